@@ -1,0 +1,63 @@
+#include "platform/app/App.h"
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "platform/input/InputScript.h"
+
+namespace platform {
+
+namespace {
+volatile std::sig_atomic_t g_interrupted = 0;
+void OnSignal(int) { g_interrupted = 1; }
+}  // namespace
+
+App::App(AppOptions options, SceneBuilder builder, std::string firstScene)
+    : options_(std::move(options)), builder_(std::move(builder)), firstScene_(std::move(firstScene)) {}
+
+int App::Run() {
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    WorldOptions wo;
+    wo.seed = options_.seed ? *options_.seed : std::random_device{}();
+    World world(wo);
+
+    std::unique_ptr<AppBackend> backend = std::make_unique<NullBackend>();
+    if (!backend->Open(world)) return 1;
+
+    if (!options_.inputFile.empty() && !world.Module<InputScript>().LoadFile(options_.inputFile))
+        return 1;
+
+    world.SetSceneBuilder(builder_);
+    world.LoadScene(firstScene_);
+
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    long long frame = 0;
+    while (!world.quitRequested() && !g_interrupted &&
+           (options_.frames < 0 || frame < options_.frames)) {
+        backend->PollEvents(world);
+        if (world.quitRequested()) break;
+        if (backend->realTime()) {
+            auto now = clock::now();
+            double dt = std::chrono::duration<double>(now - last).count();
+            last = now;
+            world.Step(dt);
+            int fps = world.clock().targetFrameRate > 0 ? world.clock().targetFrameRate : 60;
+            auto next = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            std::this_thread::sleep_until(next);
+        } else {
+            world.Step();
+        }
+        backend->Present(world);
+        ++frame;
+    }
+    world.AppQuit();
+    backend->Close(world);
+    return world.exitCode();
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// What the command line asks of a run.
+struct AppOptions {
+    bool headless = false;
+    long long frames = -1;  // -1: until the game quits
+    std::optional<uint64_t> seed;
+    std::string inputFile;
+    std::string dataDir;
+    std::string saveDir;
+    std::string screenshotFile;
+    bool help = false;
+    bool version = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/app/CommandLine.h"
+
+#include <charconv>
+
+namespace platform {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
+    Result r;
+    auto fail = [&r](std::string why) {
+        r.ok = false;
+        r.error = std::move(why);
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            r.options.help = true;
+        } else if (a == "--version") {
+            r.options.version = true;
+        } else if (a == "--headless") {
+            r.options.headless = true;
+        } else if (a == "--frames") {
+            long long n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a count");
+            r.options.frames = n;
+        } else if (a == "--seed") {
+            uint64_t s = 0;
+            if (!value(v) || !ParseNumber(v, s)) return fail("--seed needs a number");
+            r.options.seed = s;
+        } else if (a == "--input") {
+            if (!value(r.options.inputFile)) return fail("--input needs a file");
+        } else if (a == "--data-dir") {
+            if (!value(r.options.dataDir)) return fail("--data-dir needs a folder");
+        } else if (a == "--save-dir") {
+            if (!value(r.options.saveDir)) return fail("--save-dir needs a folder");
+        } else if (a == "--screenshot") {
+            if (!value(r.options.screenshotFile)) return fail("--screenshot needs a file");
+        } else {
+            return fail("unknown flag: " + a);
+        }
+    }
+    return r;
+}
+
+std::string CommandLine::Usage(const std::string& program) {
+    return "usage: " + program +
+           " [flags]\n"
+           "  --headless          no window or sound; fixed 1/60-s frames\n"
+           "  --frames N          stop after N frames\n"
+           "  --seed N            seed of the random source (repeatable runs)\n"
+           "  --input FILE        play an input script (touch, move, release, key events)\n"
+           "  --data-dir DIR      packaged resources (default: the installed data folder)\n"
+           "  --save-dir DIR      where the player's progress is kept\n"
+           "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
+           "  --version           print the version\n"
+           "  --help              print this help\n";
+}
+
+}  // namespace platform

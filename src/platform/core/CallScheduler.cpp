@@ -1,0 +1,69 @@
+#include "platform/core/CallScheduler.h"
+
+#include <algorithm>
+
+#include "platform/core/Clock.h"
+
+namespace platform {
+
+void CallScheduler::Add(Component& owner, std::string name, float delay, float period,
+                        bool repeating, std::function<void()> fn) {
+    calls_.push_back(Call{&owner, std::move(name), clock_.time() + std::max(delay, 0.0f), period,
+                          repeating, false, clock_.frameCount(), nextSeq_++, std::move(fn)});
+}
+
+void CallScheduler::Cancel(const Component& owner, std::string_view name) {
+    for (auto& c : calls_) {
+        if (c.owner == &owner && c.name == name) c.cancelled = true;
+    }
+}
+
+void CallScheduler::CancelAll(const Component& owner) {
+    for (auto& c : calls_) {
+        if (c.owner == &owner) c.cancelled = true;
+    }
+    if (!firing_) std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
+}
+
+bool CallScheduler::IsPending(const Component& owner, std::string_view name) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
+        return !c.cancelled && c.owner == &owner && c.name == name;
+    });
+}
+
+bool CallScheduler::IsAnyPending(const Component& owner) const {
+    return std::any_of(calls_.begin(), calls_.end(),
+                       [&](const Call& c) { return !c.cancelled && c.owner == &owner; });
+}
+
+void CallScheduler::FireDue() {
+    const double now = clock_.time() + 1e-9;
+    const uint64_t frame = clock_.frameCount();
+    std::vector<std::pair<double, uint64_t>> due;
+    for (const auto& c : calls_) {
+        if (!c.cancelled && c.frame < frame && c.due <= now) due.emplace_back(c.due, c.seq);
+    }
+    if (!due.empty()) {
+        std::sort(due.begin(), due.end());
+        firing_ = true;
+        for (const auto& [at, seq] : due) {
+            auto it = std::find_if(calls_.begin(), calls_.end(),
+                                   [s = seq](const Call& c) { return c.seq == s; });
+            if (it == calls_.end() || it->cancelled) continue;
+            // The callback may add calls, so copy what it needs before the vector moves.
+            std::function<void()> fn = it->fn;
+            if (it->repeating) {
+                // At most once per frame, whatever the period.
+                it->due = std::max(it->due + std::max(it->period, 0.0f), clock_.time());
+                it->frame = frame;
+            } else {
+                it->cancelled = true;
+            }
+            if (fn) fn();
+        }
+        firing_ = false;
+    }
+    std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/core/Log.h"
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+LogSink& FallbackSink() {
+    static LogSink sink;
+    return sink;
+}
+LogSink* g_sink = nullptr;
+}  // namespace
+
+const char* ToString(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+void LogSink::Write(LogLevel level, std::string text) {
+    if (level < minLevel) return;
+    std::lock_guard lock(mutex_);
+    if (echo) {
+        std::fprintf(stderr, "%s: %s\n", ToString(level), text.c_str());
+        std::fflush(stderr);
+    }
+    if (capture) lines_.push_back({level, std::move(text)});
+}
+
+std::vector<LogLine> LogSink::Lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+
+void LogSink::Clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
+void Log::Write(LogLevel level, std::string text) { sink().Write(level, std::move(text)); }
+
+bool Log::Enabled(LogLevel level) { return level >= sink().minLevel; }
+
+LogSink* Log::SetSink(LogSink* s) {
+    LogSink* old = g_sink;
+    g_sink = s;
+    return old;
+}
+
+LogSink& Log::sink() { return g_sink ? *g_sink : FallbackSink(); }
+
+}  // namespace platform

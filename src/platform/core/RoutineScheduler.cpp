@@ -1,0 +1,168 @@
+#include "platform/core/RoutineScheduler.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+
+namespace platform {
+
+void Routine::promise_type::unhandled_exception() noexcept {
+    // Bad data ends a routine; the game goes on.
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error("Routine ended by an error: ", e.what());
+    } catch (...) {
+        Log::Error("Routine ended by an unknown error");
+    }
+}
+
+bool RoutineHandle::IsRunning() const {
+    auto s = state_.lock();
+    return s && !s->stopped && s->coro && !s->coro.done();
+}
+
+void SetRoutineWait(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> ready) {
+    RoutineState* s = h.promise().state;
+    if (!s || !s->owner) return;
+    s->owner->world().routines().SetWait(*s, kind, seconds, std::move(ready));
+}
+
+bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
+    RoutineState* s = parent.promise().state;
+    if (!s || !s->owner) return false;
+    RoutineHandle h = s->owner->StartRoutine(std::move(child));
+    if (!h.IsRunning()) return false;  // finished in its first step: go straight on
+    SetRoutineWait(parent, WaitKind::Until, 0.0, [h] { return !h.IsRunning(); });
+    return true;
+}
+
+RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    Routine::Handle h = routine.release();
+    if (!h) return {};
+    auto s = std::make_shared<RoutineState>();
+    s->owner = &owner;
+    s->coro = h;
+    h.promise().state = s.get();
+    routines_.push_back(s);
+    Resume(s);
+    if (s->stopped) return {};
+    return RoutineHandle(s);
+}
+
+void RoutineScheduler::SetWait(RoutineState& s, WaitKind kind, double seconds,
+                               std::function<bool()> ready) {
+    s.wait.kind = kind;
+    s.wait.frame = clock_.frameCount();
+    s.wait.seq = nextSeq_++;
+    s.wait.ready = std::move(ready);
+    switch (kind) {
+        case WaitKind::ScaledSeconds: s.wait.until = clock_.time() + seconds; break;
+        case WaitKind::RealSeconds: s.wait.until = clock_.realTime() + seconds; break;
+        default: s.wait.until = 0.0; break;
+    }
+}
+
+void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
+    s->wait.kind = WaitKind::None;
+    s->running = true;
+    s->coro.resume();
+    s->running = false;
+    if (s->coro.done()) s->stopped = true;
+    if (s->stopped) anyStopped_ = true;
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+    if (auto s = handle.state().lock()) {
+        if (!s->stopped) {
+            s->stopped = true;
+            anyStopped_ = true;
+        }
+    }
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+    for (auto& s : routines_) {
+        if (s->owner == &owner && !s->stopped) {
+            s->stopped = true;
+            anyStopped_ = true;
+        }
+    }
+}
+
+bool RoutineScheduler::IsReady(const RoutineState& s) const {
+    // Waits begun in this frame are never over before the next one.
+    if (s.wait.frame >= clock_.frameCount()) return false;
+    switch (s.wait.kind) {
+        case WaitKind::NextFrame: return true;
+        case WaitKind::ScaledSeconds: return clock_.time() + 1e-9 >= s.wait.until;
+        case WaitKind::RealSeconds: return clock_.realTime() + 1e-9 >= s.wait.until;
+        case WaitKind::Until: return !s.wait.ready || s.wait.ready();
+        default: return false;
+    }
+}
+
+void RoutineScheduler::ResumeReady() {
+    ready_.clear();
+    for (const auto& s : routines_) {
+        if (s->stopped || s->running || s->wait.kind == WaitKind::None ||
+            s->wait.kind == WaitKind::EndOfFrame)
+            continue;
+        if (IsReady(*s)) ready_.push_back(s);
+    }
+    std::sort(ready_.begin(), ready_.end(),
+              [](const auto& a, const auto& b) { return a->wait.seq < b->wait.seq; });
+    for (const auto& s : ready_) {
+        if (!s->stopped && !s->running) Resume(s);
+    }
+    ready_.clear();
+    Collect();
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    ready_.clear();
+    for (const auto& s : routines_) {
+        if (!s->stopped && !s->running && s->wait.kind == WaitKind::EndOfFrame) ready_.push_back(s);
+    }
+    std::sort(ready_.begin(), ready_.end(),
+              [](const auto& a, const auto& b) { return a->wait.seq < b->wait.seq; });
+    for (const auto& s : ready_) {
+        if (!s->stopped && !s->running) Resume(s);
+    }
+    ready_.clear();
+    Collect();
+}
+
+void RoutineScheduler::Collect() {
+    if (!anyStopped_) return;
+    anyStopped_ = false;
+    // A frame is never destroyed from inside its own resumption.
+    std::vector<std::shared_ptr<RoutineState>> dead;
+    auto keep = std::stable_partition(routines_.begin(), routines_.end(),
+                                      [](const auto& s) { return !s->stopped || s->running; });
+    dead.assign(std::make_move_iterator(keep), std::make_move_iterator(routines_.end()));
+    routines_.erase(keep, routines_.end());
+    for (auto& s : dead) {
+        Routine::Handle h = std::exchange(s->coro, {});
+        s->owner = nullptr;
+        if (h) h.destroy();
+    }
+    for (const auto& s : routines_) {
+        if (s->stopped) anyStopped_ = true;
+    }
+}
+
+void RoutineScheduler::StopEverything() {
+    for (auto& s : routines_) s->stopped = true;
+    anyStopped_ = true;
+    Collect();
+}
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+#include "scene/SceneBuilder.h"
+
+#include "platform/core/World.h"
+
+namespace scene {
+
+void BuildScene(platform::World& /*world*/, const std::string& /*sceneName*/) {
+    // Each subsystem's authored objects are built from here as they arrive.
+}
+
+}  // namespace scene

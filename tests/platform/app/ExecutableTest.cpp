@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "platform/app/CommandLine.h"
+
+using platform::CommandLine;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string output;  // standard output and standard error
+};
+
+RunResult RunVexora(const std::string& args) {
+    std::string cmd = std::string("'") + VEXORA_BINARY + "' " + args + " 2>&1";
+    RunResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+}  // namespace
+
+TEST(CommandLine, ParsesFlagsAndRefusesUnknownOnes) {
+    auto r = CommandLine::Parse({"--headless", "--frames", "30", "--seed", "7", "--input", "x"});
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 30);
+    EXPECT_EQ(r.options.seed.value_or(0), 7u);
+    EXPECT_EQ(r.options.inputFile, "x");
+
+    for (auto bad : std::vector<std::vector<std::string>>{
+             {"--bogus"}, {"--frames"}, {"--frames", "-1"}, {"--seed", "abc"}, {"--frames", "3x"}}) {
+        EXPECT_FALSE(CommandLine::Parse(bad).ok) << bad[0];
+    }
+}
+
+TEST(Executable, UnknownFlagPrintsUsageAndExitsWithTwo) {
+    RunResult r = RunVexora("--no-such-flag");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("usage:"), std::string::npos);
+    EXPECT_EQ(RunVexora("--help").status, 0);
+    RunResult v = RunVexora("--version");
+    EXPECT_EQ(v.status, 0);
+    EXPECT_NE(v.output.find("Vexora"), std::string::npos);
+}
+
+TEST(Executable, HeadlessRunsWithTheSameSeedAndScriptPrintTheSameLog) {
+    std::string script = testing::TempDir() + "vexora_same_seed.script";
+    {
+        std::ofstream f(script);
+        f << "0.2 touch 540 300\n0.5 move 700 500\n1.0 release\n1.2 key Escape\n";
+    }
+    std::string args = "--headless --frames 120 --seed 99 --input '" + script + "'";
+    RunResult a = RunVexora(args);
+    RunResult b = RunVexora(args);
+    EXPECT_EQ(a.status, 0) << a.output;
+    EXPECT_EQ(a.output, b.output);
+    RunResult missing = RunVexora("--headless --frames 2 --input /no/such/script");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.output.find("/no/such/script"), std::string::npos);
+}
