@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/WorldModule.h"
+#include "platform/render/DrawItem.h"
+#include "platform/render/Drawable.h"
+
+namespace platform {
+
+// What the world shows this frame. In the draw phase it asks every registered drawable for
+// its items and sorts them; backends draw the list, and tests read it.
+class DrawList : public WorldModule {
+public:
+    explicit DrawList(World& world) : WorldModule(world) {}
+    void Draw() override;
+
+    void Register(Drawable& d);
+    void Unregister(Drawable& d);
+
+    void Add(DrawItem item);
+    // The sorted items of the last drawn frame.
+    const std::vector<DrawItem>& items() const { return items_; }
+    // Test helpers: items whose text or sprite contains `what`.
+    std::vector<const DrawItem*> FindText(std::string_view what) const;
+    std::vector<const DrawItem*> FindSprite(std::string_view what) const;
+
+private:
+    std::vector<Drawable*> drawables_;
+    std::vector<DrawItem> items_;
+    uint64_t nextSeq_ = 0;
+};
+
+}  // namespace platform
