@@ -2,6 +2,7 @@
 // against the same arithmetic in a plain loop. Reports the engine's cost per component.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -26,16 +27,30 @@ struct Mover : Behaviour<Mover> {
     void OnFrame() override { w.Step(); }
 };
 
+// Seconds per frame of the plain loop, measured beside the engine so the two can be compared.
+double PlainLoopSeconds(int frames) {
+    std::vector<Work> works(kObjects);
+    auto start = std::chrono::steady_clock::now();
+    for (int f = 0; f < frames; ++f) {
+        for (auto& w : works) w.Step();
+        benchmark::ClobberMemory();
+    }
+    std::chrono::duration<double> d = std::chrono::steady_clock::now() - start;
+    return d.count() / frames;
+}
+
 void BM_EngineFrame(benchmark::State& state) {
     WorldOptions o;
     o.echoLog = false;
     World world(o);
     for (int i = 0; i < kObjects; ++i) world.CreateObject("m").AddComponent<Mover>();
     world.Step();
+    auto start = std::chrono::steady_clock::now();
     for (auto _ : state) world.Step();
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kObjects,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    std::chrono::duration<double> d = std::chrono::steady_clock::now() - start;
+    double enginePerFrame = d.count() / static_cast<double>(state.iterations());
+    state.counters["ns_per_component"] = enginePerFrame * 1e9 / kObjects;
+    state.counters["ratio_to_plain_loop"] = enginePerFrame / PlainLoopSeconds(2000);
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 

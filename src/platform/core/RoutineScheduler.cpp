@@ -110,26 +110,20 @@ bool RoutineScheduler::IsReady(const RoutineState& s) const {
 }
 
 void RoutineScheduler::ResumeReady() {
-    ready_.clear();
-    for (const auto& s : routines_) {
-        if (s->stopped || s->running || s->wait.kind == WaitKind::None ||
-            s->wait.kind == WaitKind::EndOfFrame)
-            continue;
-        if (IsReady(*s)) ready_.push_back(s);
-    }
-    std::sort(ready_.begin(), ready_.end(),
-              [](const auto& a, const auto& b) { return a->wait.seq < b->wait.seq; });
-    for (const auto& s : ready_) {
-        if (!s->stopped && !s->running) Resume(s);
-    }
-    ready_.clear();
-    Collect();
+    ResumeWhere([this](const RoutineState& s) {
+        return s.wait.kind != WaitKind::None && s.wait.kind != WaitKind::EndOfFrame && IsReady(s);
+    });
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+    ResumeWhere([](const RoutineState& s) { return s.wait.kind == WaitKind::EndOfFrame; });
+}
+
+template <class Pred>
+void RoutineScheduler::ResumeWhere(Pred due) {
     ready_.clear();
     for (const auto& s : routines_) {
-        if (!s->stopped && !s->running && s->wait.kind == WaitKind::EndOfFrame) ready_.push_back(s);
+        if (!s->stopped && !s->running && due(*s)) ready_.push_back(s);
     }
     std::sort(ready_.begin(), ready_.end(),
               [](const auto& a, const auto& b) { return a->wait.seq < b->wait.seq; });

@@ -33,6 +33,8 @@ public:
 
 private:
     void Resume(const std::shared_ptr<RoutineState>& s);
+    template <class Pred>
+    void ResumeWhere(Pred due);
     bool IsReady(const RoutineState& s) const;
 
     const Clock& clock_;
