@@ -36,7 +36,8 @@ void GameServices::LoadFile() {
         }
         std::vector<std::pair<std::string, int64_t>> list;
         for (const auto& row : rows) {
-            if (!row.is_object() || !row["player"].is_string() || !row["score"].is_number_integer()) {
+            if (!row.is_object() || !row.contains("player") || !row["player"].is_string() ||
+                !row.contains("score") || !row["score"].is_number_integer()) {
                 Log::Warning("GameServices: a row of board \"", id, "\" in ", File().string(),
                              " lacks a player text or an integer score; skipped");
                 continue;
