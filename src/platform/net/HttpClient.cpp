@@ -41,6 +41,9 @@ std::string PictureType(const std::string& b) {
     return {};
 }
 
+// Addresses are logged without their query: it may carry keys.
+std::string ForLog(const std::string& url) { return url.substr(0, url.find('?')); }
+
 }  // namespace
 
 struct HttpClient::Transfer {
@@ -99,7 +102,7 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest::State>& request) {
     if (request->sent) return;
     request->sent = true;
     ++inFlight_;
-    Log::Debug("HTTP ", request->method, " ", request->url);
+    Log::Debug("HTTP ", request->method, " ", ForLog(request->url));
     std::lock_guard lock(mutex_);
     inbox_.push_back(request);
     curl_multi_wakeup(static_cast<CURLM*>(wakeup_));
@@ -115,7 +118,7 @@ void HttpClient::BeginFrame() {
     for (auto& [request, result] : finished) {
         --inFlight_;
         if (result.networkError) {
-            Log::Debug("HTTP ", request->method, " ", request->url, " failed: ", result.error);
+            Log::Debug("HTTP ", request->method, " ", ForLog(request->url), " failed: ", result.error);
         }
         if (clock) clock->ObserveAnswer(result);
         request->result = std::move(result);

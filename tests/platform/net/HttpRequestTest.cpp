@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "common/LoopbackServer.h"
+#include "common/TempFolder.h"
 #include "common/TestWorld.h"
 #include "platform/core/World.h"
 #include "platform/net/HttpClient.h"
@@ -12,6 +14,7 @@
 
 using namespace platform;
 using testing_support::LoopbackServer;
+using testing_support::TempFolder;
 using testing_support::TestWorld;
 
 namespace {
@@ -194,6 +197,32 @@ TEST(HttpRequestTest, OnlyHttpAndHttpsAreSpoken) {
     StepUntilDone(tw, f);
     EXPECT_TRUE(f.result.networkError);
     EXPECT_TRUE(f.result.body.empty());
+}
+
+TEST(HttpsTest, AnUntrustedCertificateIsANetworkError) {
+    TempFolder folder;
+    const std::string key = (folder.path() / "key.pem").string();
+    const std::string cert = (folder.path() / "cert.pem").string();
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " +
+                             key + " -out " + cert + " >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "openssl cannot make a test certificate";
+
+    httplib::SSLServer tls(cert.c_str(), key.c_str());
+    tls.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+    const int port = tls.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { tls.listen_after_bind(); });
+    while (!tls.is_running()) std::this_thread::yield();
+
+    TestWorld tw;
+    Fetcher& f = tw.Create("net").AddComponent<Fetcher>();
+    f.StartRoutine(f.Fetch(HttpRequest::Get("https://127.0.0.1:" + std::to_string(port) + "/").SetTimeout(5)));
+    StepUntilDone(tw, f);
+    tls.stop();
+    serving.join();
+    ASSERT_TRUE(f.finished);
+    EXPECT_TRUE(f.result.networkError);
+    EXPECT_TRUE(f.result.body.empty());
+    EXPECT_NE(f.result.error.find("certificate"), std::string::npos) << f.result.error;
 }
 
 }  // namespace
