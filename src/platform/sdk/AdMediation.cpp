@@ -11,15 +11,24 @@ namespace platform {
 AdMediation::AdMediation(World& world) : WorldModule(world), panel_(world) {}
 
 AdMediation::~AdMediation() {
-    for (auto& t : workers_) t.join();
+    StopWorker();
     if (bannerRegistered_) {
         if (auto* list = world().FindModule<DrawList>()) list->Unregister(*this);
     }
 }
 
+void AdMediation::StopWorker() {
+    if (!worker_.joinable()) return;
+    {
+        std::lock_guard lock(workerMutex_);
+        workerStop_ = true;
+    }
+    workerWake_.notify_all();
+    worker_.join();
+}
+
 void AdMediation::WorldEnding() {
-    for (auto& t : workers_) t.join();
-    workers_.clear();
+    StopWorker();
     panel_.Hide();
     HideBanner(bannerUnit_);
 }
@@ -49,7 +58,25 @@ void AdMediation::Raise(const AdScript& script, std::function<void()> event) {
         callbacks.Post(std::move(event));
         return;
     }
-    workers_.emplace_back([post = callbacks.poster(), event = std::move(event)]() mutable { post(std::move(event)); });
+    if (!worker_.joinable()) {
+        worker_ = std::thread([this, post = callbacks.poster()] {
+            std::unique_lock lock(workerMutex_);
+            for (;;) {
+                workerWake_.wait(lock, [this] { return workerStop_ || !workerQueue_.empty(); });
+                if (workerQueue_.empty()) return;
+                auto next = std::move(workerQueue_.front());
+                workerQueue_.pop_front();
+                lock.unlock();
+                post(std::move(next));
+                lock.lock();
+            }
+        });
+    }
+    {
+        std::lock_guard lock(workerMutex_);
+        workerQueue_.push_back(std::move(event));
+    }
+    workerWake_.notify_one();
 }
 
 void AdMediation::Initialize(std::function<void()> onInitialized) {

@@ -4,6 +4,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -103,7 +106,13 @@ private:
     std::string bannerUnit_;
     bool bannerShown_ = false;
     bool bannerRegistered_ = false;
-    std::vector<std::thread> workers_;
+    // The "SDK thread" that raises scripted events off the main thread, in order.
+    void StopWorker();
+    std::thread worker_;
+    std::mutex workerMutex_;
+    std::condition_variable workerWake_;
+    std::deque<std::function<void()>> workerQueue_;
+    bool workerStop_ = false;
 };
 
 }  // namespace platform

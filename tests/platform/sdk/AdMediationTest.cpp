@@ -15,6 +15,15 @@ using Format = AdMediation::Format;
 
 namespace {
 
+// Steps frames until `done` holds; events raised on another thread land at a later frame.
+template <class Pred>
+void StepUntil(TestWorld& tw, Pred done) {
+    for (int i = 0; i < 1000 && !done(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        tw.Step();
+    }
+}
+
 // Records every event of a unit kind, with the thread it arrived on.
 struct Recorder {
     std::vector<std::string> events;
@@ -58,11 +67,7 @@ struct AdMediationFixture : ::testing::Test {
         ads.Load(Format::Rewarded, unit);
         tw.StepSeconds(0.6);
         ASSERT_TRUE(ads.IsReady(Format::Rewarded, unit));
-        // An event raised on a worker thread lands at a later frame start.
-        for (int i = 0; i < 100 && rewarded.events != std::vector<std::string>{"loaded"}; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            tw.Step();
-        }
+        StepUntil(tw, [&] { return rewarded.events == std::vector<std::string>{"loaded"}; });
         rewarded.Clear();
     }
 };
@@ -90,11 +95,7 @@ TEST_F(AdMediationFixture, ScriptedRewardedVideoDeliversRewardThenHiddenOrHidden
         ads.Show(Format::Rewarded, unit);
         EXPECT_TRUE(ads.showing());
         tw.StepSeconds(1.2);
-        // Worker threads have posted by now; their events land at a frame start.
-        for (int i = 0; i < 50 && rewarded.events.size() < c.expected.size(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            tw.Step();
-        }
+        StepUntil(tw, [&] { return rewarded.events.size() >= c.expected.size(); });
         EXPECT_EQ(rewarded.events, c.expected) << unit;
         for (auto id : rewarded.threads) EXPECT_EQ(id, std::this_thread::get_id()) << unit;
         EXPECT_FALSE(ads.showing());
