@@ -8,7 +8,8 @@ namespace platform {
 
 // A timeline of tweens and callbacks that plays as one tween: its delay, loops, ease, id and
 // callbacks are its own, and the tweens placed in it are driven by it alone. A tween placed in
-// a sequence must not have started yet; each takes its start value when the timeline reaches it.
+// a sequence must not have started yet and is set up before it is placed (its delay and laps fix
+// its length on the timeline); each takes its start value when the timeline reaches it.
 // Sequences ease linearly unless told otherwise.
 //   Sequence s = Tweens::NewSequence();
 //   s.Append(Tweens::Move(t, a, 1)).Join(Tweens::Scale(t, 2.0f, 1)).AppendInterval(0.5f)

@@ -92,6 +92,11 @@ void TweenRunner::Advance() {
     Compact();
 }
 
+void TweenRunner::WorldEnding() {
+    for (const auto& r : records_) Drop(*r);
+    Compact();
+}
+
 void TweenRunner::Update(TweenRecord& r, float dt) {
     if (r.targetLost()) {
         Drop(r);

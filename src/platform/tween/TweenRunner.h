@@ -29,6 +29,8 @@ public:
     Ease defaultEase = Ease::OutQuad;
 
     void Advance() override;
+    // The scene is going away with its targets: every tween ends quietly.
+    void WorldEnding() override;
 
     // A new tween of `kind`, playing from the next tween step; `record` is filled in.
     Tween Create(TweenKind kind, TweenRecord*& record);
