@@ -27,17 +27,22 @@ public:
                         const Vector3& position);
     void Give(PatternBullet& bullet);
     // A live bullet went away without being released.
-    void Lost() { --live_; }
-    // Frees the idle bullets; live ones are destroyed when they are released.
-    void DestroyIdle();
+    void Lost(PatternBullet& bullet);
+    // The pool's end: idle bullets are freed, live ones fly on by themselves and are
+    // destroyed when they are released.
+    void Close();
 
-    int liveCount() const { return live_; }
+    const std::vector<Ref<PatternBullet>>& live() const { return live_; }
+    int liveCount() const { return static_cast<int>(live_.size()); }
     int idleCount() const { return static_cast<int>(idle_.size()); }
     int createdCount() const { return created_; }
 
 private:
+    void AddLive(PatternBullet& bullet);
+    void RemoveLive(PatternBullet& bullet);
+
     std::vector<Ref<PatternBullet>> idle_;
-    int live_ = 0;
+    std::vector<Ref<PatternBullet>> live_;  // each bullet knows its index here
     int created_ = 0;
 };
 

@@ -31,6 +31,7 @@ void PatternBullet::Launch(const BulletMotion& motion) {
     motion_ = motion;
     lifetime_ = 0.0f;
     pathPosition_ = transform().position();
+    shownAngle_ = motion_.angle;
     transform().SetRotation(Quaternion::Euler(0.0f, 0.0f, motion_.angle));
 }
 
@@ -53,30 +54,34 @@ bool PatternBullet::ReleaseToPool(GameObject& object) {
     return false;
 }
 
+void PatternBullet::Orphan() {
+    owner_.reset();
+    orphan_ = true;
+    SetDrawn(gameObject().activeInHierarchy());
+}
+
+void PatternBullet::SetDrawn(bool drawn) {
+    if (drawn == registered_) return;
+    if (drawn) world().Module<DrawList>().Register(*this);
+    else world().Module<DrawList>().Unregister(*this);
+    registered_ = drawn;
+}
+
 void PatternBullet::OnActivate() {
-    if (!registered_) {
-        world().Module<DrawList>().Register(*this);
-        registered_ = true;
-    }
+    if (orphan_) SetDrawn(true);
 }
 
 void PatternBullet::OnDeactivate() {
-    if (registered_) {
-        world().Module<DrawList>().Unregister(*this);
-        registered_ = false;
-    }
+    SetDrawn(false);
     // Switched off directly rather than released: still give it back, or the pool loses it.
     if (inFlight_ && !gameObject().activeSelf() && !gameObject().destroyed()) Release();
 }
 
 void PatternBullet::OnDestroy() {
-    if (registered_) {
-        world().Module<DrawList>().Unregister(*this);
-        registered_ = false;
-    }
+    SetDrawn(false);
     if (inFlight_) {
+        if (ShotController* owner = owner_.get()) owner->pool().Lost(*this);
         inFlight_ = false;
-        if (ShotController* owner = owner_.get()) owner->pool().Lost();
     }
 }
 
@@ -103,7 +108,10 @@ void PatternBullet::OnFrame() {
     } else {
         t.SetPosition(pathPosition_);
     }
-    t.SetRotation(Quaternion::Euler(0.0f, 0.0f, m.angle));
+    if (m.angle != shownAngle_) {
+        shownAngle_ = m.angle;
+        t.SetRotation(Quaternion::Euler(0.0f, 0.0f, m.angle));
+    }
     if (m.useAutoRelease && lifetime_ >= m.autoReleaseTime) Release();
 }
 

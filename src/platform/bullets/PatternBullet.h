@@ -34,7 +34,8 @@ struct BulletMotion {
 };
 
 // A bullet of the pattern library, moved by its transform. Its controller's pool makes it,
-// hands it out and takes it back; it is never destroyed while its controller lives.
+// hands it out and takes it back; it is never destroyed while its controller lives. The
+// controller draws its live bullets in one go; a bullet outliving its controller draws itself.
 class PatternBullet : public Behaviour<PatternBullet>, public Drawable {
 public:
     PatternBullet() = default;
@@ -75,11 +76,18 @@ public:
 private:
     friend class BulletPool;
 
+    // Its controller is gone: it flies on alone and draws itself.
+    void Orphan();
+    void SetDrawn(bool drawn);
+
     BulletMotion motion_;
     Ref<ShotController> owner_;
     Vector3 pathPosition_;  // where the bullet would be without its sine swing
     float lifetime_ = 0.0f;
+    float shownAngle_ = 0.0f;  // the heading the transform was last turned to
+    size_t poolIndex_ = 0;
     bool inFlight_ = false;
+    bool orphan_ = false;
     bool registered_ = false;
 };
 

@@ -5,8 +5,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/render/DrawList.h"
 
 namespace platform {
+
+ShotController::ShotController(const ShotController& o)
+    : Behaviour(o), Drawable(o), shotList(o.shotList), startOnActivate(o.startOnActivate),
+      loop(o.loop), bulletTemplate(o.bulletTemplate), bulletParent(o.bulletParent),
+      firingSound(o.firingSound) {}
 
 void ShotController::StartShotRoutine(float startDelay) {
     if (routine_) StopRoutine(routine_);
@@ -72,7 +78,18 @@ PatternBullet* ShotController::SpawnBullet(const Vector3& position) {
         }
         return nullptr;
     }
+    if (!drawing_) {
+        world().Module<DrawList>().Register(*this);
+        drawing_ = true;
+    }
     return &pool_.Take(*this, *tmpl, bulletParent.get(), position);
+}
+
+void ShotController::EmitDrawItems(DrawList& list) {
+    for (const auto& ref : pool_.live()) {
+        PatternBullet* b = ref.get();
+        if (b && b->gameObject().activeInHierarchy()) b->EmitDrawItems(list);
+    }
 }
 
 void ShotController::StopShots() {
@@ -92,7 +109,11 @@ void ShotController::OnDeactivate() {
     StopShots();
 }
 
-void ShotController::OnDestroy() { pool_.DestroyIdle(); }
+void ShotController::OnDestroy() {
+    if (drawing_) world().Module<DrawList>().Unregister(*this);
+    drawing_ = false;
+    pool_.Close();
+}
 
 void ShotController::VisitRefs(RefVisitor& visitor) {
     for (auto& entry : shotList) visitor(entry.shotObj);

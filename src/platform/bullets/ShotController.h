@@ -6,6 +6,7 @@
 #include "platform/bullets/BulletPool.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/render/Drawable.h"
 
 namespace platform {
 
@@ -21,9 +22,13 @@ struct ShotInfo {
 };
 
 // Fires its list of shots in order, pausing by each entry's after-delay, and repeats until
-// stopped or deactivated. It owns the pool that every shot of its list takes bullets from.
-class ShotController : public Behaviour<ShotController> {
+// stopped or deactivated. It owns the pool that every shot of its list takes bullets from,
+// and draws the live ones, which fly on while it is inactive.
+class ShotController : public Behaviour<ShotController>, public Drawable {
 public:
+    ShotController() = default;
+    ShotController(const ShotController& o);
+
     std::vector<ShotInfo> shotList;
     bool startOnActivate = false;
     bool loop = true;  // false fires the list once per start
@@ -51,6 +56,7 @@ public:
     void OnDeactivate() override;
     void OnDestroy() override;
     void VisitRefs(RefVisitor& visitor) override;
+    void EmitDrawItems(DrawList& list) override;
 
 private:
     Routine ShotRoutine(float startDelay);
@@ -61,6 +67,7 @@ private:
     RoutineHandle routine_;
     BulletPool pool_;
     bool shooting_ = false;
+    bool drawing_ = false;
     bool warnedNoTemplate_ = false;
     bool warnedEmpty_ = false;
     int shotsFired_ = 0;

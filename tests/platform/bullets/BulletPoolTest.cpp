@@ -2,6 +2,7 @@
 
 #include "BulletRig.h"
 #include "platform/bullets/CircleShot.h"
+#include "platform/render/DrawList.h"
 
 using namespace platform;
 using bullets_test::BulletRig;
@@ -84,12 +85,19 @@ TEST(BulletPool, BulletsOutliveTheirControllerAndAreFreedOnRelease) {
     s.bulletNum = 2;
     rig.controller->loop = false;
     rig.controller->StartShotRoutine();
+    w.Step();
+    EXPECT_EQ(w->Module<DrawList>().FindSprite("pattern_bullet").size(), 2u);
     rig.Live()[0]->Release();  // one idle, one in flight
+    rig.owner->SetActive(false);
+    w.Step();
+    EXPECT_EQ(w->Module<DrawList>().FindSprite("pattern_bullet").size(), 1u)
+        << "bullets of an inactive gun are still seen";
     Destroy(rig.owner);
     w.Step();
     auto live = rig.Live();
     ASSERT_EQ(live.size(), 1u) << "the bullet in flight flies on; the idle one is freed";
     EXPECT_EQ(rig.container->transform().childCount(), 1);
+    EXPECT_EQ(w->Module<DrawList>().FindSprite("pattern_bullet").size(), 1u) << "and draws itself";
     live[0]->Release();
     w.Step();
     EXPECT_EQ(rig.container->transform().childCount(), 0);
