@@ -45,7 +45,8 @@ public:
     void operator()(const char* name, bool value) { Leaf(name, value ? "true" : "false"); }
     void operator()(const char* name, const std::array<float, 9>& values) {
         pugi::xml_node list = node_.append_child(name);
-        for (float f : values) list.append_child(kFloatItem).text().set(InvariantNumber::Format(f).c_str());
+        for (float f : values)
+            list.append_child(kFloatItem).text().set(InvariantNumber::Format(f).c_str());
     }
     template <class R>
     void operator()(const char* name, const std::vector<std::shared_ptr<R>>& records) {
@@ -95,9 +96,12 @@ public:
         const char* text = Leaf(name);
         if (!text) return;
         std::string_view t(text);
-        if (t == "true" || t == "1") value = true;
-        else if (t == "false" || t == "0") value = false;
-        else Fail(name, text, "is not true or false");
+        if (t == "true" || t == "1")
+            value = true;
+        else if (t == "false" || t == "0")
+            value = false;
+        else
+            Fail(name, text, "is not true or false");
     }
     void operator()(const char* name, std::array<float, 9>& values) {
         pugi::xml_node list = Child(name);
@@ -174,7 +178,9 @@ bool Equal(const T& a, const T& b) {
     return a == b;
 }
 
-bool SameLevel(const Level& a, const Level& b) { return a.SameValues(b); }
+bool SameLevel(const Level& a, const Level& b) {
+    return a.SameValues(b);
+}
 
 }  // namespace
 
@@ -287,7 +293,8 @@ bool ImportXML::LoadXML() {
     if (_data.empty()) return true;
     std::optional<UserData> data = DeserializeObject(_data);
     if (!data) {
-        Log::Error("The level authoring file \"", path, "\" was not taken; the table stays as it was");
+        Log::Error("The level authoring file \"", path,
+                   "\" was not taken; the table stays as it was");
         return false;
     }
     myData = std::move(*data);

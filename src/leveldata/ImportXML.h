@@ -219,7 +219,9 @@ public:
         std::vector<std::shared_ptr<Meteorite>> meteorite;
         std::vector<std::shared_ptr<BOSS>> Boss;
 
-        int waveCount() const { return static_cast<int>(basic.size() + meteorite.size() + Boss.size()); }
+        int waveCount() const {
+            return static_cast<int>(basic.size() + meteorite.size() + Boss.size());
+        }
         // Equal records in the same order.
         bool SameValues(const InfoLevel& other) const;
 

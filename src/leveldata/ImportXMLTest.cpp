@@ -24,4 +24,6 @@ void ImportXMLTest::OnFirstFrame() {
     if (InfoOfEndless) BossDone = InfoOfEndless->BossDone;
 }
 
-void ImportXMLTest::OnTableRead() { LevelTableCheck::Check(resourceName(), infomationlevel); }
+void ImportXMLTest::OnTableRead() {
+    LevelTableCheck::Check(resourceName(), infomationlevel);
+}

@@ -3,7 +3,8 @@
 namespace {
 
 template <class T>
-bool SameRecords(const std::vector<std::shared_ptr<T>>& a, const std::vector<std::shared_ptr<T>>& b) {
+bool SameRecords(const std::vector<std::shared_ptr<T>>& a,
+                 const std::vector<std::shared_ptr<T>>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         if (!a[i] || !b[i]) {

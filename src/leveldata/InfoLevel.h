@@ -135,7 +135,9 @@ struct InfoLevel {
     std::vector<std::shared_ptr<Meteorite>> meteorite;
     std::vector<std::shared_ptr<BOSSEX>> Boss;
 
-    int waveCount() const { return static_cast<int>(basic.size() + meteorite.size() + Boss.size()); }
+    int waveCount() const {
+        return static_cast<int>(basic.size() + meteorite.size() + Boss.size());
+    }
     // Equal records in the same order (the records themselves, not their addresses).
     bool SameValues(const InfoLevel& other) const;
 };

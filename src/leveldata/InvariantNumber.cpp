@@ -32,7 +32,9 @@ bool ParseWhole(std::string_view text, T& out, Format... format) {
 
 }  // namespace
 
-bool InvariantNumber::ParseInt(std::string_view text, int& out) { return ParseWhole(text, out); }
+bool InvariantNumber::ParseInt(std::string_view text, int& out) {
+    return ParseWhole(text, out);
+}
 
 bool InvariantNumber::ParseFloat(std::string_view text, float& out) {
     float value = 0;
@@ -47,4 +49,6 @@ std::string InvariantNumber::Format(float value) {
     return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
-std::string InvariantNumber::Format(int value) { return std::to_string(value); }
+std::string InvariantNumber::Format(int value) {
+    return std::to_string(value);
+}

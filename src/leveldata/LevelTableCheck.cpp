@@ -27,9 +27,12 @@ std::vector<LevelTableCheck::Entry> Collect(const Level& level) {
 
 const char* KindName(LevelTableCheck::Kind kind) {
     switch (kind) {
-        case LevelTableCheck::Kind::Enemy: return "enemy";
-        case LevelTableCheck::Kind::Meteorite: return "meteorite";
-        case LevelTableCheck::Kind::Boss: return "boss";
+        case LevelTableCheck::Kind::Enemy:
+            return "enemy";
+        case LevelTableCheck::Kind::Meteorite:
+            return "meteorite";
+        case LevelTableCheck::Kind::Boss:
+            return "boss";
     }
     return "?";
 }
@@ -80,8 +83,8 @@ int LevelTableCheck::CheckLevel(std::string_view table, int levelIndex,
                   kFirstFormationKind, "..", kLastFormationKind);
         }
         if (e.kind == Kind::Boss) {
-            if (!BossId::Exists(e.ID_BOSS)) fault(e.ID, "boss wave names boss id ", e.ID_BOSS,
-                                                  ", which is no boss");
+            if (!BossId::Exists(e.ID_BOSS))
+                fault(e.ID, "boss wave names boss id ", e.ID_BOSS, ", which is no boss");
             if (e.TypeOfWave != kBossEntrance && !IsFormationKind(e.TypeOfWave)) {
                 fault(e.ID, "boss wave flies formation ", e.TypeOfWave,
                       ", neither the boss entrance nor a formation kind");

@@ -31,7 +31,8 @@ public:
     static std::vector<Entry> Entries(const ImportXML::InfoLevel& level);
 
     // One level, `levelIndex` from 0; the number of faults logged.
-    static int CheckLevel(std::string_view table, int levelIndex, const std::vector<Entry>& entries);
+    static int CheckLevel(std::string_view table, int levelIndex,
+                          const std::vector<Entry>& entries);
     // Every level of a table; a missing level is a fault.
     static int Check(std::string_view table, const std::vector<std::shared_ptr<InfoLevel>>& levels);
     static int Check(std::string_view table,

@@ -31,7 +31,9 @@ void Level_Of_Difficulty::OnDestroy() {
     if (Curent.get() == this) Curent.reset();
 }
 
-void Level_Of_Difficulty::OnFirstFrame() { ReadPresets(); }
+void Level_Of_Difficulty::OnFirstFrame() {
+    ReadPresets();
+}
 
 void Level_Of_Difficulty::ReadPresets() {
     std::optional<std::string> text = Resources::LoadText(kResource);
@@ -42,8 +44,9 @@ void Level_Of_Difficulty::ReadPresets() {
     auto doc = std::make_shared<pugi::xml_document>();
     pugi::xml_parse_result parsed = doc->load_buffer(text->data(), text->size(), kParseFlags);
     if (!parsed) {
-        Log::Error("Difficulty presets \"", kResource, "\" are not well-formed XML: ",
-                   parsed.description(), " at byte ", parsed.offset);
+        Log::Error("Difficulty presets \"", kResource,
+                   "\" are not well-formed XML: ", parsed.description(), " at byte ",
+                   parsed.offset);
         return;
     }
     xmlDoc = std::move(doc);

@@ -13,8 +13,8 @@ ReadXML::ReadXML(const std::string& path, int childNumber) : path_(path) {
         Log::Error("XML resource \"", path, "\" is missing from the packaged data");
         return;
     }
-    pugi::xml_parse_result parsed = doc_->load_buffer(text->data(), text->size(),
-                                                      pugi::parse_default | pugi::parse_comments);
+    pugi::xml_parse_result parsed =
+        doc_->load_buffer(text->data(), text->size(), pugi::parse_default | pugi::parse_comments);
     if (!parsed) {
         Log::Error("XML resource \"", path, "\" is not well-formed XML: ", parsed.description(),
                    " at byte ", parsed.offset);

@@ -11,11 +11,15 @@ namespace {
 
 const char* NodeKind(pugi::xml_node node) {
     switch (node.type()) {
-        case pugi::node_comment: return "a comment";
+        case pugi::node_comment:
+            return "a comment";
         case pugi::node_pcdata:
-        case pugi::node_cdata: return "text";
-        case pugi::node_pi: return "a processing instruction";
-        default: return "not an element";
+        case pugi::node_cdata:
+            return "text";
+        case pugi::node_pi:
+            return "a processing instruction";
+        default:
+            return "not an element";
     }
 }
 

@@ -15,10 +15,10 @@ std::string Preset(const std::string& name, const std::string& factor, const std
            "<DifficultyBasic soluonggai=" + f + " waveNum=" + f + " bulletSpeed=" + f +
            " giancach=" + f + " waitForFly=" + f + " timespace=" + f + " health=" + f +
            " score=" + f + " veloboom_min=" + f + " voloboom_max=" + f + " delay=" + f +
-           " fireRate=" + f + " speed=" + f + "/>" +
-           "<DifficultyMeteorite health=" + f + " timeOnturn=" + f + " fireRate=" + f +
-           " kmin=" + f + " kmax=" + f + " speedy=" + f + " veloboom_min=" + f +
-           " veloboom_max=" + f + " veloboom_speed=" + f + "/></" + name + ">";
+           " fireRate=" + f + " speed=" + f + "/>" + "<DifficultyMeteorite health=" + f +
+           " timeOnturn=" + f + " fireRate=" + f + " kmin=" + f + " kmax=" + f + " speedy=" + f +
+           " veloboom_min=" + f + " veloboom_max=" + f + " veloboom_speed=" + f + "/></" + name +
+           ">";
 }
 
 std::string Presets(const std::vector<std::string>& presets) {
@@ -32,8 +32,9 @@ std::string Presets(const std::vector<std::string>& presets) {
 TEST(DifficultyPresets, ReadsThreePresetsAtTheFirstFrameAndIgnoresAFourth) {
     TestWorld tw;
     TempDataDir dir;
-    dir.Write("Info_Difficulty.xml", Presets({Preset("Normal", "1", "0"), Preset("Hard", "1.5", "1"),
-                                              Preset("Hell", "2.25", "2"), "<Extra/>"}));
+    dir.Write("Info_Difficulty.xml",
+              Presets({Preset("Normal", "1", "0"), Preset("Hard", "1.5", "1"),
+                       Preset("Hell", "2.25", "2"), "<Extra/>"}));
     auto& presets = tw.Create("Presets").AddComponent<Level_Of_Difficulty>();
     EXPECT_EQ(Level_Of_Difficulty::Curent.get(), &presets);
     EXPECT_EQ(presets.eachDifficulty[1].difficultyBasic.health, 0);  // not before the first frame
@@ -49,8 +50,9 @@ TEST(DifficultyPresets, ReadsThreePresetsAtTheFirstFrameAndIgnoresAFourth) {
 TEST(DifficultyPresets, ABossLevelThatIsNoWholeNumberStopsTheReadAfterTheFactors) {
     TestWorld tw;
     TempDataDir dir;
-    dir.Write("Info_Difficulty.xml", Presets({Preset("Normal", "1", "0"), Preset("Hard", "1.5", "2.5"),
-                                              Preset("Hell", "2", "2")}));
+    dir.Write("Info_Difficulty.xml",
+              Presets({Preset("Normal", "1", "0"), Preset("Hard", "1.5", "2.5"),
+                       Preset("Hell", "2", "2")}));
     auto& presets = AddInactive<Level_Of_Difficulty>(tw.world(), "Presets");
     presets.eachDifficulty[1].difficultyBoss.dokhoBoss = 7;  // the scene's value
     Activate(presets);
@@ -58,8 +60,9 @@ TEST(DifficultyPresets, ABossLevelThatIsNoWholeNumberStopsTheReadAfterTheFactors
     EXPECT_FLOAT_EQ(presets.eachDifficulty[1].difficultyMeteorite.veloboom_speed, 1.5f);
     EXPECT_EQ(presets.eachDifficulty[1].difficultyBoss.dokhoBoss, 7);
     EXPECT_EQ(presets.eachDifficulty[2].difficultyBasic.health, 0);
-    EXPECT_TRUE(tw.LogContains(
-        "Info_Difficulty: preset 2: \"DifficultyBoss\" attribute \"dokhoBoss\" = \"2.5\" is not a whole number"));
+    EXPECT_TRUE(
+        tw.LogContains("Info_Difficulty: preset 2: \"DifficultyBoss\" attribute \"dokhoBoss\" = "
+                       "\"2.5\" is not a whole number"));
 }
 
 TEST(DifficultyPresets, ASecondInstanceRemovesItselfAndNeverReads) {

@@ -43,8 +43,8 @@ protected:
     void SetUp() override {
         dir.Write("InfomationLevel.xml",
                   LevelsDocument({
-                      LevelXml({BasicXml(0, 1), BasicXml(0, 1), BasicXml(0, 1)}, {MeteoriteXml(0, 1)},
-                               {BossXml(0, 1, 3)}),
+                      LevelXml({BasicXml(0, 1), BasicXml(0, 1), BasicXml(0, 1)},
+                               {MeteoriteXml(0, 1)}, {BossXml(0, 1, 3)}),
                       LevelXml({BasicXml(0, 2), BasicXml(0, 2), BasicXml(0, 2), BasicXml(0, 2),
                                 BasicXml(0, 2), BasicXml(0, 2), BasicXml(0, 2)}),
                       LevelXml({BasicXml(0, 3), BasicXml(0, 0), BasicXml(0, 11)},
@@ -77,7 +77,8 @@ TEST_F(EndlessAssembly, AnEntryOfDifficultyDThatDrewPTakesSlotFiveTimesDMinusOne
     EXPECT_EQ(SlotsOf(drawn, 2), (std::set<int>{5, 6, 7, 8, 9}));
     std::set<int> leftOut;
     for (const auto& e : reader->ENDLESS[2].basic) {
-        if (std::none_of(drawn.begin(), drawn.end(), [&](const Drawn& d) { return d.record == e.get(); })) {
+        if (std::none_of(drawn.begin(), drawn.end(),
+                         [&](const Drawn& d) { return d.record == e.get(); })) {
             leftOut.insert(e->ID);
         }
     }
@@ -125,14 +126,16 @@ TEST(EndlessAssemblyAfterAStoppedRead, NumbersEveryPooledEntryWithoutRunningPast
     TestWorld tw;
     TempDataDir dir;
     // The second entry stops the read after its difficulty; the third keeps difficulty 0 uncounted.
-    dir.Write("InfomationLevel.xml",
-              LevelsDocument({LevelXml({BasicXml(0, 1), BasicXml(0, 1, {{"Thongsocoban.Health", "x"}}),
-                                        BasicXml(0, 1)})}));
+    dir.Write(
+        "InfomationLevel.xml",
+        LevelsDocument({LevelXml(
+            {BasicXml(0, 1), BasicXml(0, 1, {{"Thongsocoban.Health", "x"}}), BasicXml(0, 1)})}));
     auto& reader = tw.Create("Levels").AddComponent<ImportXMLParent>();
     tw.StepSeconds(0.2);
     ASSERT_FALSE(reader.readFinished());
     reader.XepRanDom();
     EXPECT_EQ(reader.capdo[0], 1);
     EXPECT_EQ(SlotsOf(DrawnEntries(reader.ENDLESSGHEP), 1), (std::set<int>{0, 1}));
-    EXPECT_TRUE(tw.LogContains("Endless difficulty 0: the read counted 0 entries but the pool holds 1"));
+    EXPECT_TRUE(
+        tw.LogContains("Endless difficulty 0: the read counted 0 entries but the pool holds 1"));
 }

@@ -34,12 +34,12 @@ Readers ReadBoth(TestWorld& tw, const TempDataDir& dir, const std::string& docum
 TEST(LevelXmlReader, MainReaderNumbersEachListWhileTheTestReaderKeepsTheFileIDs) {
     TestWorld tw;
     TempDataDir dir;
-    Readers r = ReadBoth(tw, dir,
-                         LevelsDocument({LevelXml({BasicXml(4, 1), BasicXml(7, 2)},
-                                                  {MeteoriteXml(3, 1)}),
-                                         "<Empty/>"}));
-    for (const LevelXmlReader* reader : {static_cast<LevelXmlReader*>(r.main),
-                                         static_cast<LevelXmlReader*>(r.test)}) {
+    Readers r =
+        ReadBoth(tw, dir,
+                 LevelsDocument({LevelXml({BasicXml(4, 1), BasicXml(7, 2)}, {MeteoriteXml(3, 1)}),
+                                 "<Empty/>"}));
+    for (const LevelXmlReader* reader :
+         {static_cast<LevelXmlReader*>(r.main), static_cast<LevelXmlReader*>(r.test)}) {
         ASSERT_TRUE(reader->readFinished()) << tw.LogText();
         ASSERT_EQ(reader->infomationlevel.size(), 2u);
         EXPECT_EQ(reader->countWaveEachLV[0], 3);
@@ -64,9 +64,9 @@ TEST(LevelXmlReader, MainReaderNumbersEachListWhileTheTestReaderKeepsTheFileIDs)
 TEST(LevelXmlReader, EveryAttributeLandsInItsField) {
     TestWorld tw;
     TempDataDir dir;
-    Readers r = ReadBoth(tw, dir,
-                         LevelsDocument({LevelXml({BasicXml(0, 3)}, {MeteoriteXml(1, 4)},
-                                                  {BossXml(2, 5, 9)})}));
+    Readers r = ReadBoth(
+        tw, dir,
+        LevelsDocument({LevelXml({BasicXml(0, 3)}, {MeteoriteXml(1, 4)}, {BossXml(2, 5, 9)})}));
     ASSERT_TRUE(r.test->readFinished()) << tw.LogText();
     const InfoLevel& level = *r.test->infomationlevel[0];
     const Basic& b = *level.basic[0];
@@ -116,12 +116,14 @@ TEST(LevelXmlReader, FlagsAreNumbersTrueWhenNotZero) {
                    Case{"-1", true, true}, Case{"true", false, false}}) {
         TestWorld tw;
         TempDataDir dir;
-        Readers r = ReadBoth(tw, dir,
-                             LevelsDocument({LevelXml({BasicXml(0, 1, {{"Thongsocoban.IsTrung", c.text}})})}));
+        Readers r = ReadBoth(
+            tw, dir,
+            LevelsDocument({LevelXml({BasicXml(0, 1, {{"Thongsocoban.IsTrung", c.text}})})}));
         EXPECT_EQ(r.main->readFinished(), c.read) << c.text;
         EXPECT_EQ(r.main->infomationlevel[0]->basic[0]->istrung, c.istrung) << c.text;
         if (!c.read) {
-            EXPECT_TRUE(tw.LogContains("\"Thongsocoban\" attribute \"IsTrung\" = \"true\" is not a whole number"));
+            EXPECT_TRUE(tw.LogContains(
+                "\"Thongsocoban\" attribute \"IsTrung\" = \"true\" is not a whole number"));
         }
     }
 }
@@ -129,8 +131,8 @@ TEST(LevelXmlReader, FlagsAreNumbersTrueWhenNotZero) {
 TEST(LevelXmlReader, DifficultiesOutsideTheEndlessClassesAreReadButCountNowhere) {
     TestWorld tw;
     TempDataDir dir;
-    Readers r = ReadBoth(tw, dir,
-                         LevelsDocument({LevelXml({BasicXml(0, 11), BasicXml(1, -1), BasicXml(2, 10)})}));
+    Readers r = ReadBoth(
+        tw, dir, LevelsDocument({LevelXml({BasicXml(0, 11), BasicXml(1, -1), BasicXml(2, 10)})}));
     ASSERT_TRUE(r.main->readFinished());
     EXPECT_EQ(r.main->infomationlevel[0]->basic[0]->Difficulty, 11);
     EXPECT_EQ(r.main->infomationlevel[0]->basic[1]->Difficulty, -1);
@@ -143,10 +145,10 @@ TEST(LevelXmlReader, DifficultiesOutsideTheEndlessClassesAreReadButCountNowhere)
 TEST(LevelXmlReader, ACommentInASectionIsAnEntryThatStopsTheSecondStep) {
     TestWorld tw;
     TempDataDir dir;
-    Readers r = ReadBoth(tw, dir,
-                         LevelsDocument({LevelXml({BasicXml(0, 1), "<!-- resting wave -->",
-                                                   BasicXml(2, 1)}),
-                                         LevelXml({BasicXml(0, 2)})}));
+    Readers r = ReadBoth(
+        tw, dir,
+        LevelsDocument({LevelXml({BasicXml(0, 1), "<!-- resting wave -->", BasicXml(2, 1)}),
+                        LevelXml({BasicXml(0, 2)})}));
     const ImportXMLParent& main = *r.main;
     EXPECT_FALSE(main.readFinished());
     EXPECT_EQ(main.countWaveEachLV[0], 3);  // counted in the first step
@@ -162,16 +164,18 @@ TEST(LevelXmlReader, ACommentInASectionIsAnEntryThatStopsTheSecondStep) {
 TEST(LevelXmlReader, AMissingAttributeStopsTheReadWhereItIsAndSkipsTheRenumbering) {
     TestWorld tw;
     TempDataDir dir;
-    Readers r = ReadBoth(
-        tw, dir,
-        LevelsDocument({LevelXml({BasicXml(5, 1), BasicXml(6, 1, {{"Veloboom.Max", "<absent>"}})})}));
+    Readers r =
+        ReadBoth(tw, dir,
+                 LevelsDocument(
+                     {LevelXml({BasicXml(5, 1), BasicXml(6, 1, {{"Veloboom.Max", "<absent>"}})})}));
     const Basic& broken = *r.main->infomationlevel[0]->basic[1];
     EXPECT_FALSE(r.main->readFinished());
     EXPECT_FLOAT_EQ(broken.veloboom.min, 10);  // before the fault
     EXPECT_EQ(broken.veloboom.max, 0);
     EXPECT_EQ(broken.mutibullet.bulletnum, 0);
     EXPECT_EQ(r.main->infomationlevel[0]->basic[0]->ID, 5);  // no renumbering
-    EXPECT_TRUE(tw.LogContains("InfomationLevel: level 1, Basics entry 2: \"Veloboom\" has no attribute \"Max\""));
+    EXPECT_TRUE(tw.LogContains(
+        "InfomationLevel: level 1, Basics entry 2: \"Veloboom\" has no attribute \"Max\""));
 }
 
 TEST(LevelXmlReader, TheSecondStepRunsATenthOfAGameSecondAfterTheFirst) {
@@ -213,10 +217,12 @@ TEST(LevelXmlReader, DocumentsThatCannotBeReadMakeNoTable) {
         const char* document;
         const char* log;
     };
-    for (Case c : {Case{nullptr, "\"InfomationLevel\" is missing"},
-                   Case{"<?xml version=\"1.0\"?><Root><InfomationLevels>", "is not well-formed XML"},
-                   Case{"<Root><InfomationLevels/></Root>", "has no root element after the XML declaration"},
-                   Case{"<?xml version=\"1.0\"?><Root><Levels/></Root>", "has no \"InfomationLevels\" element"}}) {
+    for (Case c :
+         {Case{nullptr, "\"InfomationLevel\" is missing"},
+          Case{"<?xml version=\"1.0\"?><Root><InfomationLevels>", "is not well-formed XML"},
+          Case{"<Root><InfomationLevels/></Root>", "has no root element after the XML declaration"},
+          Case{"<?xml version=\"1.0\"?><Root><Levels/></Root>",
+               "has no \"InfomationLevels\" element"}}) {
         TestWorld tw;
         TempDataDir dir;
         if (c.document) dir.Write("InfomationLevel.xml", c.document);

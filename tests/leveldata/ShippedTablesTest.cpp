@@ -80,7 +80,8 @@ TEST(ShippedTables, LoadWithoutAnyFault) {
 TEST(ShippedTables, EveryEndlessSlotGetsAWaveAndEveryFormationKindFlies) {
     TestWorld tw;
     Shipped s = LoadShipped(tw);
-    for (int d = 1; d <= 10; ++d) EXPECT_GE(s.main->capdoga[d] + s.main->capdothienthach[d] + s.main->capdoBoss[d], 5) << d;
+    for (int d = 1; d <= 10; ++d)
+        EXPECT_GE(s.main->capdoga[d] + s.main->capdothienthach[d] + s.main->capdoBoss[d], 5) << d;
     s.main->XepRanDom();
     auto slots = LevelTableCheck::Entries(s.main->ENDLESSGHEP);
     EXPECT_EQ(slots.size(), 50u);
@@ -160,9 +161,10 @@ TEST(ShippedTables, ReadTheSameUnderADecimalCommaLocale) {
     auto load = [] {
         TestWorld tw;
         Shipped s = LoadShipped(tw);
-        return Values{s.main->infomationlevel, s.trial->infomationlevel,
-                      {s.campaign->infomationlevel}, {s.bosses->infomationlevel},
-                      s.presets->eachDifficulty, s.main->readFinished() && s.trial->readFinished()};
+        return Values{
+            s.main->infomationlevel,       s.trial->infomationlevel,
+            {s.campaign->infomationlevel}, {s.bosses->infomationlevel},
+            s.presets->eachDifficulty,     s.main->readFinished() && s.trial->readFinished()};
     };
     Values c = load();
 
@@ -199,10 +201,14 @@ TEST(LevelTableCheck, LogsEveryBadEntryWithItsLevelAndWave) {
         {K::Enemy, 9, 3, 0},      // beyond the level's waves
     };
     EXPECT_EQ(LevelTableCheck::CheckLevel("Table", 6, level), 6);
-    EXPECT_TRUE(tw.LogContains("Table: level 7, wave ID 0: enemy wave flies formation kind 51, not one of 1..50"));
-    EXPECT_TRUE(tw.LogContains("Table: level 7, wave ID 1: one wave holds 2 entries (enemy and meteorite)"));
-    EXPECT_TRUE(tw.LogContains("Table: level 7, wave ID 3: boss wave names boss id 40, which is no boss"));
-    EXPECT_TRUE(tw.LogContains("Table: level 7, wave ID 9: enemy entry is outside the level's waves 0..4"));
+    EXPECT_TRUE(tw.LogContains(
+        "Table: level 7, wave ID 0: enemy wave flies formation kind 51, not one of 1..50"));
+    EXPECT_TRUE(tw.LogContains(
+        "Table: level 7, wave ID 1: one wave holds 2 entries (enemy and meteorite)"));
+    EXPECT_TRUE(
+        tw.LogContains("Table: level 7, wave ID 3: boss wave names boss id 40, which is no boss"));
+    EXPECT_TRUE(
+        tw.LogContains("Table: level 7, wave ID 9: enemy entry is outside the level's waves 0..4"));
     EXPECT_TRUE(tw.LogContains("Table: level 7, wave ID 2: no entry for this wave"));
 
     std::vector<LevelTableCheck::Entry> good = {{K::Boss, 1, 30, BossId::MiniBoss14},

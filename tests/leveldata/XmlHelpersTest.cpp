@@ -19,8 +19,10 @@ TEST(InvariantNumber, ReadsOneFormatOnly) {
                    Case{"nan", false, 0}, Case{"+-1", false, 0}, Case{"2x", false, 0}}) {
         float f = -99;
         EXPECT_EQ(InvariantNumber::ParseFloat(c.text, f), c.ok) << c.text;
-        if (c.ok) EXPECT_FLOAT_EQ(f, c.value) << c.text;
-        else EXPECT_EQ(f, -99) << c.text;
+        if (c.ok)
+            EXPECT_FLOAT_EQ(f, c.value) << c.text;
+        else
+            EXPECT_EQ(f, -99) << c.text;
     }
     int n = 0;
     EXPECT_TRUE(InvariantNumber::ParseInt(" 42", n));
