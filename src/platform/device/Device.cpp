@@ -59,10 +59,10 @@ std::string Device::systemLanguage() {
 }
 
 std::string Device::region() {
-    const std::string locale = LocaleName();
+    std::string locale = LocaleName();
+    locale = locale.substr(0, locale.find_first_of(".@"));  // without codeset and modifier
     const size_t sep = locale.find_first_of("_-");
-    if (sep == std::string::npos) return "";
-    return locale.substr(sep + 1, locale.find_first_of(".@", sep) - sep - 1);
+    return sep == std::string::npos ? "" : locale.substr(sep + 1);
 }
 
 std::string Device::timeZone() {

@@ -66,7 +66,11 @@ bool QueryText(sqlite3* db, const char* sql, std::string& out, int& rc) {
 
 KeyValueStore::KeyValueStore(World& world) : WorldModule(world) { OpenInMemory(); }
 
-KeyValueStore::~KeyValueStore() { CloseDatabase(); }
+KeyValueStore::~KeyValueStore() {
+    // What components wrote in their OnDestroy at the world's end.
+    if (db_) Commit();
+    CloseDatabase();
+}
 
 void KeyValueStore::CloseDatabase() {
     sqlite3_finalize(upsert_);

@@ -30,6 +30,12 @@ public:
     void OnAppQuit() override { Store::SetString("quit", "yes"); }
 };
 
+// Writes a key as the world tears it down.
+class SavesOnDestroy : public Behaviour<SavesOnDestroy> {
+public:
+    void OnDestroy() override { Store::SetInt("farewell", 1); }
+};
+
 }  // namespace
 
 TEST(KeyValueStore, KeepsOneKindPerKeyAndGivesDefaultsOtherwise) {
@@ -86,7 +92,8 @@ TEST(KeyValueStore, ValuesComeBackFromTheFileExactly) {
         Store::SetInt("gone", 1);
         Store::Save();
         Store::DeleteKey("gone");
-    }  // the world's end commits the deletion
+        tw.Create("leaving").AddComponent<SavesOnDestroy>();
+    }  // the world's end commits the deletion and what OnDestroy wrote
     TestWorld tw;
     ASSERT_TRUE(tw->Module<KeyValueStore>().Open(path));
     EXPECT_EQ(Store::GetInt("min"), INT_MIN);
@@ -96,7 +103,8 @@ TEST(KeyValueStore, ValuesComeBackFromTheFileExactly) {
     EXPECT_TRUE(Store::HasKey("empty"));
     EXPECT_EQ(Store::GetString(awkwardKey), binary);
     EXPECT_FALSE(Store::HasKey("gone"));
-    EXPECT_EQ(tw->Module<KeyValueStore>().keyCount(), 6u);
+    EXPECT_EQ(Store::GetInt("farewell"), 1);
+    EXPECT_EQ(tw->Module<KeyValueStore>().keyCount(), 7u);
 
     Store::DeleteAll();
     Store::SetInt("after", 2);
