@@ -1,10 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace testing_support {
 
-// A fresh, empty folder for one test, removed with everything in it at the end.
+// A fresh, empty folder for one test, removed with everything in it afterwards.
 class TempFolder {
 public:
     TempFolder();
@@ -12,12 +13,12 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::string& path() const { return path_; }
-    // path() + "/" + name
-    std::string File(const std::string& name) const;
+    const std::filesystem::path& path() const { return path_; }
+    // The path of `name` inside the folder, as text.
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
 
 private:
-    std::string path_;
+    std::filesystem::path path_;
 };
 
 }  // namespace testing_support

@@ -66,12 +66,13 @@ TEST(Executable, HeadlessRunsWithTheSameSeedAndScriptPrintTheSameLog) {
         f << "0.2 touch 540 300\n0.5 move 700 500\n1.0 release\n1.2 key Escape\n";
     }
     testing_support::TempFolder save;
-    std::string args = "--headless --frames 120 --seed 99 --input '" + script + "' --save-dir '" + save.path() + "'";
+    const std::string saveDir = " --save-dir '" + save.path().string() + "'";
+    std::string args = "--headless --frames 120 --seed 99 --input '" + script + "'" + saveDir;
     RunResult a = RunVexora(args);
     RunResult b = RunVexora(args);
     EXPECT_EQ(a.status, 0) << a.output;
     EXPECT_EQ(a.output, b.output);
-    RunResult missing = RunVexora("--headless --frames 2 --input /no/such/script --save-dir '" + save.path() + "'");
+    RunResult missing = RunVexora("--headless --frames 2 --input /no/such/script" + saveDir);
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.output.find("/no/such/script"), std::string::npos);
 }
@@ -79,8 +80,9 @@ TEST(Executable, HeadlessRunsWithTheSameSeedAndScriptPrintTheSameLog) {
 TEST(Executable, ADataFolderThatCannotServeStopsTheGameNamingIt) {
     testing_support::TempFolder empty;
     testing_support::TempFolder save;
-    for (const std::string& dir : {empty.File("missing"), empty.path()}) {
-        RunResult r = RunVexora("--headless --frames 2 --data-dir '" + dir + "' --save-dir '" + save.path() + "'");
+    for (const std::string& dir : {empty.File("missing"), empty.path().string()}) {
+        RunResult r =
+            RunVexora("--headless --frames 2 --data-dir '" + dir + "' --save-dir '" + save.path().string() + "'");
         EXPECT_EQ(r.status, 1) << r.output;
         EXPECT_NE(r.output.find("the data folder " + dir), std::string::npos) << r.output;
     }
@@ -89,13 +91,13 @@ TEST(Executable, ADataFolderThatCannotServeStopsTheGameNamingIt) {
 
 TEST(Executable, ProgressIsKeptInTheSaveFolder) {
     testing_support::TempFolder save;
-    RunResult r = RunVexora("--headless --frames 3 --save-dir '" + save.path() + "'");
+    RunResult r = RunVexora("--headless --frames 3 --save-dir '" + save.path().string() + "'");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(std::filesystem::exists(save.File("progress.db")));
 
     // Without --save-dir the user's data folder holds them.
     testing_support::TempFolder home;
-    r = RunVexora("--headless --frames 3", "XDG_DATA_HOME='" + home.path() + "'");
+    r = RunVexora("--headless --frames 3", "XDG_DATA_HOME='" + home.path().string() + "'");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(std::filesystem::exists(home.File("vexora/progress.db")));
 }

@@ -76,20 +76,20 @@ TEST(Device, TheDeviceIdIsMadeOnceAndKeptInTheDataFolder) {
     std::string first;
     {
         TestWorld tw;
-        tw->Module<DeviceState>().SetDataFolder(dir.path());
+        tw->Module<DeviceState>().SetDataFolder(dir.path().string());
         first = Device::uniqueId();
         EXPECT_EQ(first.size(), 32u);
         EXPECT_EQ(Device::uniqueId(), first);
-        EXPECT_EQ(Device::dataFolder(), dir.path());
+        EXPECT_EQ(Device::dataFolder(), dir.path().string());
     }
     {
         TestWorld tw(999);
-        tw->Module<DeviceState>().SetDataFolder(dir.path());
+        tw->Module<DeviceState>().SetDataFolder(dir.path().string());
         EXPECT_EQ(Device::uniqueId(), first);
     }
     std::ofstream(dir.File(DeviceState::kIdFileName)) << "garbage";
     TestWorld tw;
-    tw->Module<DeviceState>().SetDataFolder(dir.path());
+    tw->Module<DeviceState>().SetDataFolder(dir.path().string());
     const std::string replaced = Device::uniqueId();
     EXPECT_EQ(replaced.size(), 32u);
     EXPECT_NE(replaced, first);

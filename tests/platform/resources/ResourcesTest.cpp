@@ -67,7 +67,7 @@ TEST(Resources, TextAssetsAreFoundWithoutTheirExtensionAndStayInsideTheDataFolde
     std::ofstream(dir.File("Xml/PAPER/paperEN.xml")) << "<paper/>";
     std::ofstream(dir.File("Info_Difficulty.txt")) << "1 2 3";
     std::ofstream(dir.File("secret")) << "outside";
-    DataDirScope scope(dir.path());
+    DataDirScope scope(dir.path().string());
     EXPECT_EQ(Resources::LoadText("Xml/PAPER/paperEN").value_or(""), "<paper/>");
     EXPECT_EQ(Resources::LoadText("Info_Difficulty").value_or(""), "1 2 3");
     EXPECT_FALSE(Resources::LoadText("Xml/PAPER/paperXX"));
