@@ -61,7 +61,7 @@ std::string ForeignDatabase(const TempFolder& dir) {
 int SetAsideCopies(const TempFolder& dir) {
     int n = 0;
     for (const auto& e : fs::directory_iterator(dir.path())) {
-        if (e.path().string().filename().string().rfind("progress.db.damaged-", 0) == 0) ++n;
+        if (e.path().filename().string().rfind("progress.db.damaged-", 0) == 0) ++n;
     }
     return n;
 }
@@ -106,8 +106,8 @@ TEST(SaveFileDamage, EveryDamagedFileIsSetAsideAndTheGameStartsEmpty) {
 
         // The set-aside copy is the damaged file, untouched; the new file works.
         for (const auto& e : fs::directory_iterator(dir.path())) {
-            if (e.path().string().filename().string().rfind("progress.db.damaged-", 0) == 0 &&
-                e.path().string().extension() != ".db-wal") {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("progress.db.damaged-", 0) == 0 && !name.ends_with("-wal") && !name.ends_with("-shm")) {
                 EXPECT_EQ(ReadBytes(e.path().string()), c.bytes);
             }
         }
