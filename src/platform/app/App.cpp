@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/app/AppServices.h"
 #include "platform/input/InputScript.h"
 
 namespace platform {
@@ -24,6 +25,7 @@ int App::Run() {
     WorldOptions wo;
     wo.seed = options_.seed ? *options_.seed : std::random_device{}();
     World world(wo);
+    if (!AppServices::Start(world, options_)) return 1;
 
     std::unique_ptr<AppBackend> backend = std::make_unique<NullBackend>();
     if (!backend->Open(world)) return 1;

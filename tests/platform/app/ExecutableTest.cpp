@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
 
+#include "common/TempFolder.h"
 #include "platform/app/CommandLine.h"
 
 using platform::CommandLine;
@@ -17,8 +19,9 @@ struct RunResult {
     std::string output;  // standard output and standard error
 };
 
-RunResult RunVexora(const std::string& args) {
-    std::string cmd = std::string("'") + VEXORA_BINARY + "' " + args + " 2>&1";
+// Runs the game; `environment` is a prefix of NAME='value' assignments for the shell.
+RunResult RunVexora(const std::string& args, const std::string& environment = "") {
+    std::string cmd = environment + " '" + VEXORA_BINARY + "' " + args + " 2>&1";
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -62,12 +65,39 @@ TEST(Executable, HeadlessRunsWithTheSameSeedAndScriptPrintTheSameLog) {
         std::ofstream f(script);
         f << "0.2 touch 540 300\n0.5 move 700 500\n1.0 release\n1.2 key Escape\n";
     }
-    std::string args = "--headless --frames 120 --seed 99 --input '" + script + "'";
+    testing_support::TempFolder save;
+    const std::string saveDir = " --save-dir '" + save.path().string() + "'";
+    std::string args = "--headless --frames 120 --seed 99 --input '" + script + "'" + saveDir;
     RunResult a = RunVexora(args);
     RunResult b = RunVexora(args);
     EXPECT_EQ(a.status, 0) << a.output;
     EXPECT_EQ(a.output, b.output);
-    RunResult missing = RunVexora("--headless --frames 2 --input /no/such/script");
+    RunResult missing = RunVexora("--headless --frames 2 --input /no/such/script" + saveDir);
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.output.find("/no/such/script"), std::string::npos);
+}
+
+TEST(Executable, ADataFolderThatCannotServeStopsTheGameNamingIt) {
+    testing_support::TempFolder empty;
+    testing_support::TempFolder save;
+    for (const std::string& dir : {empty.File("missing"), empty.path().string()}) {
+        RunResult r =
+            RunVexora("--headless --frames 2 --data-dir '" + dir + "' --save-dir '" + save.path().string() + "'");
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find("the data folder " + dir), std::string::npos) << r.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(save.File("progress.db")));
+}
+
+TEST(Executable, ProgressIsKeptInTheSaveFolder) {
+    testing_support::TempFolder save;
+    RunResult r = RunVexora("--headless --frames 3 --save-dir '" + save.path().string() + "'");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(save.File("progress.db")));
+
+    // Without --save-dir the user's data folder holds them.
+    testing_support::TempFolder home;
+    r = RunVexora("--headless --frames 3", "XDG_DATA_HOME='" + home.path().string() + "'");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(home.File("vexora/progress.db")));
 }
