@@ -35,6 +35,7 @@ void Image::Emit(DrawList& list, const UiDrawContext& context) {
     item.order = context.sortingOrder;
     item.sprite = sprite;
     item.color = FinalColor(color(), context);
+    if (item.color.a <= 0.0f) return;  // invisible; it may still catch pointers
     Vector2 size(r.width * std::fabs(scale.x), r.height * std::fabs(scale.y));
     if (preserveAspect && size.x > 0 && size.y > 0) {
         if (auto native = world().Module<UiSpriteSizes>().Find(sprite); native && native->x > 0 && native->y > 0) {

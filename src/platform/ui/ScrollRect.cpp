@@ -133,7 +133,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEvent&) { velocity_ = {}; }
 void ScrollRect::OnBeginDrag(PointerEvent& e) {
     if (!content || !isActiveAndEnabled()) return;
     dragging_ = true;
-    pointerStart_ = PointerInView(e.position);
+    // From where the finger went down, so the content keeps pace with it.
+    pointerStart_ = PointerInView(e.pressPosition);
     contentStart_ = ContentPosition();
 }
 

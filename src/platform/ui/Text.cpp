@@ -122,7 +122,7 @@ float Text::preferredHeight() {
 
 void Text::Emit(DrawList& list, const UiDrawContext& context) {
     Parse();
-    if (plain_.empty()) return;
+    if (plain_.empty() || FinalColor(color(), context).a <= 0.0f) return;
     const Transform& t = transform();
     Rect r = rectTransform().rect();
     Vector3 scale = t.lossyScale();
