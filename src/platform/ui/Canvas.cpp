@@ -26,35 +26,30 @@ void ApplyAnchorsBelow(Transform& t) {
 void EmitTree(Transform& t, DrawList& list, UiDrawContext context) {
     GameObject& g = t.gameObject();
     if (!g.activeInHierarchy()) return;
-    for (const auto& c : g.components()) {
-        if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled())
+    if (auto* r = g.GetComponent<RectTransform>()) {
+        if (CanvasGroup* group = r->activeGroup())
             context.alpha = group->ignoreParentGroups ? group->alpha() : context.alpha * group->alpha();
-    }
-    if (context.alpha > 0.0f) {
-        for (const auto& c : g.components()) {
-            auto* graphic = dynamic_cast<Graphic*>(c.get());
-            if (graphic && graphic->isActiveAndEnabled()) graphic->Emit(list, context);
+        if (context.alpha > 0.0f) {
+            for (Graphic* graphic : r->activeGraphics()) graphic->Emit(list, context);
         }
     }
-    // Children draw even under a fully faded parent group only when they ignore it.
+    // Children of a faded-out group still draw when their own group ignores it.
     for (Transform* child : t.children()) EmitTree(*child, list, context);
 }
 
 GameObject* RaycastTree(Transform& t, Vector2 p, bool blocks) {
     GameObject& g = t.gameObject();
     if (!g.activeInHierarchy()) return nullptr;
-    for (const auto& c : g.components()) {
-        if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled())
-            blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
-    }
+    RectTransform* r = g.GetComponent<RectTransform>();
+    if (CanvasGroup* group = r ? r->activeGroup() : nullptr)
+        blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
     const auto& children = t.children();
     for (size_t i = children.size(); i-- > 0;) {
         if (GameObject* hit = RaycastTree(*children[i], p, blocks)) return hit;
     }
-    if (!blocks) return nullptr;
-    for (const auto& c : g.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (graphic && graphic->isActiveAndEnabled() && graphic->Raycast(p)) return &g;
+    if (!blocks || !r) return nullptr;
+    for (Graphic* graphic : r->activeGraphics()) {
+        if (graphic->Raycast(p)) return &g;
     }
     return nullptr;
 }

@@ -16,6 +16,9 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
+    void OnActivate() override;
+    void OnDeactivate() override;
+
 private:
     float alpha_ = 1.0f;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 
@@ -20,7 +21,7 @@ struct UiDrawContext {
 class Graphic : public Component {
 public:
     Graphic() = default;
-    Graphic(const Graphic&) = default;
+    Graphic(const Graphic& o) : Component(o), raycastTarget(o.raycastTarget), color_(o.color_) {}
 
     const Color& color() const { return color_; }
     void SetColor(const Color& c) { color_ = c; }
@@ -35,6 +36,8 @@ public:
     void SetTint(const Color& c) { tint_ = c; }
 
     virtual void Emit(DrawList& list, const UiDrawContext& context) = 0;
+    void OnActivate() override;
+    void OnDeactivate() override;
     // Whether a screen point hits this graphic.
     virtual bool Raycast(Vector2 screenPoint) const;
 
@@ -46,6 +49,7 @@ protected:
 private:
     Color color_ = Color::white();
     Color tint_ = Color::white();
+    mutable Ref<RectTransform> rect_;
 };
 
 }  // namespace platform

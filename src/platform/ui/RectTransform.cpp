@@ -14,7 +14,12 @@ RectTransform& RectTransform::Of(GameObject& object) {
 
 RectTransform* RectTransform::ParentRect() const {
     Transform* p = transform().parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    if (p != parentSeen_ || !parentRect_) {
+        parentSeen_ = p;
+        parentRect_ = p->gameObject().GetComponent<RectTransform>();
+    }
+    return parentRect_.get();
 }
 
 Rect RectTransform::rect() const {
@@ -22,7 +27,8 @@ Rect RectTransform::rect() const {
     if (driven_) {
         size = drivenSize_;
     } else {
-        Vector2 parentSize = ParentRect() ? ParentRect()->rect().size() : Vector2();
+        RectTransform* parent = ParentRect();
+        Vector2 parentSize = parent ? parent->rect().size() : Vector2();
         size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
     }
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};

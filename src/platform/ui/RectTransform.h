@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/math/Rect.h"
@@ -8,6 +9,9 @@
 #include "platform/math/Vector3.h"
 
 namespace platform {
+
+class CanvasGroup;
+class Graphic;
 
 // The layout of a UI element, beside its Transform: anchors in the parent's rectangle,
 // a pivot, and a position and size relative to the anchors.
@@ -18,6 +22,12 @@ namespace platform {
 // the element moves with its anchor point and keeps its anchored position.
 class RectTransform final : public Behaviour<RectTransform> {
 public:
+    RectTransform() = default;
+    // A copy keeps the layout, not what it found around the original.
+    RectTransform(const RectTransform& o)
+        : Behaviour(o), anchorMin_(o.anchorMin_), anchorMax_(o.anchorMax_), pivot_(o.pivot_),
+          sizeDelta_(o.sizeDelta_), driven_(o.driven_), drivenSize_(o.drivenSize_) {}
+
     // The element's RectTransform, made when it has none.
     static RectTransform& Of(GameObject& object);
 
@@ -62,7 +72,15 @@ public:
 
     void OnParentChanged() override { hasAnchorPoint_ = false; }
 
+    // The graphics of the element that are active and enabled, and its active canvas group:
+    // what the canvas draws and hit-tests, kept up by those components themselves.
+    const std::vector<Graphic*>& activeGraphics() const { return graphics_; }
+    CanvasGroup* activeGroup() const { return group_; }
+
 private:
+    friend class Graphic;
+    friend class CanvasGroup;
+
     RectTransform* ParentRect() const;
     Vector2 AnchorPoint() const;
 
@@ -75,6 +93,11 @@ private:
     // The anchor point the element's position was last placed against.
     bool hasAnchorPoint_ = false;
     Vector2 lastAnchorPoint_;
+
+    std::vector<Graphic*> graphics_;
+    CanvasGroup* group_ = nullptr;
+    mutable Transform* parentSeen_ = nullptr;
+    mutable Ref<RectTransform> parentRect_;
 };
 
 }  // namespace platform
