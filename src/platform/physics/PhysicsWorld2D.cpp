@@ -365,6 +365,7 @@ void PhysicsWorld2D::Build(Collider2D& c) {
         def.type = b2_kinematicBody;
         def.position.Set(pl.position.x, pl.position.y);
         def.angle = pl.angle;
+        def.allowSleep = false;  // so that sleeping bodies still notice it arrive or leave
         c.body_ = b2world_->CreateBody(&def);
         c.rigidbody_ = nullptr;
         c.ownBody_ = true;
@@ -452,6 +453,11 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
     Placement pl = ReadPlacement(rb.transform());
     if (pl.position.x == rb.pose_[0] && pl.position.y == rb.pose_[1] && pl.angle == rb.pose_[2]) return;
     rb.body_->SetTransform({pl.position.x, pl.position.y}, pl.angle);
+    // Contacts of a body update only while it is awake. A sleeping dynamic body moved by its
+    // transform (carried in a hand, say) is woken for one step and then put back where it was
+    // placed, asleep, so that it meets what it was moved onto without falling out of the hand.
+    if (rb.body_->GetType() == b2_dynamicBody && !rb.body_->IsAwake()) rb.held_ = true;
+    if (rb.body_->GetType() != b2_staticBody) rb.body_->SetAwake(true);
     rb.pose_[0] = rb.bodyPose_[0] = pl.position.x;
     rb.pose_[1] = rb.bodyPose_[1] = pl.position.y;
     rb.pose_[2] = rb.bodyPose_[2] = pl.angle;
@@ -473,7 +479,6 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c) {
     }
     if (c.ownBody_ && (pl.position.x != c.pose_[0] || pl.position.y != c.pose_[1] || pl.angle != c.pose_[2])) {
         c.body_->SetTransform({pl.position.x, pl.position.y}, pl.angle);
-        c.body_->SetAwake(true);
         c.pose_[0] = pl.position.x;
         c.pose_[1] = pl.position.y;
         c.pose_[2] = pl.angle;
@@ -526,10 +531,20 @@ void PhysicsWorld2D::FixedStep(float dt) {
     SyncTransforms();
     ++stepStamp_;
     b2world_->Step(dt, kVelocityIterations, kPositionIterations);
+    PutHeldBodiesBack();
     FindStaticContacts();
     SweepPairs();
     WriteBack();
     Deliver();
+}
+
+void PhysicsWorld2D::PutHeldBodiesBack() {
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb->held_) continue;
+        rb->held_ = false;
+        rb->body_->SetTransform({rb->bodyPose_[0], rb->bodyPose_[1]}, rb->bodyPose_[2]);
+        rb->body_->SetAwake(false);
+    }
 }
 
 void PhysicsWorld2D::WriteBack() {
@@ -901,8 +916,16 @@ Collider2D* PhysicsWorld2D::OverlapCircle(Vector2 centre, float radius, uint32_t
     return scratch_.empty() ? nullptr : scratch_.front();
 }
 
+void PhysicsWorld2D::SyncOne(Rigidbody2D& rb) {
+    SyncBody(rb);
+    ProcessDirty();
+}
+
 bool PhysicsWorld2D::OverlapPoint(Collider2D& c, Vector2 point) {
     SyncForQuery();
+    if (c.rigidbody_) SyncBody(*c.rigidbody_);
+    if (c.body_) SyncCollider(c);
+    ProcessDirty();
     for (b2Fixture* f : c.fixtures_) {
         if (f->TestPoint({point.x, point.y})) return true;
     }

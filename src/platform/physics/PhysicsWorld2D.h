@@ -98,6 +98,8 @@ private:
     b2Filter FilterFor(int layer);
     void SyncCollider(Collider2D& c);
     void SyncBody(Rigidbody2D& rb);
+    // One body brought to its transform, with its colliders made: before a push.
+    void SyncOne(Rigidbody2D& rb);
     void ProcessDirty();
     void SyncForQuery();
     Rigidbody2D* FindRigidbody(const Collider2D& c) const;
@@ -111,6 +113,7 @@ private:
     void SweepPairs();
     void Queue(EventKind kind, Collider2D& a, Collider2D& b, b2Contact* contact);
     void QueueOwnEnter(Pair& p, b2Fixture& fa, b2Fixture& fb);
+    void PutHeldBodiesBack();
     void WriteBack();
     void Deliver();
     void DeliverSide(const Event& e, bool sideA);

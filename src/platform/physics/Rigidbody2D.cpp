@@ -50,6 +50,7 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
         return;
     }
     velocity_ = velocity;
+    if (velocity != Vector2::zero()) held_ = false;
     if (body_) body_->SetLinearVelocity(B2(velocity));
 }
 
@@ -63,6 +64,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
         return;
     }
     angularVelocity_ = degreesPerSecond;
+    if (degreesPerSecond != 0.0f) held_ = false;
     if (body_) body_->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
 }
 
@@ -98,6 +100,7 @@ void Rigidbody2D::SetSharedMaterial(PhysicsMaterial2DPtr material) {
 }
 
 Vector2 Rigidbody2D::position() const {
+    if (body_) physics_->SyncOne(const_cast<Rigidbody2D&>(*this));
     if (!body_) {
         Vector3 p = transform().position();
         return {p.x, p.y};
@@ -107,6 +110,7 @@ Vector2 Rigidbody2D::position() const {
 }
 
 float Rigidbody2D::rotation() const {
+    if (body_) physics_->SyncOne(const_cast<Rigidbody2D&>(*this));
     if (!body_) {
         Vector3 r = transform().rotation() * Vector3::right();
         return std::atan2(r.y, r.x) * Mathf::Rad2Deg;
@@ -126,10 +130,13 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
         (mode == ForceMode2D::Force ? pendingForce_ : pendingImpulse_) += force;
         return;
     }
+    physics_->SyncOne(*this);
+    held_ = false;
     if (mode == ForceMode2D::Force) body_->ApplyForceToCenter(B2(force), true);
     else body_->ApplyLinearImpulseToCenter(B2(force), true);
 }
 
+// In the axes the object shows now, even if it was turned since the last step.
 void Rigidbody2D::AddRelativeForce(Vector2 force, ForceMode2D mode) {
     float a = rotation() * Mathf::Deg2Rad;
     float c = std::cos(a), s = std::sin(a);
@@ -147,6 +154,8 @@ void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 position, ForceMode2
         AddTorque(arm.x * force.y - arm.y * force.x, mode);
         return;
     }
+    physics_->SyncOne(*this);
+    held_ = false;
     if (mode == ForceMode2D::Force) body_->ApplyForce(B2(force), B2(position), true);
     else body_->ApplyLinearImpulse(B2(force), B2(position), true);
 }
@@ -161,21 +170,25 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
         (mode == ForceMode2D::Force ? pendingTorque_ : pendingAngularImpulse_) += torque;
         return;
     }
+    physics_->SyncOne(*this);
+    held_ = false;
     if (mode == ForceMode2D::Force) body_->ApplyTorque(torque, true);
     else body_->ApplyAngularImpulse(torque, true);
 }
 
 void Rigidbody2D::Sleep() {
+    held_ = false;
     if (body_) body_->SetAwake(false);
     else asleep_ = true;
 }
 
 void Rigidbody2D::WakeUp() {
+    held_ = false;
     if (body_) body_->SetAwake(true);
     asleep_ = false;
 }
 
-bool Rigidbody2D::IsSleeping() const { return body_ ? !body_->IsAwake() : asleep_; }
+bool Rigidbody2D::IsSleeping() const { return body_ ? held_ || !body_->IsAwake() : asleep_; }
 
 // The body weighs `mass` whatever the size of its colliders; their shapes only spread it.
 void Rigidbody2D::ApplyMass() {

@@ -83,6 +83,7 @@ private:
     float angularDrag_ = 0.05f;
     float gravityScale_ = 1.0f;
     bool asleep_ = false;
+    bool held_ = false;  // asleep, moved by its transform, woken for one step only
     PhysicsMaterial2DPtr material_;
 
     // Run-time state, kept by PhysicsWorld2D.
