@@ -22,7 +22,8 @@ void Collider2D::OnDeactivate() {
 void Collider2D::SetTrigger(bool trigger) {
     if (trigger == isTrigger_) return;
     isTrigger_ = trigger;
-    for (b2Fixture* f : fixtures_) f->SetSensor(trigger);
+    if (ownBody_) ShapeChanged();  // a trigger of its own lives outside Box2D's broad phase
+    else for (b2Fixture* f : fixtures_) f->SetSensor(trigger);
 }
 
 void Collider2D::SetOffset(Vector2 offset) {

@@ -65,6 +65,8 @@ private:
     bool ownBody_ = false;  // body_ is the collider's own, moved by its transform
     Rigidbody2D* rigidbody_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
+    std::vector<int32_t> proxies_;  // in the layer tree, one per fixture
+    bool inBox2D_ = false;          // Box2D's broad phase sees it (all but own-body triggers)
     int layer_ = 0;
     const PhysicsMaterial2D* appliedMaterial_ = nullptr;
     uint32_t appliedMaterialVersion_ = 0;

@@ -28,10 +28,25 @@ struct Placement {
     Vector2 axisX, axisY;
 };
 
+// One walk up the tree for position, rotation and scale together.
 Placement ReadPlacement(const Transform& t) {
-    Vector3 p = t.position();
-    Quaternion q = t.rotation();
-    Vector3 s = t.lossyScale();
+    const Transform* chain[32];
+    int depth = 0;
+    for (const Transform* n = &t; n && depth < 32; n = n->parent()) chain[depth++] = n;
+    Vector3 p;
+    Quaternion q;
+    Vector3 s = Vector3::one();
+    for (int i = depth - 1; i >= 0; --i) {
+        const Transform& n = *chain[i];
+        p = p + q * Vector3::Scale(s, n.localPosition());
+        q = q * n.localRotation();
+        s = Vector3::Scale(s, n.localScale());
+    }
+    if (depth == 32) {  // deeper than any scene we make: take the slow, exact path
+        p = t.position();
+        q = t.rotation();
+        s = t.lossyScale();
+    }
     Vector3 right = q * Vector3::right();
     Vector3 ax = q * Vector3(s.x, 0, 0);
     Vector3 ay = q * Vector3(0, s.y, 0);
@@ -70,28 +85,6 @@ Collider2D* ColliderOf(const b2Fixture* f) {
 }
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld2D::kLayers; }
-
-template <class F>
-struct QueryAdaptor final : b2QueryCallback {
-    explicit QueryAdaptor(F f) : fn(std::move(f)) {}
-    bool ReportFixture(b2Fixture* fixture) override { return fn(fixture); }
-    F fn;
-};
-template <class F>
-void Query(const b2World& world, const b2AABB& box, F fn) {
-    QueryAdaptor<F> q(std::move(fn));
-    world.QueryAABB(&q, box);
-}
-
-template <class F>
-struct RayAdaptor final : b2RayCastCallback {
-    explicit RayAdaptor(F f) : fn(std::move(f)) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                        float fraction) override {
-        return fn(fixture, point, normal, fraction);
-    }
-    F fn;
-};
 
 // Distance between a point and a fixture's true outline (without Box2D's polygon skin).
 float DistanceTo(const b2Fixture& f, const b2Vec2& point) {
@@ -152,11 +145,21 @@ public:
 };
 
 // The exact layer test; the category bits only narrow the pairs Box2D considers.
+// Box2D asks when two fixtures come near. A collider moved by its transform cannot wake the
+// sleeping body it comes near, and Box2D updates no contact between two resting bodies, so the
+// sleeper is woken here; otherwise a ship could pass through a bullet at rest unhurt.
 class PhysicsWorld2D::Filter final : public b2ContactFilter {
 public:
     explicit Filter(PhysicsWorld2D& p) : physics(p) {}
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        return physics.Meets(ColliderOf(a)->layer_, ColliderOf(b)->layer_);
+        if (!physics.Meets(ColliderOf(a)->layer_, ColliderOf(b)->layer_)) return false;
+        WakeNear(*a->GetBody(), *b->GetBody());
+        WakeNear(*b->GetBody(), *a->GetBody());
+        return true;
+    }
+    static void WakeNear(b2Body& mover, b2Body& sleeper) {
+        if (mover.GetType() == b2_staticBody && sleeper.GetType() == b2_dynamicBody && !sleeper.IsAwake())
+            sleeper.SetAwake(true);
     }
     PhysicsWorld2D& physics;
 };
@@ -361,11 +364,14 @@ void PhysicsWorld2D::Build(Collider2D& c) {
         const b2Transform& xf = rb->body_->GetTransform();
         MapInto(pl, {xf.p.x, xf.p.y}, xf.q.GetAngle(), c.key_);
     } else {
+        // A static body: Box2D moves it only when we say, and it costs no island in the step.
+        // A trigger's body is disabled, keeping it out of Box2D's broad phase: the contact pass
+        // finds its contacts, with dynamic bodies too.
         b2BodyDef def;
-        def.type = b2_kinematicBody;
+        def.type = b2_staticBody;
         def.position.Set(pl.position.x, pl.position.y);
         def.angle = pl.angle;
-        def.allowSleep = false;  // so that sleeping bodies still notice it arrive or leave
+        def.enabled = !c.isTrigger_;
         c.body_ = b2world_->CreateBody(&def);
         c.rigidbody_ = nullptr;
         c.ownBody_ = true;
@@ -396,6 +402,8 @@ void PhysicsWorld2D::Build(Collider2D& c) {
     for (const auto& s : builder_.circles()) add(s);
     for (const auto& s : builder_.polygons()) add(s);
     for (const auto& s : builder_.edges()) add(s);
+    c.inBox2D_ = c.body_->IsEnabled();
+    for (b2Fixture* f : c.fixtures_) c.proxies_.push_back(trees_.Add(c.layer_, *f));
     ApplyMaterial(c);
     if (rb) rb->ApplyMass();
     c.moved_ = true;
@@ -404,6 +412,8 @@ void PhysicsWorld2D::Build(Collider2D& c) {
 void PhysicsWorld2D::Detach(Collider2D& c, bool keepPairs) {
     if (keepPairs) CarryPairs(c);
     else ErasePairs(c);
+    for (int32_t proxy : c.proxies_) trees_.Remove(c.layer_, proxy);
+    c.proxies_.clear();
     quiet_ = true;
     if (c.ownBody_) {
         b2world_->DestroyBody(c.body_);
@@ -419,6 +429,35 @@ void PhysicsWorld2D::Detach(Collider2D& c, bool keepPairs) {
     c.body_ = nullptr;
     c.rigidbody_ = nullptr;
     c.ownBody_ = false;
+}
+
+void PhysicsWorld2D::ChangeLayer(Collider2D& c, int layer) {
+    for (size_t i = 0; i < c.fixtures_.size(); ++i) {
+        trees_.Remove(c.layer_, c.proxies_[i]);
+        c.proxies_[i] = trees_.Add(layer, *c.fixtures_[i]);
+    }
+    c.layer_ = layer;
+    ApplyFilter(c);
+}
+
+void PhysicsWorld2D::MoveProxies(Collider2D& c, b2Vec2 displacement) {
+    for (size_t i = 0; i < c.fixtures_.size(); ++i)
+        trees_.Move(c.layer_, c.proxies_[i], *c.fixtures_[i], displacement);
+    c.moved_ = true;
+}
+
+// Bodies the step moved: their fixtures' places in the layer trees follow.
+void PhysicsWorld2D::MovedInStep() {
+    for (Rigidbody2D* rb : bodies_) {
+        if (rb->body_->GetType() == b2_staticBody || !rb->body_->IsAwake()) continue;
+        b2Vec2 step = rb->body_->GetPosition() - b2Vec2(rb->bodyPose_[0], rb->bodyPose_[1]);
+        for (Collider2D* c : rb->colliders_) MoveProxies(*c, step);
+    }
+}
+
+bool PhysicsWorld2D::Box2DPair(const Collider2D& a, const Collider2D& b) {
+    return a.inBox2D_ && b.inBox2D_ &&
+           (a.body_->GetType() == b2_dynamicBody || b.body_->GetType() == b2_dynamicBody);
 }
 
 void PhysicsWorld2D::ApplyFilter(Collider2D& c) {
@@ -452,6 +491,7 @@ void PhysicsWorld2D::ApplyMaterial(Collider2D& c) {
 void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
     Placement pl = ReadPlacement(rb.transform());
     if (pl.position.x == rb.pose_[0] && pl.position.y == rb.pose_[1] && pl.angle == rb.pose_[2]) return;
+    b2Vec2 jump(pl.position.x - rb.pose_[0], pl.position.y - rb.pose_[1]);
     rb.body_->SetTransform({pl.position.x, pl.position.y}, pl.angle);
     // Contacts of a body update only while it is awake. A sleeping dynamic body moved by its
     // transform (carried in a hand, say) is woken for one step and then put back where it was
@@ -461,6 +501,7 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
     rb.pose_[0] = rb.bodyPose_[0] = pl.position.x;
     rb.pose_[1] = rb.bodyPose_[1] = pl.position.y;
     rb.pose_[2] = rb.bodyPose_[2] = pl.angle;
+    for (Collider2D* c : rb.colliders_) MoveProxies(*c, jump);
 }
 
 void PhysicsWorld2D::SyncCollider(Collider2D& c) {
@@ -471,24 +512,21 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c) {
     } else {
         const b2Transform& xf = c.body_->GetTransform();
         MapInto(pl, {xf.p.x, xf.p.y}, xf.q.GetAngle(), key);
-        if (c.body_->GetType() != b2_dynamicBody) c.moved_ = true;
     }
     if (KeyDiffers(key, c.key_)) {
         MarkDirty(c);  // scaled or moved on its body: rebuilt by the caller's ProcessDirty
         return;
     }
     if (c.ownBody_ && (pl.position.x != c.pose_[0] || pl.position.y != c.pose_[1] || pl.angle != c.pose_[2])) {
+        b2Vec2 jump(pl.position.x - c.pose_[0], pl.position.y - c.pose_[1]);
         c.body_->SetTransform({pl.position.x, pl.position.y}, pl.angle);
         c.pose_[0] = pl.position.x;
         c.pose_[1] = pl.position.y;
         c.pose_[2] = pl.angle;
-        c.moved_ = true;
+        MoveProxies(c, jump);
     }
     int layer = c.gameObject().layer();
-    if (layer != c.layer_ && ValidLayer(layer)) {
-        c.layer_ = layer;
-        ApplyFilter(c);
-    }
+    if (layer != c.layer_ && ValidLayer(layer)) ChangeLayer(c, layer);
     const PhysicsMaterial2D* m = c.material_.get();
     if (!m && c.rigidbody_) m = c.rigidbody_->material_.get();
     if (m != c.appliedMaterial_ || (m && m->version() != c.appliedMaterialVersion_)) ApplyMaterial(c);
@@ -532,6 +570,7 @@ void PhysicsWorld2D::FixedStep(float dt) {
     ++stepStamp_;
     b2world_->Step(dt, kVelocityIterations, kPositionIterations);
     PutHeldBodiesBack();
+    MovedInStep();
     FindStaticContacts();
     SweepPairs();
     WriteBack();
@@ -639,19 +678,21 @@ void PhysicsWorld2D::EndBox2D(b2Contact& contact) {
     pairs_.erase(it);
 }
 
-// Box2D pairs no two bodies that are both not dynamic, so colliders moved by their transform
-// (and kinematic or static bodies) are matched here, through Box2D's own broad phase.
+// Box2D pairs no two bodies that are both not dynamic, and never sees the triggers that follow
+// their transform; those pairs are matched here, through the trees of the layers that meet.
 void PhysicsWorld2D::FindStaticContacts() {
     for (Collider2D* c : colliders_) {
-        if (!c->moved_ || !c->body_ || c->body_->GetType() == b2_dynamicBody) continue;
+        if (!c->moved_ || !c->body_) continue;
         const b2Transform& xc = c->body_->GetTransform();
+        const uint32_t layers = matrix_[static_cast<size_t>(c->layer_)];
         for (b2Fixture* f : c->fixtures_) {
-            Query(*b2world_, f->GetAABB(0), [&](b2Fixture* g) {
-                Collider2D* d = ColliderOf(g);
-                if (d == c || d->body_ == c->body_ || d->body_->GetType() == b2_dynamicBody) return true;
-                if (d->moved_ && d->id_ < c->id_) return true;  // d's own search covers the pair
-                if (!Meets(c->layer_, d->layer_)) return true;
-                if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xc, d->body_->GetTransform()))
+            trees_.Query(layers, LayerTrees2D::BoxOf(*f), [&](b2Fixture& g) {
+                Collider2D* d = ColliderOf(&g);
+                if (d == c || d->body_ == c->body_ || Box2DPair(*c, *d)) return true;
+                // When both moved, the one earlier in (layer, id) order searches for the pair.
+                if (d->moved_ && (d->layer_ < c->layer_ || (d->layer_ == c->layer_ && d->id_ < c->id_)))
+                    return true;
+                if (!b2TestOverlap(f->GetShape(), 0, g.GetShape(), 0, xc, d->body_->GetTransform()))
                     return true;
                 Pair& p = PairOf(*c, *d);
                 if (p.ownStamp == stepStamp_) return true;
@@ -660,8 +701,8 @@ void PhysicsWorld2D::FindStaticContacts() {
                     bool was = p.touching();
                     p.own = true;
                     if (!was) {
-                        p.trigger = f->IsSensor() || g->IsSensor();
-                        QueueOwnEnter(p, *f, *g);
+                        p.trigger = f->IsSensor() || g.IsSensor();
+                        QueueOwnEnter(p, *f, g);
                     }
                 }
                 return true;
@@ -679,11 +720,7 @@ void PhysicsWorld2D::SweepPairs() {
             it = pairs_.erase(it);
             continue;
         }
-        if (p.own && p.ownStamp != stepStamp_) {
-            bool dynamic = a->body_ && b->body_ &&
-                           (a->body_->GetType() == b2_dynamicBody || b->body_->GetType() == b2_dynamicBody);
-            if (a->moved_ || b->moved_ || dynamic) p.own = false;
-        }
+        if (p.own && p.ownStamp != stepStamp_ && (a->moved_ || b->moved_ || Box2DPair(*a, *b))) p.own = false;
         p.carried = false;
         if (p.touching()) {
             ++it;
@@ -795,15 +832,21 @@ void PhysicsWorld2D::DeliverSide(const Event& e, bool sideA) {
 
 // ---- queries ----
 
-Collider2D* PhysicsWorld2D::ColliderAt(Vector2 point, uint32_t layerMask) {
-    b2Vec2 p(point.x, point.y);
+namespace {
+b2AABB PointBox(b2Vec2 p) {
     b2AABB box;
     box.lowerBound = p - b2Vec2(b2_epsilon, b2_epsilon);
     box.upperBound = p + b2Vec2(b2_epsilon, b2_epsilon);
+    return box;
+}
+}  // namespace
+
+Collider2D* PhysicsWorld2D::ColliderAt(Vector2 point, uint32_t layerMask) {
+    b2Vec2 p(point.x, point.y);
     Collider2D* found = nullptr;
-    Query(*b2world_, box, [&](b2Fixture* f) {
-        Collider2D* c = ColliderOf(f);
-        if (((layerMask >> c->layer_) & 1u) && (!found || c->id_ < found->id_) && f->TestPoint(p)) found = c;
+    trees_.Query(layerMask, PointBox(p), [&](b2Fixture& f) {
+        Collider2D* c = ColliderOf(&f);
+        if ((!found || c->id_ < found->id_) && f.TestPoint(p)) found = c;
         return true;
     });
     return found;
@@ -823,18 +866,17 @@ RaycastHit2D PhysicsWorld2D::Linecast(Vector2 start, Vector2 end, uint32_t layer
     }
     if (length <= b2_epsilon || !std::isfinite(length)) return hit;
     Collider2D* best = nullptr;
-    RayAdaptor ray([&](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) -> float {
-        Collider2D* c = ColliderOf(f);
-        if (!((layerMask >> c->layer_) & 1u)) return -1.0f;
-        if (!best || fraction < hit.fraction || (fraction == hit.fraction && c->id_ < best->id_)) {
-            best = c;
-            hit.point = {point.x, point.y};
-            hit.normal = {normal.x, normal.y};
-            hit.fraction = fraction;
-        }
-        return fraction;
-    });
-    b2world_->RayCast(&ray, {start.x, start.y}, {end.x, end.y});
+    trees_.RayCast(layerMask, {start.x, start.y}, {end.x, end.y},
+                   [&](b2Fixture& f, const b2Vec2& point, const b2Vec2& normal, float fraction) {
+                       Collider2D* c = ColliderOf(&f);
+                       if (!best || fraction < hit.fraction || (fraction == hit.fraction && c->id_ < best->id_)) {
+                           best = c;
+                           hit.point = {point.x, point.y};
+                           hit.normal = {normal.x, normal.y};
+                           hit.fraction = fraction;
+                       }
+                       return fraction;
+                   });
     if (best) {
         hit.collider = best;
         hit.distance = hit.fraction * length;
@@ -856,21 +898,16 @@ void PhysicsWorld2D::LinecastAll(Vector2 start, Vector2 end, uint32_t layerMask,
     };
     std::vector<Found> found;
     b2Vec2 p(start.x, start.y);
-    b2AABB box;
-    box.lowerBound = p - b2Vec2(b2_epsilon, b2_epsilon);
-    box.upperBound = p + b2Vec2(b2_epsilon, b2_epsilon);
-    Query(*b2world_, box, [&](b2Fixture* f) {
-        Collider2D* c = ColliderOf(f);
-        if (((layerMask >> c->layer_) & 1u) && f->TestPoint(p)) found.push_back({c, start, -dir, 0.0f});
+    trees_.Query(layerMask, PointBox(p), [&](b2Fixture& f) {
+        if (f.TestPoint(p)) found.push_back({ColliderOf(&f), start, -dir, 0.0f});
         return true;
     });
     if (length > b2_epsilon && std::isfinite(length)) {
-        RayAdaptor ray([&](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) -> float {
-            Collider2D* c = ColliderOf(f);
-            if ((layerMask >> c->layer_) & 1u) found.push_back({c, {point.x, point.y}, {normal.x, normal.y}, fraction});
-            return 1.0f;
-        });
-        b2world_->RayCast(&ray, p, {end.x, end.y});
+        trees_.RayCast(layerMask, p, {end.x, end.y},
+                       [&](b2Fixture& f, const b2Vec2& point, const b2Vec2& normal, float fraction) {
+                           found.push_back({ColliderOf(&f), {point.x, point.y}, {normal.x, normal.y}, fraction});
+                           return 1.0f;
+                       });
     }
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         return a.fraction < b.fraction || (a.fraction == b.fraction && a.collider->id_ < b.collider->id_);
@@ -892,17 +929,18 @@ void PhysicsWorld2D::LinecastAll(Vector2 start, Vector2 end, uint32_t layerMask,
 void PhysicsWorld2D::OverlapCircleAll(Vector2 centre, float radius, uint32_t layerMask,
                                       std::vector<Collider2D*>& out) {
     out.clear();
-    if (!(radius >= 0.0f) || !std::isfinite(centre.x) || !std::isfinite(centre.y)) return;
+    if (!(radius >= 0.0f) || !std::isfinite(radius) || !std::isfinite(centre.x) || !std::isfinite(centre.y))
+        return;
     SyncForQuery();
     ++queryStamp_;
     b2Vec2 c(centre.x, centre.y);
     b2AABB box;
     box.lowerBound = c - b2Vec2(radius, radius);
     box.upperBound = c + b2Vec2(radius, radius);
-    Query(*b2world_, box, [&](b2Fixture* f) {
-        Collider2D* col = ColliderOf(f);
-        if (!((layerMask >> col->layer_) & 1u) || col->queryStamp_ == queryStamp_) return true;
-        if (DistanceTo(*f, c) <= radius) {
+    trees_.Query(layerMask, box, [&](b2Fixture& f) {
+        Collider2D* col = ColliderOf(&f);
+        if (col->queryStamp_ == queryStamp_) return true;
+        if (DistanceTo(f, c) <= radius) {
             col->queryStamp_ = queryStamp_;
             out.push_back(col);
         }

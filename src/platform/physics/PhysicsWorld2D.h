@@ -10,6 +10,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/WorldModule.h"
+#include "platform/physics/LayerTrees2D.h"
 #include "platform/math/Vector2.h"
 #include "platform/physics/RaycastHit2D.h"
 #include "platform/physics/ShapeBuilder2D.h"
@@ -94,6 +95,11 @@ private:
     void ErasePairs(Collider2D& c);
     Collider2D* ColliderAt(Vector2 point, uint32_t layerMask);
     void ApplyFilter(Collider2D& c);
+    void ChangeLayer(Collider2D& c, int layer);
+    void MoveProxies(Collider2D& c, b2Vec2 displacement);
+    void MovedInStep();
+    // Box2D makes this pair's contacts itself: both in its broad phase, one body dynamic.
+    static bool Box2DPair(const Collider2D& a, const Collider2D& b);
     void ApplyMaterial(Collider2D& c);
     b2Filter FilterFor(int layer);
     void SyncCollider(Collider2D& c);
@@ -124,6 +130,7 @@ private:
     std::unique_ptr<Listener> listener_;
     std::unique_ptr<Filter> filter_;
     ShapeBuilder2D builder_;
+    LayerTrees2D trees_;
 
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;

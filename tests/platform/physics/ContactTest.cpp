@@ -10,6 +10,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsMaterial2D.h"
+#include "platform/physics/PhysicsWorld2D.h"
 #include "PhysicsTestKit.h"
 
 using namespace platform;
@@ -238,4 +239,31 @@ TEST(Contacts2D, BodyHearsTheContactsOfItsChildColliders) {
     tw.StepSeconds(0.1);
     EXPECT_EQ(LinesOf(ship), (Lines{"ship enter coin"}));
     EXPECT_EQ(LinesOf(coin), (Lines{"coin enter wing"}));
+}
+
+TEST(Contacts2D, ContactPassFindsExactlyTheOverlappingPairs) {
+    TestWorld tw;
+    auto& physics = tw->Module<PhysicsWorld2D>();
+    physics.IgnoreLayerCollision(kShots, kShots, true);
+    physics.IgnoreLayerCollision(kEnemies, kEnemies, true);
+    std::vector<GameObject*> shots, enemies;
+    for (int i = 0; i < 150; ++i) shots.push_back(&Ball(tw, "shot", 0, Body::None, kShots, true, 0.1f));
+    for (int i = 0; i < 30; ++i) enemies.push_back(&Ball(tw, "enemy", 0, i % 2 ? Body::Dynamic : Body::None, kEnemies, false, 0.35f));
+    unsigned seed = 3;
+    auto rnd = [&seed](float lo, float hi) {
+        seed = seed * 1103515245u + 12345u;
+        return lo + (hi - lo) * static_cast<float>((seed >> 8) & 0xffff) / 65535.0f;
+    };
+    for (int round = 0; round < 6; ++round) {
+        for (GameObject* g : shots) g->transform().SetPosition({rnd(-3, 3), rnd(-5, 5), 0});
+        for (GameObject* g : enemies) g->transform().SetPosition({rnd(-3, 3), rnd(-5, 5), 0});
+        physics.FixedStep(0.02f);
+        int expected = 0;
+        for (GameObject* s : shots) {
+            for (GameObject* e : enemies) {
+                expected += Vector2::Distance(s->transform().position(), e->transform().position()) < 0.45f;
+            }
+        }
+        EXPECT_EQ(physics.touchingPairCount(), expected) << "round " << round;
+    }
 }
