@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/math/Vector2.h"
+#include "platform/physics/PhysicsMaterial2D.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace platform {
+
+class PhysicsWorld2D;
+class Rigidbody2D;
+class ShapeBuilder2D;
+
+// The base of the 2D colliders. A collider takes part in physics while it is active and
+// enabled, on its object's layer. It belongs to the nearest rigid body on its object or a
+// parent; without one it follows its transform.
+class Collider2D : public Component {
+public:
+    Collider2D() = default;
+    Collider2D(const Collider2D& o)
+        : Component(o), isTrigger_(o.isTrigger_), offset_(o.offset_), material_(o.material_) {}
+    ~Collider2D() override;
+
+    bool isTrigger() const { return isTrigger_; }
+    void SetTrigger(bool trigger);
+    Vector2 offset() const { return offset_; }
+    void SetOffset(Vector2 offset);
+    // The collider's own material; without one it uses its body's, then the default.
+    const PhysicsMaterial2DPtr& sharedMaterial() const { return material_; }
+    void SetSharedMaterial(PhysicsMaterial2DPtr material);
+
+    Rigidbody2D* attachedRigidbody() const;
+    int layer() const;
+    // Whether the point lies inside the collider as the physics sees it now.
+    bool OverlapPoint(Vector2 point) const;
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+protected:
+    // The outline in the collider's own space, offset applied.
+    virtual void BuildShapes(ShapeBuilder2D& builder) const = 0;
+    // Subclasses call this when their outline changes.
+    void ShapeChanged();
+
+private:
+    friend class PhysicsWorld2D;
+    friend class Rigidbody2D;
+
+    bool isTrigger_ = false;
+    Vector2 offset_;
+    PhysicsMaterial2DPtr material_;
+
+    // Run-time state, kept by PhysicsWorld2D.
+    PhysicsWorld2D* physics_ = nullptr;
+    uint32_t id_ = 0;  // fresh at each activation, so stale contacts never match
+    int index_ = -1;
+    bool dirty_ = false;
+    b2Body* body_ = nullptr;
+    bool ownBody_ = false;  // body_ is the collider's own, moved by its transform
+    Rigidbody2D* rigidbody_ = nullptr;
+    std::vector<b2Fixture*> fixtures_;
+    std::vector<int32_t> proxies_;  // in the layer tree, one per fixture
+    bool inBox2D_ = false;          // Box2D's broad phase sees it (all but own-body triggers)
+    int layer_ = 0;
+    const PhysicsMaterial2D* appliedMaterial_ = nullptr;
+    uint32_t appliedMaterialVersion_ = 0;
+    float key_[6] = {};   // the collider-to-body map the shapes were built with
+    float pose_[3] = {};  // own body: the transform placement last seen
+    bool moved_ = false;  // since the last contact pass
+    int pairCount_ = 0;
+    uint32_t queryStamp_ = 0;
+};
+
+}  // namespace platform
