@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/app/BackendFactory.h"
 #include "platform/input/InputScript.h"
 
 namespace platform {
@@ -25,8 +26,8 @@ int App::Run() {
     wo.seed = options_.seed ? *options_.seed : std::random_device{}();
     World world(wo);
 
-    std::unique_ptr<AppBackend> backend = std::make_unique<NullBackend>();
-    if (!backend->Open(world)) return 1;
+    std::unique_ptr<AppBackend> backend = BackendFactory::Open(options_, world);
+    if (!backend) return 1;
 
     if (!options_.inputFile.empty() && !world.Module<InputScript>().LoadFile(options_.inputFile))
         return 1;
@@ -55,9 +56,10 @@ int App::Run() {
         backend->Present(world);
         ++frame;
     }
+    bool pictureWritten = BackendFactory::WriteScreenshot(options_, world);
     world.AppQuit();
     backend->Close(world);
-    return world.exitCode();
+    return pictureWritten ? world.exitCode() : 1;
 }
 
 }  // namespace platform

@@ -53,7 +53,7 @@ constexpr FamilyRule kRules[] = {
     {ArtFamily::Button, {"button", "btn"}, {"nut"}},
     {ArtFamily::Bar, {"slider", "progress", "healthbar", "fill"}, {"bar", "hp"}},
     {ArtFamily::Beam, {"beam", "laser", "laze", "electric", "lightning"}, {"ray"}},
-    {ArtFamily::EnemyBullet, {"dandich", "enemybullet", "bulletenemy", "bulleboss", "bossbullet"}, {}},
+    {ArtFamily::EnemyBullet, {"dandich", "enemybullet", "bulletenemy", "bulleboss", "bossbullet"}, {"dich"}},
     {ArtFamily::Egg, {"egg", "trung"}, {}},
     {ArtFamily::Drumstick, {"drumstick", "duiga", "chickenleg", "meat"}, {}},
     {ArtFamily::Coin, {"coin", "gold", "tien"}, {}},
