@@ -17,8 +17,8 @@ struct RunResult {
     std::string output;  // standard output and standard error
 };
 
-RunResult RunVexora(const std::string& args) {
-    std::string cmd = std::string("'") + VEXORA_BINARY + "' " + args + " 2>&1";
+RunResult RunVexora(const std::string& args, const std::string& env = "") {
+    std::string cmd = env + " '" + VEXORA_BINARY + "' " + args + " 2>&1";
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -28,6 +28,15 @@ RunResult RunVexora(const std::string& args) {
     int st = pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
+}
+
+// Width and height from a PNG's header, or zeros.
+std::pair<uint32_t, uint32_t> PngSize(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::array<unsigned char, 24> h{};
+    if (!f.read(reinterpret_cast<char*>(h.data()), h.size()) || h[1] != 'P' || h[12] != 'I') return {0, 0};
+    auto be32 = [&](size_t i) { return uint32_t{h[i]} << 24 | uint32_t{h[i + 1]} << 16 | uint32_t{h[i + 2]} << 8 | h[i + 3]; };
+    return {be32(16), be32(20)};
 }
 
 }  // namespace
@@ -70,4 +79,25 @@ TEST(Executable, HeadlessRunsWithTheSameSeedAndScriptPrintTheSameLog) {
     RunResult missing = RunVexora("--headless --frames 2 --input /no/such/script");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.output.find("/no/such/script"), std::string::npos);
+}
+
+TEST(Executable, ScreenshotIsAPngOfTheLogicalScreenWithOrWithoutAWindow) {
+    // SDL's offscreen video driver leaks inside its own loader, so leak checks are off for
+    // the windowed run; the headless run below draws the same way with them on.
+    std::string windowed = testing::TempDir() + "vexora_window_shot.png";
+    std::remove(windowed.c_str());
+    RunResult a = RunVexora("--screenshot '" + windowed + "' --frames 5",
+                            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(a.status, 0) << a.output;
+    EXPECT_EQ(PngSize(windowed), std::make_pair(1080u, 1920u));
+
+    std::string headless = testing::TempDir() + "vexora_headless_shot.png";
+    std::remove(headless.c_str());
+    RunResult b = RunVexora("--headless --screenshot '" + headless + "' --frames 5");
+    EXPECT_EQ(b.status, 0) << b.output;
+    EXPECT_EQ(PngSize(headless), std::make_pair(1080u, 1920u));
+
+    RunResult bad = RunVexora("--headless --screenshot /no/such/dir/shot.png --frames 1");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.output.find("/no/such/dir/shot.png"), std::string::npos);
 }
