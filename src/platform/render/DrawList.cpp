@@ -18,37 +18,31 @@ void DrawList::Unregister(Drawable& d) {
 }
 
 void DrawList::Add(DrawItem item) {
-    item.seq = nextSeq_++;
-    items_.push_back(std::move(item));
+    DrawItem& slot = NewItem();
+    uint64_t seq = slot.seq;
+    slot = std::move(item);
+    slot.seq = seq;
 }
 
 DrawItem& DrawList::NewItem() {
-    if (spare_.empty()) {
-        items_.emplace_back();
-    } else {
-        items_.push_back(std::move(spare_.back()));
-        spare_.pop_back();
-        DrawItem& i = items_.back();
-        // Back to a blank item, keeping the capacity of its strings and lists.
-        std::string sprite = std::move(i.sprite);
-        std::vector<TextRun> runs = std::move(i.runs);
-        std::vector<Vector2> points = std::move(i.points);
-        sprite.clear();
-        runs.clear();
-        points.clear();
-        i = DrawItem{};
-        i.sprite = std::move(sprite);
-        i.runs = std::move(runs);
-        i.points = std::move(points);
+    if (used_ == items_.size()) {
+        if (spare_.empty()) {
+            items_.emplace_back();
+        } else {
+            items_.push_back(std::move(spare_.back()));
+            spare_.pop_back();
+        }
     }
-    DrawItem& i = items_.back();
+    DrawItem& i = items_[used_++];
+    // Copying a blank item keeps the capacity of the slot's strings and lists.
+    static const DrawItem kBlank;
+    i = kBlank;
     i.seq = nextSeq_++;
     return i;
 }
 
 void DrawList::Draw() {
-    for (auto& i : items_) spare_.push_back(std::move(i));
-    items_.clear();
+    used_ = 0;
     nextSeq_ = 0;
     // Drawables may register or unregister while emitting: new ones wait for the next frame.
     emitting_ = true;
@@ -58,6 +52,11 @@ void DrawList::Draw() {
     }
     emitting_ = false;
     std::erase(drawables_, nullptr);
+    // Slots this frame did not need wait in the spare list with their buffers.
+    while (items_.size() > used_) {
+        spare_.push_back(std::move(items_.back()));
+        items_.pop_back();
+    }
     // The emission order breaks every tie, so a plain sort is stable.
     std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.space != b.space) return a.space == DrawSpace::World;

@@ -31,7 +31,8 @@ public:
 private:
     std::vector<Drawable*> drawables_;
     std::vector<DrawItem> items_;
-    std::vector<DrawItem> spare_;  // last frame's items, kept for their buffers
+    std::vector<DrawItem> spare_;  // slots not needed lately, kept for their buffers
+    size_t used_ = 0;              // slots of items_ filled this frame
     bool emitting_ = false;
     uint64_t nextSeq_ = 0;
 };

@@ -13,10 +13,11 @@ void Renderer::SetSortingLayerName(std::string name) {
 }
 
 int Renderer::sortingLayerValue() const {
-    auto& layers = world().Module<SortingLayers>();
-    if (layerGeneration_ != layers.generation()) {
-        layerValue_ = layers.ValueOf(sortingLayerName_);
-        layerGeneration_ = layers.generation();
+    // The module lives as long as the world, so the pointer is kept for the per-frame path.
+    if (!layers_) layers_ = &world().Module<SortingLayers>();
+    if (layerGeneration_ != layers_->generation()) {
+        layerValue_ = layers_->ValueOf(sortingLayerName_);
+        layerGeneration_ = layers_->generation();
     }
     return layerValue_;
 }

@@ -30,6 +30,7 @@ protected:
 
 private:
     std::string sortingLayerName_ = "Default";
+    mutable class SortingLayers* layers_ = nullptr;
     mutable int layerValue_ = 0;
     mutable unsigned layerGeneration_ = 0;  // 0: not looked up yet
 };
