@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/resources/Resources.h"
+#include "platform/settings/SettingsTable.h"
+
 namespace testing_support {
 
 using namespace platform;
@@ -14,6 +17,8 @@ TestWorld::TestWorld(uint64_t seed, LogLevel level) {
     o.echoLog = false;
     o.captureLog = true;
     world_ = std::make_unique<World>(o);
+    // The packaged settings only: a developer's own config or environment must not change results.
+    world_->Module<SettingsTable>().SetSources({Resources::dataDir() + "/settings.json", "", false});
 }
 
 TestWorld::~TestWorld() = default;

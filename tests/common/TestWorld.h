@@ -10,7 +10,8 @@
 
 namespace testing_support {
 
-// A world for one test: null backends, fixed seed, fixed 1/60-s frames, captured log.
+// A world for one test: null backends, fixed seed, fixed 1/60-s frames, captured log, an
+// in-memory store, no device data folder and the packaged settings without overrides.
 class TestWorld {
 public:
     explicit TestWorld(uint64_t seed = 12345, platform::LogLevel level = platform::LogLevel::Debug);

@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/app/AppServices.h"
 #include "platform/app/BackendFactory.h"
 #include "platform/input/InputScript.h"
 
@@ -25,6 +26,7 @@ int App::Run() {
     WorldOptions wo;
     wo.seed = options_.seed ? *options_.seed : std::random_device{}();
     World world(wo);
+    if (!AppServices::Start(world, options_)) return 1;
 
     std::unique_ptr<AppBackend> backend = BackendFactory::Open(options_, world);
     if (!backend) return 1;

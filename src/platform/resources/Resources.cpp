@@ -5,6 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/World.h"
+#include "platform/resources/SceneLoader.h"
+#include "platform/resources/TemplateRegistry.h"
+
 namespace platform {
 
 namespace {
@@ -42,6 +46,20 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
         return ss.str();
     }
     return std::nullopt;
+}
+
+void Resources::RegisterTemplate(std::string name, GameObject& object) {
+    World::Current().Module<TemplateRegistry>().Register(std::move(name), object);
+}
+
+GameObject* Resources::FindTemplate(std::string_view name) {
+    return World::Current().Module<TemplateRegistry>().Find(name);
+}
+
+void Resources::LoadScene(const std::string& name) { World::Current().LoadScene(name); }
+
+std::shared_ptr<SceneLoadOperation> Resources::LoadSceneAsync(std::string name) {
+    return World::Current().Module<SceneLoader>().LoadAsync(std::move(name));
 }
 
 }  // namespace platform

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
 
+#include "common/TempFolder.h"
 #include "platform/app/CommandLine.h"
 
 using platform::CommandLine;
@@ -17,8 +19,9 @@ struct RunResult {
     std::string output;  // standard output and standard error
 };
 
-RunResult RunVexora(const std::string& args, const std::string& env = "") {
-    std::string cmd = env + " '" + VEXORA_BINARY + "' " + args + " 2>&1";
+// Runs the game; `environment` is a prefix of NAME='value' assignments for the shell.
+RunResult RunVexora(const std::string& args, const std::string& environment = "") {
+    std::string cmd = environment + " '" + VEXORA_BINARY + "' " + args + " 2>&1";
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -71,33 +74,60 @@ TEST(Executable, HeadlessRunsWithTheSameSeedAndScriptPrintTheSameLog) {
         std::ofstream f(script);
         f << "0.2 touch 540 300\n0.5 move 700 500\n1.0 release\n1.2 key Escape\n";
     }
-    std::string args = "--headless --frames 120 --seed 99 --input '" + script + "'";
+    testing_support::TempFolder save;
+    const std::string saveDir = " --save-dir '" + save.path().string() + "'";
+    std::string args = "--headless --frames 120 --seed 99 --input '" + script + "'" + saveDir;
     RunResult a = RunVexora(args);
     RunResult b = RunVexora(args);
     EXPECT_EQ(a.status, 0) << a.output;
     EXPECT_EQ(a.output, b.output);
-    RunResult missing = RunVexora("--headless --frames 2 --input /no/such/script");
+    RunResult missing = RunVexora("--headless --frames 2 --input /no/such/script" + saveDir);
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.output.find("/no/such/script"), std::string::npos);
+}
+
+TEST(Executable, ADataFolderThatCannotServeStopsTheGameNamingIt) {
+    testing_support::TempFolder empty;
+    testing_support::TempFolder save;
+    for (const std::string& dir : {empty.File("missing"), empty.path().string()}) {
+        RunResult r =
+            RunVexora("--headless --frames 2 --data-dir '" + dir + "' --save-dir '" + save.path().string() + "'");
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find("the data folder " + dir), std::string::npos) << r.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(save.File("progress.db")));
+}
+
+TEST(Executable, ProgressIsKeptInTheSaveFolder) {
+    testing_support::TempFolder save;
+    RunResult r = RunVexora("--headless --frames 3 --save-dir '" + save.path().string() + "'");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(save.File("progress.db")));
+
+    // Without --save-dir the user's data folder holds them.
+    testing_support::TempFolder home;
+    r = RunVexora("--headless --frames 3", "XDG_DATA_HOME='" + home.path().string() + "'");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(home.File("vexora/progress.db")));
 }
 
 TEST(Executable, ScreenshotIsAPngOfTheLogicalScreenWithOrWithoutAWindow) {
     // SDL's offscreen video driver leaks inside its own loader, so leak checks are off for
     // the windowed run; the headless run below draws the same way with them on.
-    std::string windowed = testing::TempDir() + "vexora_window_shot.png";
-    std::remove(windowed.c_str());
-    RunResult a = RunVexora("--screenshot '" + windowed + "' --frames 5",
+    testing_support::TempFolder folder;
+    const std::string save = " --save-dir '" + folder.path().string() + "'";
+    std::string windowed = folder.File("window_shot.png");
+    RunResult a = RunVexora("--screenshot '" + windowed + "' --frames 5" + save,
                             "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
     EXPECT_EQ(a.status, 0) << a.output;
     EXPECT_EQ(PngSize(windowed), std::make_pair(1080u, 1920u));
 
-    std::string headless = testing::TempDir() + "vexora_headless_shot.png";
-    std::remove(headless.c_str());
-    RunResult b = RunVexora("--headless --screenshot '" + headless + "' --frames 5");
+    std::string headless = folder.File("headless_shot.png");
+    RunResult b = RunVexora("--headless --screenshot '" + headless + "' --frames 5" + save);
     EXPECT_EQ(b.status, 0) << b.output;
     EXPECT_EQ(PngSize(headless), std::make_pair(1080u, 1920u));
 
-    RunResult bad = RunVexora("--headless --screenshot /no/such/dir/shot.png --frames 1");
+    RunResult bad = RunVexora("--headless --screenshot /no/such/dir/shot.png --frames 1" + save);
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.output.find("/no/such/dir/shot.png"), std::string::npos);
 }

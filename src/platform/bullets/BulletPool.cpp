@@ -1,0 +1,73 @@
+#include "platform/bullets/BulletPool.h"
+
+#include "platform/bullets/PatternBullet.h"
+#include "platform/core/GameObject.h"
+#include "platform/bullets/ShotController.h"
+#include "platform/core/World.h"
+
+namespace platform {
+
+PatternBullet& BulletPool::Take(ShotController& owner, const GameObject& bulletTemplate,
+                                Transform* parent, const Vector3& position) {
+    while (!idle_.empty()) {
+        Ref<PatternBullet> ref = idle_.back();
+        idle_.pop_back();
+        PatternBullet* b = ref.get();
+        if (!b || b->gameObject().destroyed()) continue;  // destroyed by someone else while idle
+        b->transform().SetPosition(position);
+        AddLive(*b);
+        b->gameObject().SetActive(true);
+        return *b;
+    }
+    World& world = owner.world();
+    GameObject& copy = world.Clone(bulletTemplate, parent, &position, nullptr);
+    copy.SetActive(false);  // set up before any of its hooks run
+    copy.SetTag("dandich");
+    PatternBullet* b = copy.GetComponent<PatternBullet>();
+    if (!b) b = &copy.AddComponent<PatternBullet>();
+    b->owner_ = Ref<ShotController>(&owner);
+    AddLive(*b);
+    ++created_;
+    copy.SetActive(true);
+    return *b;
+}
+
+void BulletPool::Give(PatternBullet& bullet) {
+    RemoveLive(bullet);
+    bullet.gameObject().SetActive(false);
+    idle_.emplace_back(&bullet);
+}
+
+void BulletPool::Lost(PatternBullet& bullet) { RemoveLive(bullet); }
+
+void BulletPool::Close() {
+    for (auto& ref : idle_) {
+        if (PatternBullet* b = ref.get()) b->world().Destroy(b->gameObject());
+    }
+    idle_.clear();
+    std::vector<Ref<PatternBullet>> flying;
+    flying.swap(live_);
+    for (auto& ref : flying) {
+        if (PatternBullet* b = ref.get()) b->Orphan();
+    }
+}
+
+void BulletPool::AddLive(PatternBullet& bullet) {
+    bullet.inFlight_ = true;
+    bullet.poolIndex_ = live_.size();
+    live_.emplace_back(&bullet);
+}
+
+void BulletPool::RemoveLive(PatternBullet& bullet) {
+    bullet.inFlight_ = false;
+    const size_t i = bullet.poolIndex_;
+    if (i >= live_.size() || live_[i].get() != &bullet) return;
+    // Swap with the last so that removal costs the same however many fly.
+    if (i + 1 != live_.size()) {
+        live_[i] = live_.back();
+        if (PatternBullet* moved = live_[i].get()) moved->poolIndex_ = i;
+    }
+    live_.pop_back();
+}
+
+}  // namespace platform

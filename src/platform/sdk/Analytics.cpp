@@ -1,0 +1,96 @@
+#include "platform/sdk/Analytics.h"
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/sdk/JsonFile.h"
+
+namespace platform {
+
+namespace {
+
+double UnixSeconds() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+Analytics::~Analytics() { WorldEnding(); }
+
+void Analytics::WorldEnding() {
+    std::vector<std::thread> workers;
+    {
+        std::lock_guard lock(mutex_);
+        workers.swap(workers_);
+    }
+    for (auto& t : workers) t.join();
+}
+
+void Analytics::Configure(Config config) {
+    std::lock_guard lock(mutex_);
+    config_ = std::move(config);
+}
+
+const char* Analytics::ToString(DependencyStatus status) {
+    static const char* names[] = {"Available", "UnavailableDisabled", "UnavailableInvalid",
+                                  "UnavailableMissing", "UnavailablePermission",
+                                  "UnavailableUpdateRequired", "UnavailableUpdating", "UnavailableOther"};
+    return names[static_cast<int>(status)];
+}
+
+void Analytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> continuation) {
+    std::lock_guard lock(mutex_);
+    const DependencyStatus status = config_.dependencyStatus;
+    const auto wait = std::chrono::duration<double>(config_.checkSeconds);
+    workers_.emplace_back([status, wait, continuation = std::move(continuation)] {
+        std::this_thread::sleep_for(wait);
+        if (continuation) continuation(status);
+    });
+}
+
+void Analytics::SetCollectionEnabled(bool enabled) {
+    std::lock_guard lock(mutex_);
+    collecting_ = enabled;
+}
+
+void Analytics::LogEvent(const std::string& name) { LogEvent(name, std::vector<Param>{}); }
+
+void Analytics::LogEvent(const std::string& name, const std::string& param, int64_t value) {
+    LogEvent(name, std::vector<Param>{{param, value}});
+}
+
+void Analytics::LogEvent(const std::string& name, const std::vector<Param>& params) {
+    nlohmann::ordered_json record;
+    record["time"] = UnixSeconds();
+    record["event"] = name;
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const Param& p : params) {
+        std::visit([&](const auto& v) { values[p.name] = v; }, p.value);
+    }
+    record["params"] = values;
+
+    std::lock_guard lock(mutex_);
+    if (!collecting_) {
+        Log::Debug("Analytics: collection is off; dropped \"", name, "\"");
+        return;
+    }
+    ++written_;
+    if (!config_.dataFolder.empty()) {
+        JsonFile::AppendLine(config_.dataFolder / "analytics_events.jsonl", record.dump());
+    }
+    Log::Debug("Analytics: ", record.dump());
+}
+
+int Analytics::eventsWritten() const {
+    std::lock_guard lock(mutex_);
+    return written_;
+}
+
+std::filesystem::path Analytics::eventsFile() const {
+    std::lock_guard lock(mutex_);
+    return config_.dataFolder.empty() ? std::filesystem::path() : config_.dataFolder / "analytics_events.jsonl";
+}
+
+}  // namespace platform

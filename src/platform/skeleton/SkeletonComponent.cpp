@@ -1,0 +1,135 @@
+#include "platform/skeleton/SkeletonComponent.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/render/DrawList.h"
+
+namespace platform {
+
+namespace {
+
+// How the drawing bends the sprite so that a person can tell the animations apart:
+// idle breathes, an attack swells and reddens, a death shrinks, tips over and fades.
+struct Pose {
+    Vector2 scale = Vector2::one();
+    float rotation = 0.0f;
+    Color tint = Color::white();
+};
+
+Pose PoseFor(const TrackEntry* entry) {
+    Pose p;
+    if (!entry) return p;
+    const float t = entry->progress();
+    switch (SkeletonData::PoseOf(entry->animation())) {
+        case AnimationPose::Death:
+            p.scale = Vector2::one() * (1.0f - 0.6f * t);
+            p.rotation = -90.0f * t;
+            p.tint = Color(0.6f, 0.6f, 0.6f, 1.0f - 0.8f * t);
+            break;
+        case AnimationPose::Attack: {
+            float swell = std::sin(Mathf::PI * t);
+            p.scale = Vector2::one() * (1.0f + 0.25f * swell);
+            p.tint = Color(1.0f, 1.0f - 0.5f * swell, 1.0f - 0.5f * swell, 1.0f);
+            break;
+        }
+        case AnimationPose::Idle:
+        case AnimationPose::Auto:
+            p.scale = Vector2(1.0f, 1.0f + 0.05f * std::sin(2.0f * Mathf::PI * t));
+            break;
+    }
+    return p;
+}
+
+}  // namespace
+
+SkeletonComponent::SkeletonComponent()
+    : skeleton_(std::make_unique<Skeleton>()), state_(std::make_shared<AnimationState>()) {}
+
+SkeletonComponent::SkeletonComponent(const SkeletonComponent& o)
+    : Component(o), Drawable(o), skeletonData(o.skeletonData), initialSkinName(o.initialSkinName),
+      startingAnimation(o.startingAnimation), startingLoop(o.startingLoop), timeScale(o.timeScale),
+      initialFlipX(o.initialFlipX), sortingLayer(o.sortingLayer), sortingOrder(o.sortingOrder),
+      skeleton_(std::make_unique<Skeleton>()), state_(std::make_shared<AnimationState>()) {}
+
+SkeletonComponent::~SkeletonComponent() = default;
+
+void SkeletonComponent::Initialize(bool overwrite) {
+    if (valid_ && !overwrite) return;
+    if (!skeletonData) {
+        Log::Warning("Skeleton on \"", gameObject().name(), "\" has no skeleton data; nothing to show");
+        skeleton_ = std::make_unique<Skeleton>();
+        ReplaceState(std::make_shared<AnimationState>());
+        valid_ = false;
+        return;
+    }
+    skeleton_ = std::make_unique<Skeleton>(skeletonData);
+    skeleton_->flipX = initialFlipX;
+    if (!initialSkinName.empty()) skeleton_->SetSkin(initialSkinName);
+    ReplaceState(std::make_shared<AnimationState>(skeletonData));
+    valid_ = true;
+    if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
+}
+
+void SkeletonComponent::ReplaceState(std::shared_ptr<AnimationState> state) {
+    if (state_) state_->Dispose();
+    state_ = std::move(state);
+}
+
+void SkeletonComponent::ClearState() { state_->ClearTracks(); }
+
+std::string SkeletonComponent::AnimationName() const {
+    const TrackEntry* e = state_->GetCurrent(0);
+    return e ? e->name() : std::string();
+}
+
+void SkeletonComponent::OnCreate() { Initialize(false); }
+
+void SkeletonComponent::OnActivate() {
+    if (!registered_) {
+        world().Module<DrawList>().Register(*this);
+        registered_ = true;
+    }
+}
+
+void SkeletonComponent::OnDeactivate() {
+    if (registered_) {
+        world().Module<DrawList>().Unregister(*this);
+        registered_ = false;
+    }
+}
+
+void SkeletonComponent::OnDestroy() {
+    OnDeactivate();
+    state_->Dispose();
+}
+
+void SkeletonComponent::OnFrame() {
+    // A listener may re-initialise this component and so replace the state being updated.
+    std::shared_ptr<AnimationState> keep = state_;
+    keep->Update(Time::deltaTime() * timeScale);
+}
+
+void SkeletonComponent::EmitDrawItems(DrawList& list) {
+    if (!valid_) return;
+    const Pose pose = PoseFor(state_->GetCurrent(0));
+    DrawItem item;
+    item.kind = DrawKind::Sprite;
+    item.space = drawSpace();
+    item.sortingLayer = sortingLayer;
+    item.order = sortingOrder;
+    item.sprite = skeletonData->sprite.empty() ? skeletonData->name : skeletonData->sprite;
+    item.center = drawCenter();
+    Vector2 size = drawSize();
+    item.size = Vector2(size.x * pose.scale.x, size.y * pose.scale.y);
+    item.rotation = transform().eulerAngles().z + pose.rotation;
+    item.flipX = skeleton_->flipX;
+    item.color = skeleton_->color * skeleton_->skinTint() * pose.tint;
+    item.source = Ref<GameObject>(&gameObject());
+    list.Add(std::move(item));
+}
+
+}  // namespace platform

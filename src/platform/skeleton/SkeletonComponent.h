@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/math/Vector2.h"
+#include "platform/render/DrawItem.h"
+#include "platform/render/Drawable.h"
+#include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/Skeleton.h"
+#include "platform/skeleton/SkeletonData.h"
+
+namespace platform {
+
+// What world skeletons and interface skeleton graphics share: the set-up (data, skin,
+// starting animation, loop flag, time scale), the posed skeleton and its animation state,
+// and the procedural drawing. Concrete classes say where the figure is drawn.
+class SkeletonComponent : public Component, public Drawable {
+public:
+    SkeletonComponent();
+    // A copy keeps the set-up and builds its own skeleton and state when it is created.
+    SkeletonComponent(const SkeletonComponent& o);
+    ~SkeletonComponent() override;
+
+    std::shared_ptr<const SkeletonData> skeletonData;
+    std::string initialSkinName;
+    std::string startingAnimation;
+    bool startingLoop = false;
+    float timeScale = 1.0f;
+    bool initialFlipX = false;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+
+    // Builds the skeleton and a new animation state from the set-up and starts the starting
+    // animation on track 0. Without `overwrite` an initialised component is left as it is.
+    // A new state replaces the old one and with it the old listeners.
+    void Initialize(bool overwrite);
+    // Empties every track, keeping the skeleton and the listeners.
+    void ClearState();
+    bool valid() const { return valid_; }
+
+    Skeleton& skeleton() { return *skeleton_; }
+    AnimationState& state() { return *state_; }
+    // The name of what track 0 plays, empty when nothing.
+    std::string AnimationName() const;
+
+    void OnCreate() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnDestroy() override;
+    void OnFrame() override;
+
+    void EmitDrawItems(DrawList& list) override;
+
+protected:
+    // Where and how large the figure stands, in the drawing's space.
+    virtual DrawSpace drawSpace() const = 0;
+    virtual Vector2 drawCenter() const = 0;
+    virtual Vector2 drawSize() const = 0;
+
+private:
+    void ReplaceState(std::shared_ptr<AnimationState> state);
+
+    std::unique_ptr<Skeleton> skeleton_;
+    std::shared_ptr<AnimationState> state_;
+    bool valid_ = false;
+    bool registered_ = false;
+};
+
+}  // namespace platform

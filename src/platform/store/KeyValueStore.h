@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/WorldModule.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// The player's stored state: integers, floats and strings under text keys, held in memory
+// and committed to SQLite (WAL) by the engine. A world starts with an in-memory database;
+// the app opens the save file. Commits come at the end of a frame with changes, at most once
+// a second, and at once on pause, on quit, before a scene load and at the world's end.
+class KeyValueStore : public WorldModule {
+public:
+    static constexpr const char* kFileName = "progress.db";
+    static constexpr double kCommitInterval = 1.0;  // seconds of real time between batches
+
+    explicit KeyValueStore(World& world);
+    ~KeyValueStore() override;
+
+    // Opens (or creates) the save file. A file SQLite cannot read, that fails its integrity
+    // check or that is not a save file is set aside under a time-stamped name and the store
+    // starts empty. False when no file could be used: the store then stays in memory.
+    bool Open(const std::string& path);
+    // Drops the save file: the store continues in memory (what is not committed is kept).
+    void OpenInMemory();
+    const std::string& path() const { return path_; }  // empty in memory
+
+    bool HasKey(std::string_view key) const;
+    int GetInt(std::string_view key, int def) const;
+    float GetFloat(std::string_view key, float def) const;
+    std::string GetString(std::string_view key, const std::string& def) const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    size_t keyCount() const;
+
+    // Writes every change since the last commit in one transaction. A failed write is logged
+    // and kept for the next commit. True when nothing is left to write.
+    bool Commit();
+    bool hasChanges() const { return clearAll_ || !dirty_.empty(); }
+
+    void EndFrame() override;
+    void AppPause(bool paused) override;
+    void AppQuit() override;
+    void BeforeSceneLoad() override;
+    void WorldEnding() override;
+    // Last in the frame, so that what other modules write at the end of a frame goes too.
+    int order() const override { return 1000; }
+
+private:
+    enum class Kind : uint8_t { None = 0, Int = 1, Float = 2, String = 3 };
+    struct Entry {
+        Kind kind = Kind::None;  // None: deleted, awaiting its commit
+        bool dirty = false;
+        int32_t i = 0;
+        float f = 0.0f;
+        std::string s;
+    };
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Map = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
+
+    const Entry* Find(std::string_view key, Kind kind) const;
+    Entry& Write(std::string_view key, Kind kind);
+    void MarkDirty(Map::value_type& slot);
+
+    bool OpenDatabase(const std::string& path, bool create, std::string& reason);
+    bool PrepareSchema(std::string& reason);
+    bool LoadRows(std::string& reason);
+    void SetAside(const std::string& path, const std::string& reason);
+    void CloseDatabase();
+    void CommitNow(const char* why);
+
+    Map entries_;
+    std::vector<Map::value_type*> dirty_;  // map nodes keep their address until erased
+    bool clearAll_ = false;
+    size_t liveCount_ = 0;
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+    std::string path_;
+    double lastCommit_ = -1e9;
+    bool lastCommitFailed_ = false;
+};
+
+}  // namespace platform

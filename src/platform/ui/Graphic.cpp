@@ -1,0 +1,34 @@
+#include "platform/ui/Graphic.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+RectTransform& Graphic::rectTransform() const {
+    if (!rect_) rect_ = RectTransform::Of(gameObject());
+    return *rect_;
+}
+
+void Graphic::OnActivate() {
+    auto& list = rectTransform().graphics_;
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+}
+
+void Graphic::OnDeactivate() {
+    if (rect_) std::erase(rect_->graphics_, this);
+}
+
+bool Graphic::Raycast(Vector2 screenPoint) const {
+    return raycastTarget && rectTransform().Contains(screenPoint);
+}
+
+Color Graphic::FinalColor(const Color& base, const UiDrawContext& context) const {
+    Color c = base * tint_;
+    c.a *= context.alpha;
+    return c;
+}
+
+}  // namespace platform

@@ -1,0 +1,159 @@
+#include "platform/ui/Text.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/DrawList.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLayout.h"
+
+namespace platform {
+
+Text::Text() : Behaviour(Color(Color32(50, 50, 50))) {}
+
+Text::Text(std::string text) : Text() { text_ = std::move(text); }
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    parsed_ = false;
+    Invalidate();
+}
+
+void Text::SetFont(std::string font) {
+    if (font == font_) return;
+    font_ = std::move(font);
+    Invalidate();
+}
+
+void Text::SetFontSize(int size) {
+    fontSize_ = size;
+    Invalidate();
+}
+
+void Text::SetFontStyle(FontStyle style) {
+    if (style == fontStyle_) return;
+    fontStyle_ = style;
+    Invalidate();
+}
+
+void Text::SetSupportRichText(bool on) {
+    if (on == richText_) return;
+    richText_ = on;
+    parsed_ = false;
+    Invalidate();
+}
+
+void Text::SetLineSpacing(float spacing) {
+    lineSpacing_ = spacing;
+    Invalidate();
+}
+
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
+    horizontalOverflow_ = mode;
+    Invalidate();
+}
+
+void Text::SetResizeTextForBestFit(bool on) {
+    bestFit_ = on;
+    Invalidate();
+}
+
+void Text::SetResizeTextMinSize(int size) {
+    minSize_ = size;
+    Invalidate();
+}
+
+void Text::SetResizeTextMaxSize(int size) {
+    maxSize_ = size;
+    Invalidate();
+}
+
+void Text::Parse() {
+    if (parsed_) return;
+    if (richText_) {
+        RichText::Parse(text_, spans_);
+    } else {
+        spans_.clear();
+        if (!text_.empty()) spans_.push_back({text_, std::nullopt});
+    }
+    plain_.clear();
+    for (const auto& s : spans_) plain_ += s.text;
+    parsed_ = true;
+}
+
+const std::vector<RichSpan>& Text::spans() {
+    Parse();
+    return spans_;
+}
+
+const std::string& Text::plainText() {
+    Parse();
+    return plain_;
+}
+
+FontKey Text::Key() {
+    bool bold = fontStyle_ == FontStyle::Bold || fontStyle_ == FontStyle::BoldAndItalic;
+    bool italic = fontStyle_ == FontStyle::Italic || fontStyle_ == FontStyle::BoldAndItalic;
+    return FontLibrary::KeyFor(font_, bold, italic, plainText());
+}
+
+int Text::shownFontSize() {
+    if (!bestFit_) return fontSize_;
+    Vector2 box = rectTransform().rect().size();
+    if (!fitValid_ || box != fitBox_) {
+        fitBox_ = box;
+        fitSize_ = TextLayout::BestFit(plainText(), Key(), minSize_, maxSize_, box, lineSpacing_,
+                                       horizontalOverflow_ == HorizontalWrapMode::Wrap);
+        fitValid_ = true;
+    }
+    return fitSize_;
+}
+
+float Text::preferredWidth() {
+    return TextLayout::Measure(plainText(), Key(), static_cast<float>(fontSize_), 0.0f, lineSpacing_).x;
+}
+
+float Text::preferredHeight() {
+    float width = horizontalOverflow_ == HorizontalWrapMode::Wrap ? rectTransform().rect().width : 0.0f;
+    return TextLayout::Measure(plainText(), Key(), static_cast<float>(fontSize_), width, lineSpacing_).y;
+}
+
+void Text::Emit(DrawList& list, const UiDrawContext& context) {
+    Parse();
+    if (plain_.empty() || FinalColor(color(), context).a <= 0.0f) return;
+    const Transform& t = transform();
+    Rect r = rectTransform().rect();
+    Vector3 scale = t.lossyScale();
+
+    DrawItem item;
+    item.kind = DrawKind::Text;
+    item.space = DrawSpace::Screen;
+    item.order = context.sortingOrder;
+    Vector3 centre = t.TransformPoint({r.center().x, r.center().y, 0});
+    item.center = {centre.x, centre.y};
+    item.size = {r.width * std::fabs(scale.x), r.height * std::fabs(scale.y)};
+    item.rotation = t.eulerAngles().z;
+    item.color = FinalColor(color(), context);
+    item.runs.reserve(spans_.size());
+    for (const auto& s : spans_) {
+        // A tag sets the colour; the text's own alpha and fades still apply to it.
+        Color c = s.color ? FinalColor(s.color->WithAlpha(s.color->a * color().a), context) : item.color;
+        item.runs.push_back({s.text, c});
+    }
+    item.fontSize = static_cast<float>(shownFontSize()) * std::fabs(scale.y);
+    item.align = alignment_;
+    item.bold = fontStyle_ == FontStyle::Bold || fontStyle_ == FontStyle::BoldAndItalic;
+    item.italic = fontStyle_ == FontStyle::Italic || fontStyle_ == FontStyle::BoldAndItalic;
+    if (auto* outline = gameObject().GetComponent<Outline>(); outline && outline->isActiveAndEnabled()) {
+        item.outline = true;
+        Color oc = outline->effectColor;
+        if (outline->useGraphicAlpha) oc.a *= item.color.a;
+        item.outlineColor = oc;
+    }
+    item.source = &gameObject();
+    list.Add(std::move(item));
+}
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/DrawItem.h"
+#include "platform/ui/FontLibrary.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RichText.h"
+
+namespace platform {
+
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
+// A UI label: a text in a font, size, style and colour, aligned in its rectangle, with
+// rich-text colour tags, an optional best fit that shrinks the size until the text fits,
+// and an outline from an Outline on the same object.
+class Text final : public Behaviour<Text, Graphic> {
+public:
+    Text();
+    explicit Text(std::string text);
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text);
+    // A face name ("DejaVuSans", "DejaVuSerif" ...); "" is the default face.
+    const std::string& font() const { return font_; }
+    void SetFont(std::string font);
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int size);
+    FontStyle fontStyle() const { return fontStyle_; }
+    void SetFontStyle(FontStyle style);
+    TextAlign alignment() const { return alignment_; }
+    void SetAlignment(TextAlign a) { alignment_ = a; }
+    bool supportRichText() const { return richText_; }
+    void SetSupportRichText(bool on);
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing);
+    HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode);
+    VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
+    void SetVerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
+
+    bool resizeTextForBestFit() const { return bestFit_; }
+    void SetResizeTextForBestFit(bool on);
+    int resizeTextMinSize() const { return minSize_; }
+    void SetResizeTextMinSize(int size);
+    int resizeTextMaxSize() const { return maxSize_; }
+    void SetResizeTextMaxSize(int size);
+
+    // The size the text shows at: the best-fit size when that is on, else fontSize.
+    int shownFontSize();
+    // The text split by its colour tags, and the text without them.
+    const std::vector<RichSpan>& spans();
+    const std::string& plainText();
+    // The size the text takes unwrapped, and its height wrapped to the rectangle's width.
+    float preferredWidth();
+    float preferredHeight();
+
+    void Emit(DrawList& list, const UiDrawContext& context) override;
+
+private:
+    void Parse();
+    FontKey Key();
+    void Invalidate() { fitValid_ = false; }
+
+    std::string text_;
+    std::string font_;
+    int fontSize_ = 14;
+    FontStyle fontStyle_ = FontStyle::Normal;
+    TextAlign alignment_ = TextAlign::UpperLeft;
+    bool richText_ = true;
+    float lineSpacing_ = 1.0f;
+    HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
+    bool bestFit_ = false;
+    int minSize_ = 10;
+    int maxSize_ = 40;
+
+    // Kept until the text changes.
+    bool parsed_ = false;
+    std::vector<RichSpan> spans_;
+    std::string plain_;
+    // Kept until the text, its face or its box changes.
+    bool fitValid_ = false;
+    Vector2 fitBox_;
+    int fitSize_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "BulletRig.h"
+#include "platform/bullets/CircleShot.h"
+#include "platform/render/DrawList.h"
+
+using namespace platform;
+using bullets_test::BulletRig;
+using bullets_test::Health;
+using testing_support::TestWorld;
+
+TEST(BulletPool, BulletsAreTaggedCopiesOfTheTemplateUnderTheContainer) {
+    TestWorld w;
+    BulletRig rig(w);
+    rig.Add<CircleShot>().bulletNum = 3;
+    rig.controller->StartShotRoutine();
+    auto live = rig.Live();
+    ASSERT_EQ(live.size(), 3u);
+    for (auto* b : live) {
+        EXPECT_EQ(b->gameObject().tag(), "dandich");
+        ASSERT_NE(b->GetComponent<Health>(), nullptr);
+        EXPECT_EQ(b->GetComponent<Health>()->hp, 7);
+        EXPECT_TRUE(b->gameObject().activeInHierarchy());
+        EXPECT_EQ(b->sprite, "pattern_bullet");
+    }
+}
+
+TEST(BulletPool, ReleasedBulletsGoBackAndAreReused) {
+    TestWorld w;
+    BulletRig rig(w);
+    rig.Add<CircleShot>(0.5f).bulletNum = 4;
+    rig.controller->StartShotRoutine();
+    auto first = rig.Live();
+    ASSERT_EQ(first.size(), 4u);
+    // The battle controller's clean-up: release every child of the container by index,
+    // idle ones included, twice over.
+    for (int pass = 0; pass < 2; ++pass) {
+        Transform& box = rig.container->transform();
+        const int n = box.childCount();
+        for (int i = 0; i < n; ++i) PatternBullet::ReleaseToPool(box.GetChild(i)->gameObject());
+    }
+    EXPECT_EQ(rig.controller->pool().liveCount(), 0);
+    EXPECT_EQ(rig.controller->pool().idleCount(), 4);
+    EXPECT_FALSE(first[0]->gameObject().activeSelf());
+
+    w.StepSeconds(0.5);
+    auto second = rig.Live();
+    ASSERT_EQ(second.size(), 4u);
+    EXPECT_EQ(rig.controller->pool().createdCount(), 4) << "nothing new was made";
+    for (auto* b : second) EXPECT_NE(std::find(first.begin(), first.end(), b), first.end());
+    EXPECT_NEAR(second[0]->transform().position().magnitude(), 0.0f, 1e-4f) << "reset to the gun";
+}
+
+TEST(BulletPool, AutoReleaseAndOtherWaysBack) {
+    TestWorld w;
+    BulletRig rig(w);
+    auto& s = rig.Add<CircleShot>();
+    s.bulletNum = 2, s.useAutoRelease = true, s.autoReleaseTime = 0.5f;
+    rig.controller->loop = false;
+    rig.controller->StartShotRoutine();
+    w.StepSeconds(0.45);
+    EXPECT_EQ(rig.controller->pool().liveCount(), 2);
+    w.StepSeconds(0.1);
+    EXPECT_EQ(rig.controller->pool().liveCount(), 0);
+
+    // A health component on a child of the bullet hands back its parent; switching a bullet
+    // off by hand returns it as well.
+    s.useAutoRelease = false;
+    rig.controller->StartShotRoutine();
+    auto live = rig.Live();
+    GameObject& part = w.Create("hitbox", &live[0]->transform());
+    EXPECT_TRUE(PatternBullet::ReleaseToPool(part));
+    live[1]->gameObject().SetActive(false);
+    EXPECT_EQ(rig.controller->pool().liveCount(), 0);
+    EXPECT_EQ(rig.controller->pool().idleCount(), 2);
+
+    EXPECT_FALSE(PatternBullet::ReleaseToPool(*rig.owner));
+    EXPECT_TRUE(w.LogContains("\"gun\" is not a pattern bullet"));
+}
+
+TEST(BulletPool, BulletsOutliveTheirControllerAndAreFreedOnRelease) {
+    TestWorld w;
+    BulletRig rig(w);
+    auto& s = rig.Add<CircleShot>(0.1f);
+    s.bulletNum = 2;
+    rig.controller->loop = false;
+    rig.controller->StartShotRoutine();
+    w.Step();
+    EXPECT_EQ(w->Module<DrawList>().FindSprite("pattern_bullet").size(), 2u);
+    rig.Live()[0]->Release();  // one idle, one in flight
+    rig.owner->SetActive(false);
+    w.Step();
+    EXPECT_EQ(w->Module<DrawList>().FindSprite("pattern_bullet").size(), 1u)
+        << "bullets of an inactive gun are still seen";
+    Destroy(rig.owner);
+    w.Step();
+    auto live = rig.Live();
+    ASSERT_EQ(live.size(), 1u) << "the bullet in flight flies on; the idle one is freed";
+    EXPECT_EQ(rig.container->transform().childCount(), 1);
+    EXPECT_EQ(w->Module<DrawList>().FindSprite("pattern_bullet").size(), 1u) << "and draws itself";
+    live[0]->Release();
+    w.Step();
+    EXPECT_EQ(rig.container->transform().childCount(), 0);
+}
