@@ -1,10 +1,254 @@
 #pragma once
 
-#include "battle/TypePlay.h"
-#include "platform/core/Component.h"
+#include <array>
+#include <string>
+#include <vector>
 
-// The battle controller. So far only what the level data sets: the play mode.
+#include "battle/AllTransformer.h"
+#include "battle/TypePlay.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Vector3.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Text.h"
+
+class Canhbao;
+class ControlSkin;
+class Control_VipSystem;
+class Done_DestroyByContact1;
+class FormDailyChalenger;
+class FormDefeat;
+class FormEarnGift;
+class FormHack;
+class FormParameterCampaign;
+class FormPause;
+class FormResult;
+class FormShowX2Coin;
+class FormTilleCoinAndGem;
+class FormWinBoss;
+class FormWinCampaign;
+class ImportXML;
+class PlayerControll;
+class SetupColorToEnemy;
+class ShootPlayer3_1;
+class Shoot_Player1_1;
+class Shoot_Player2;
+class Shoot_Player3;
+class Shoot_Player5;
+class Shoot_Player6;
+class Shoot_Player7;
+class SystemEffectVip;
+class TutorialUpgradeFighter1;
+class Turn_Off_Fire;
+class Type_Of_Wave;
+class UIcontroler;
+class watchtoEarnCoins;
+
+// The battle controller: runs a battle from the choice of a level to its end and is the hub
+// the other battle components reach through `Current`. Its source is split by topic: state
+// and start-up, level choice, bullet level and power mode, score and timers.
 class Done_GameController : public platform::Behaviour<Done_GameController> {
 public:
+    static constexpr int kFighters = 7;
+    static constexpr int kGroups = 5;
+    static constexpr int kCampaignLevels = 60;
+
+    // The controller of the scene; the first one keeps the place.
+    static inline Done_GameController* Current = nullptr;
+    static inline float ScaleAllEnemy = 0.8f;
+    // 1.7778 / (screen height / screen width): scales every formation coordinate.
+    static inline float heSoTiLeManHinh = 1.0f;
+    static inline std::array<platform::Vector3, kGroups> positionOfGroupEachEnemy{};
+
+    // Mode and level.
     TypePlay typePlay = TypePlay::campaign;
+    int mandangchon = 0;
+    int difficulty = 0;
+    bool ChosenLvCampaign = false;
+    std::vector<int> listSecondsCount = std::vector<int>(kCampaignLevels, 4);
+    std::vector<int> StarRequestHard = std::vector<int>(kCampaignLevels, 0);
+    std::vector<int> StarRequestHell = std::vector<int>(kCampaignLevels, 0);
+
+    // The running level.
+    bool Game_state = false;
+    int state_Idle_Win_Lost = 0;
+    platform::Ref<platform::GameObject> Lv;
+    std::vector<platform::Ref<platform::GameObject>> ParentWave = std::vector<platform::Ref<platform::GameObject>>(200);
+    platform::Ref<Type_Of_Wave> thisWave;
+    int soHieuWave = 0;
+    int sohieuROUND = 0;
+    int soLuongEnemy = 0;
+    bool DontGetSohieuWave = false;
+    int cheat = 0;
+
+    // The ship, lives, bullet level and power mode.
+    platform::Ref<platform::GameObject> player;
+    platform::Ref<PlayerControll> playerControll;
+    platform::Ref<Done_DestroyByContact1> doneDestroyByContactPlayer;
+    int mang = 0;
+    int dan = 0;
+    int loaibaybay = 0;
+    bool power = false;
+    bool IsPowBuy = false;
+    float timeOutPow = 0.0f;
+    bool playerdied = false;
+    int solandunghoisinh2 = 0;
+    int solandunghoisinh = 0;
+    platform::Tween movePlayer1;
+    platform::Tween movePlayer2;
+    bool isPlayerDie = false;
+    std::array<platform::Ref<::Turn_Off_Fire>, kFighters> TurnOf;
+    platform::Ref<Shoot_Player1_1> game1_1;
+    platform::Ref<Shoot_Player2> game2;
+    platform::Ref<Shoot_Player3> game3;
+    platform::Ref<ShootPlayer3_1> game3_1;
+    platform::Ref<Shoot_Player5> game5;
+    platform::Ref<Shoot_Player6> game6;
+    platform::Ref<Shoot_Player7> game7;
+    platform::Ref<platform::Transform> allImgagePlayer;
+    std::array<platform::Ref<platform::GameObject>, kFighters> ImagePlayerCurrentOld;
+    AllTransformer allTransformer;
+    platform::Ref<platform::GameObject> showPow;
+
+    // Score, rewards and timers.
+    int campaignScore = 0;
+    int BonusCoin = 0;
+    int time_level = 0;
+    bool is_check_time = true;
+    float SoGiayDemDeRaQua = 4.0f;
+    bool isDangRaQua = false;
+    platform::RoutineHandle DemGiay;
+    float time = 0.0f;
+
+    // Prompts and tuning.
+    int RandomRate = 0;
+    bool isNewProbability = false;
+    float xSBP = 0.0f;
+    float speedBgrIngame = 1.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+    float tileManhinh = 0.0f;
+    bool hasfocus = false;
+
+    // Containers and level data.
+    std::array<platform::Ref<platform::GameObject>, kGroups> groupenemy;
+    platform::Ref<platform::Transform> ParentOfPatternBullets;
+    platform::Ref<platform::GameObject> GemEfect;
+    platform::Ref<ImportXML> thongtinwave;
+    platform::Ref<SetupColorToEnemy> setupColor;
+    platform::Ref<SetupColorToEnemy> instantSetupColor;
+
+    // Menu and battle scene objects.
+    platform::Ref<platform::GameObject> Dark_ground_ingame;
+    platform::Ref<platform::GameObject> RayCastTarget_NoColor;
+    platform::Ref<platform::GameObject> shopInGame;
+    std::vector<platform::Ref<platform::Text>> Star_Campaign;
+
+    // Screens and services.
+    platform::Ref<FormParameterCampaign> formParameterCampaign;
+    platform::Ref<FormTilleCoinAndGem> formCoinGem;
+    platform::Ref<FormPause> formPause;
+    platform::Ref<FormDefeat> formDefeat;
+    platform::Ref<FormWinCampaign> formWinCampaign;
+    platform::Ref<FormWinBoss> formWinBoss;
+    platform::Ref<FormResult> formResult;
+    platform::Ref<FormShowX2Coin> formShowX2Coin;
+    platform::Ref<FormDailyChalenger> formDailyChalenger;
+    platform::Ref<FormEarnGift> formEarnGift;
+    platform::Ref<FormHack> formHack;
+    platform::Ref<UIcontroler> UIcontrol;
+    platform::Ref<Canhbao> canhbao;
+    platform::Ref<SystemEffectVip> effectSystem;
+    platform::Ref<Control_VipSystem> VipSystem;
+    platform::Ref<watchtoEarnCoins> watchToEarnCoin;
+    platform::Ref<TutorialUpgradeFighter1> tutorialUpgradeFighter1;
+
+    // Sounds.
+    platform::Ref<platform::AudioSource> Enemy_Die;
+    platform::Ref<platform::AudioSource> thienthach_die;
+    platform::Ref<platform::AudioSource> satvun;
+    platform::Ref<platform::AudioSource> P_or_B;
+    platform::Ref<platform::AudioSource> openDoor;
+    platform::Ref<platform::AudioSource> click;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+    void OnDestroy() override;
+
+    // State and start-up.
+    void Default_State();
+    void OpenShopInGame();
+    void Update_Star_Campaign();
+    void ResetPosition();
+    void Reset_text();
+    void Destroy_item_bullet();
+
+    // Mode and level choice, and the level start.
+    void luachontenman(int a);
+    void Khoidong();
+
+    // Bullet level, power mode and fighter switching.
+    void Addition_Bullet(int newScoreValue);
+    void Updatedan();
+    void Translate_Type_Player(int chon);
+    void Turn_On_StatePow();
+    void OnPow();
+    void DoimaybaykhidangPow();
+    void Change_Status();
+    void Turn_Off_Fire();
+    void SetAnimCharacter(int noCharacter, int NoNameAnimation);
+    void SetAnimation(int noCharacter, int NoNameAnimation, bool isLoop);
+    void HandleEvent(const std::string& eventName);
+    void HideImagePlayer();
+    void ShowImagePlayer(int a);
+    void SetSkeletonTransform(int a);
+
+    // Score, coins, timers and counters.
+    void AddScore(int newScoreValue);
+    void AddScore(int newScoreValue, bool isga, bool dan);
+    void AddCoinBonus(int cong);
+    void HieuUngNhanTien(const std::vector<std::string>& loaiquanhan, const std::vector<int>& soluong);
+    void QuestOfEndless(int a);
+    void ThucHienDemGiay();
+    platform::Routine DemGiayRaQua();
+    platform::Routine Time_On_Level();
+    // Starts the level timer; a timer already running stops, so seconds never count twice.
+    void StartCountTime();
+    void SetUpRandomRate();
+    void ShowGemEgect();
+    platform::Routine ShowGEMM();
+
+    // True while a level timer counts.
+    bool levelTimerRunning() const { return levelTimer_.IsRunning(); }
+
+private:
+    bool TransformedLook(int fighter) const;
+    int BulletLimit() const;
+    void PlaySound(const platform::Ref<platform::AudioSource>& sound);
+    void ShowParticles(int fighter, bool shown);
+    // Counts one more of a stored counter through the currency helper.
+    static void CountUp(const std::string& key);
+    void RefreshCoinBar();
+
+    // Texts of the text table that the titles are made of.
+    std::string LevelTitle(int level) const;
+    std::string ShopLevelText(int level) const;
+    std::string ShopWaveText(int waves) const;
+    std::string EndlessText() const;
+    std::string BossTitle(int boss) const;
+    std::string CombatPowerText() const;
+    // Empty for a difficulty without a name.
+    std::string ModeText(int difficulty, bool& named) const;
+    std::string TimeText(int seconds) const;
+
+    platform::RoutineHandle levelTimer_;
+    // Whether HandleEvent listens to the current animation state of each fighter's skeleton.
+    std::array<bool, kFighters> listening_{};
 };

@@ -1,0 +1,5 @@
+#include "battle/Done_DestroyByContact1.h"
+
+void Done_DestroyByContact1::DefaultImmotal() {
+    if (shield) shield->SetActive(false);
+}

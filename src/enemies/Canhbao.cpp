@@ -1,0 +1,1 @@
+#include "enemies/Canhbao.h"

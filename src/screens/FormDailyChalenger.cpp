@@ -1,0 +1,1 @@
+#include "screens/FormDailyChalenger.h"

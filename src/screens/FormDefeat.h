@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
+#include "screens/FormBase.h"
+
+// The campaign defeat screen. So far its score and total texts.
+class FormDefeat : public platform::Behaviour<FormDefeat, FormBase> {
+public:
+    platform::Ref<platform::Text> txtScore;
+    platform::Ref<platform::Text> txtTotal;
+
+    void UpdateText(int score);
+    void Updatetotal_defeat(const std::string& text);
+};

@@ -1,0 +1,39 @@
+#include "screens/FormParameterCampaign.h"
+
+#include <cstdint>
+
+#include "platform/ui/NumberFormat.h"
+
+using namespace platform;
+
+namespace {
+
+void Write(const Ref<Text>& label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}
+
+}  // namespace
+
+void FormParameterCampaign::UpdatetxtLevel_title(const std::string& text) { Write(txtLevel_title, text); }
+
+void FormParameterCampaign::UpdatetxtLevel_titleBoss(const std::string& text) {
+    Write(txtLevel_titleBoss, text);
+}
+
+void FormParameterCampaign::SetModeBoss(const std::string& text) { Write(txtModeBoss, text); }
+
+void FormParameterCampaign::UpdateCombatPower(const std::string& text) { Write(txtCombatPower, text); }
+
+void FormParameterCampaign::UpdatePower(const std::string& text) { Write(txtPower, text); }
+
+void FormParameterCampaign::UpdateTime(const std::string& text) { Write(time, text); }
+
+void FormParameterCampaign::UpdateLife(int lives) { Write(txtLife, std::to_string(lives)); }
+
+void FormParameterCampaign::UpdateScore(int score) {
+    Write(_scoreText, scorePrefix + NumberFormat::Grouped(static_cast<int64_t>(score)));
+}
+
+void FormParameterCampaign::UpdateCoinBonus(int coins) {
+    Write(txtCoinBonus, coinBonusPrefix + std::to_string(coins));
+}

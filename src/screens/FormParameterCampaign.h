@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
+#include "screens/FormBase.h"
+
+// The battle display. So far its text setters and the item objects the controller hides.
+class FormParameterCampaign : public platform::Behaviour<FormParameterCampaign, FormBase> {
+public:
+    platform::Ref<platform::Text> txtLevel_title;
+    platform::Ref<platform::Text> txtLevel_titleBoss;
+    platform::Ref<platform::Text> txtModeBoss;
+    platform::Ref<platform::Text> txtCombatPower;
+    platform::Ref<platform::Text> txtPower;
+    platform::Ref<platform::Text> time;
+    platform::Ref<platform::Text> txtLife;
+    platform::Ref<platform::Text> _scoreText;
+    platform::Ref<platform::Text> txtCoinBonus;
+    platform::Ref<platform::GameObject> newKhien;
+    platform::Ref<platform::GameObject> newTenlua;
+
+    // Texts the score and coin labels start with (the text table's "Score" and "Bonus_inGame").
+    std::string scorePrefix;
+    std::string coinBonusPrefix;
+
+    void UpdatetxtLevel_title(const std::string& text);
+    void UpdatetxtLevel_titleBoss(const std::string& text);
+    void SetModeBoss(const std::string& text);
+    void UpdateCombatPower(const std::string& text);
+    void UpdatePower(const std::string& text);
+    void UpdateTime(const std::string& text);
+    void UpdateLife(int lives);
+    // The score prefix followed by the number grouped in thousands.
+    void UpdateScore(int score);
+    void UpdateCoinBonus(int coins);
+};

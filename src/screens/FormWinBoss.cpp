@@ -1,0 +1,5 @@
+#include "screens/FormWinBoss.h"
+
+void FormWinBoss::UpdateTimeTotal(const std::string& text) {
+    if (txtTimeTotal) txtTimeTotal->SetText(text);
+}

@@ -1,0 +1,1 @@
+#include "screens/TutorialUpgradeFighter1.h"

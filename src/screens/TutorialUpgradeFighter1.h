@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
+
+// The tutorial overlays. So far the next-level button the controller switches off.
+class TutorialUpgradeFighter1 : public platform::Behaviour<TutorialUpgradeFighter1> {
+public:
+    platform::Ref<platform::Button> NextLevelTutorial;
+};

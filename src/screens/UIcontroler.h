@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class FormBoss;
+class FormChosenFighterDailyChallenger;
+class FormChosenLevel;
+class FormMiniShop;
+
+// Holder of the screens the battle controller reaches through it.
+class UIcontroler : public platform::Behaviour<UIcontroler> {
+public:
+    platform::Ref<FormMiniShop> formMiniShop;
+    platform::Ref<FormChosenLevel> formChosenLevel;
+    platform::Ref<FormBoss> formBoss;
+    platform::Ref<FormChosenFighterDailyChallenger> formChosenFighterDailyChallenger;
+};

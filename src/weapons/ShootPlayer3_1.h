@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "weapons/Turn_Off_Fire.h"
+
+// A fighter weapon. So far only the interface the battle controller drives; it does not fire yet.
+class ShootPlayer3_1 : public platform::Behaviour<ShootPlayer3_1>, public Turn_Off_Fire {
+public:
+    void TurnOffFire() override;
+    void congdan(int level) override;
+    void pow() override;
+};
