@@ -1,11 +1,13 @@
 #include "scene/SceneBuilder.h"
 
 #include "platform/core/World.h"
+#include "scene/BattleScene.h"
 
 namespace scene {
 
-void BuildScene(platform::World& /*world*/, const std::string& /*sceneName*/) {
+void BuildScene(platform::World& world, const std::string& /*sceneName*/) {
     // Each subsystem's authored objects are built from here as they arrive.
+    BattleScene::Build(world);
 }
 
 }  // namespace scene
