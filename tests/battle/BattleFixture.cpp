@@ -1,0 +1,29 @@
+#include "BattleFixture.h"
+
+#include "platform/store/Store.h"
+#include "scene/BattleScene.h"
+#include "screens/FormParameterCampaign.h"
+
+using namespace platform;
+
+namespace testing_support {
+
+BattleFixture::BattleFixture(uint64_t seed) : w(seed) {
+    c = &scene::BattleScene::Build(w.world());
+    w.Step();
+}
+
+std::string BattleFixture::PowerText() const { return c->formParameterCampaign->txtPower->text(); }
+
+void BattleFixture::StartFight(int fighter, int dan) {
+    for (int f = 0; f < Done_GameController::kFighters; ++f)
+        if (!Store::HasKey("limitlv" + std::to_string(f))) Store::SetInt("limitlv" + std::to_string(f), 10);
+    c->ShowImagePlayer(fighter);
+    c->player->SetActive(true);
+    c->playerdied = false;
+    c->Game_state = true;
+    c->mang = 2;
+    c->dan = dan;
+}
+
+}  // namespace testing_support
