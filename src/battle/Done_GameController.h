@@ -205,7 +205,7 @@ public:
     void Turn_Off_Fire();
     void SetAnimCharacter(int noCharacter, int NoNameAnimation);
     void SetAnimation(int noCharacter, int NoNameAnimation, bool isLoop);
-    void HandleEvent(const std::string& eventName);
+    void HandleEvent(platform::TrackEntry& entry, const platform::SkeletonEvent& e);
     void HideImagePlayer();
     void ShowImagePlayer(int a);
     void SetSkeletonTransform(int a);

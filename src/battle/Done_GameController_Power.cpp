@@ -190,7 +190,7 @@ void Done_GameController::SetAnimCharacter(int noCharacter, int NoNameAnimation)
     // One listener per animation state: the change's event must switch the idle only once.
     if (!listening_[noCharacter]) {
         skeleton->state().AddEventListener(
-            [this](TrackEntry&, const SkeletonEvent& e) { HandleEvent(e.name()); }, this);
+            [this](TrackEntry& entry, const SkeletonEvent& e) { HandleEvent(entry, e); }, this);
         listening_[noCharacter] = true;
     }
 }
@@ -207,11 +207,11 @@ void Done_GameController::SetAnimation(int noCharacter, int NoNameAnimation, boo
     listening_[noCharacter] = false;
 }
 
-void Done_GameController::HandleEvent(const std::string& eventName) {
-    if (eventName == "chuyen_2") {
+void Done_GameController::HandleEvent(TrackEntry& /*entry*/, const SkeletonEvent& e) {
+    if (e.name() == "chuyen_2") {
         SetAnimation(loaibaybay, 2, true);
         ShowParticles(loaibaybay, true);
-    } else if (eventName == "chuyen_4") {
+    } else if (e.name() == "chuyen_4") {
         SetAnimation(loaibaybay, 4, true);
     }
 }
