@@ -91,7 +91,8 @@ void Analytics::LogEvent(const std::string& name, const std::vector<Param>& para
     if (!config_.dataFolder.empty()) {
         JsonFile::AppendLine(config_.dataFolder / "analytics_events.jsonl", record.dump());
     }
-    Log::Debug("Analytics: ", record.dump());
+    // The wall-clock time stays out of the log, so that a headless run logs the same every time.
+    Log::Debug("Analytics: ", name, " ", values.dump());
 }
 
 int Analytics::eventsWritten() const {

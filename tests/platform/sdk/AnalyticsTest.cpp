@@ -117,6 +117,21 @@ TEST(AnalyticsTest, EventParametersKeepTheirOrderAndTypes) {
     EXPECT_EQ(lines[0]["params"]["currency"], "USD");
 }
 
+TEST(AnalyticsTest, TheLogOfAnEventIsTheSameInEveryRun) {
+    auto run = [] {
+        TestWorld tw;
+        Analytics& analytics = tw->Module<Analytics>();
+        analytics.SetCollectionEnabled(true);
+        analytics.LogEvent("level_start", "level", 3);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        analytics.LogEvent("level_end", "level", 3);
+        return tw.LogText();
+    };
+    const std::string first = run();
+    EXPECT_NE(first.find("level_end"), std::string::npos);
+    EXPECT_EQ(run(), first);
+}
+
 TEST(PushMessagingTest, TokenRegistrationHandsATokenToTheMainThreadWithoutLoggingIt) {
     TestWorld tw;
     PushMessaging& push = tw->Module<PushMessaging>();
