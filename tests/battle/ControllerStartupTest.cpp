@@ -6,7 +6,9 @@
 #include "devtools/FormHack.h"
 #include "platform/bullets/PatternBullet.h"
 #include "platform/bullets/ShotController.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "screens/FormPause.h"
 #include "platform/device/Screen.h"
 #include "platform/store/Store.h"
 #include "scene/BattleScene.h"
@@ -132,4 +134,22 @@ TEST(ControllerStartup, DestroyItemBulletReleasesEveryPatternBullet) {
     ASSERT_EQ(shots.pool().liveCount(), 6);
     f.c->Destroy_item_bullet();
     EXPECT_EQ(shots.pool().liveCount(), 0);
+}
+
+TEST(ControllerStartup, GoingToTheBackgroundMidFightPausesAndTheInBattleShopStopsTheClock) {
+    BattleFixture f;
+    Store::SetInt("level_name", 2);
+    f.StartFight();
+    f.c->OnAppPause(true);
+    EXPECT_TRUE(f.c->formPause->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(Time::scale(), 0.0f);
+    f.c->Default_State();
+    EXPECT_FALSE(f.c->formPause->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(Time::scale(), 1.0f);
+
+    f.StartFight();
+    f.c->OpenShopInGame();
+    EXPECT_FALSE(f.c->Game_state);
+    EXPECT_TRUE(f.c->shopInGame->activeSelf());
+    EXPECT_FLOAT_EQ(Time::scale(), 0.0f);
 }
