@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/app/AppServices.h"
+#include "platform/app/BackendFactory.h"
 #include "platform/input/InputScript.h"
 
 namespace platform {
@@ -27,8 +28,8 @@ int App::Run() {
     World world(wo);
     if (!AppServices::Start(world, options_)) return 1;
 
-    std::unique_ptr<AppBackend> backend = std::make_unique<NullBackend>();
-    if (!backend->Open(world)) return 1;
+    std::unique_ptr<AppBackend> backend = BackendFactory::Open(options_, world);
+    if (!backend) return 1;
 
     if (!options_.inputFile.empty() && !world.Module<InputScript>().LoadFile(options_.inputFile))
         return 1;
@@ -57,9 +58,10 @@ int App::Run() {
         backend->Present(world);
         ++frame;
     }
+    bool pictureWritten = BackendFactory::WriteScreenshot(options_, world);
     world.AppQuit();
     backend->Close(world);
-    return world.exitCode();
+    return pictureWritten ? world.exitCode() : 1;
 }
 
 }  // namespace platform

@@ -39,7 +39,7 @@ bool Input::GetMouseButtonUp(int button) {
 }
 Vector2 Input::mousePosition() {
     const Touch* t = Finger0();
-    return t ? t->position : Vector2();
+    return t ? t->position : system().mousePosition();
 }
 
 }  // namespace platform

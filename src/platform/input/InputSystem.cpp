@@ -53,6 +53,7 @@ void InputSystem::BeginFrame() {
                     break;
                 }
                 touches_.push_back({e.finger, e.position, {}, TouchPhase::Began});
+                if (e.finger == 0) mousePosition_ = e.position;
                 changedFingers.insert(e.finger);
                 anyTouchBegan_ = true;
                 break;
@@ -73,6 +74,7 @@ void InputSystem::BeginFrame() {
                 }
                 t->deltaPosition += e.position - t->position;
                 t->position = e.position;
+                if (e.finger == 0) mousePosition_ = e.position;
                 if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
                 break;
             }

@@ -36,6 +36,10 @@ public:
     void QueueKeyDown(KeyCode key);
     void QueueKeyUp(KeyCode key);
 
+    // Where the desktop's mouse points while no button is held (a finger 0 overrides it).
+    void SetMousePosition(Vector2 position) { mousePosition_ = position; }
+    Vector2 mousePosition() const { return mousePosition_; }
+
     const std::vector<Touch>& touches() const { return touches_; }
     bool GetKey(KeyCode key) const { return held_[Index(key)]; }
     bool GetKeyDown(KeyCode key) const { return down_[Index(key)]; }
@@ -58,6 +62,7 @@ private:
     static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
     std::bitset<kKeys> held_, down_, up_;
     bool anyTouchBegan_ = false;
+    Vector2 mousePosition_;
 };
 
 }  // namespace platform

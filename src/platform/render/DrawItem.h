@@ -42,6 +42,7 @@ struct DrawItem {
     std::string sprite;  // procedural art by name (a PNG of that name replaces it)
     Color color = Color::white();
     Vector2 center;
+    float z = 0.0f;  // world depth, for cameras that are tilted
     Vector2 size;
     float rotation = 0.0f;  // degrees, counter-clockwise
     bool flipX = false;
@@ -62,6 +63,10 @@ struct DrawItem {
     std::vector<Vector2> points;
     float widthStart = 0.1f;
     float widthEnd = 0.1f;
+    Color colorEnd = Color::white();  // lines blend from `color` to this
+    // The material's texture placement along a line (offset and tiling).
+    Vector2 textureOffset;
+    Vector2 textureScale{1.0f, 1.0f};
 
     // The object that drew it, for tests and hit-testing.
     Ref<GameObject> source;

@@ -9,23 +9,56 @@ void DrawList::Register(Drawable& d) {
         drawables_.push_back(&d);
 }
 
-void DrawList::Unregister(Drawable& d) { std::erase(drawables_, &d); }
+void DrawList::Unregister(Drawable& d) {
+    // While the list is being walked, leave a hole instead of shifting what is walked.
+    auto it = std::find(drawables_.begin(), drawables_.end(), &d);
+    if (it == drawables_.end()) return;
+    if (emitting_) *it = nullptr;
+    else drawables_.erase(it);
+}
 
 void DrawList::Add(DrawItem item) {
-    item.seq = nextSeq_++;
-    items_.push_back(std::move(item));
+    DrawItem& slot = NewItem();
+    uint64_t seq = slot.seq;
+    slot = std::move(item);
+    slot.seq = seq;
+}
+
+DrawItem& DrawList::NewItem() {
+    if (used_ == items_.size()) {
+        if (spare_.empty()) {
+            items_.emplace_back();
+        } else {
+            items_.push_back(std::move(spare_.back()));
+            spare_.pop_back();
+        }
+    }
+    DrawItem& i = items_[used_++];
+    // Copying a blank item keeps the capacity of the slot's strings and lists.
+    static const DrawItem kBlank;
+    i = kBlank;
+    i.seq = nextSeq_++;
+    return i;
 }
 
 void DrawList::Draw() {
-    items_.clear();
+    used_ = 0;
     nextSeq_ = 0;
-    // A drawable may unregister while emitting, so walk a copy.
-    std::vector<Drawable*> ds = drawables_;
-    for (Drawable* d : ds) {
-        if (std::find(drawables_.begin(), drawables_.end(), d) != drawables_.end())
-            d->EmitDrawItems(*this);
+    // Drawables may register or unregister while emitting: new ones wait for the next frame.
+    emitting_ = true;
+    const size_t count = drawables_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Drawable* d = drawables_[i]) d->EmitDrawItems(*this);
     }
-    std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+    emitting_ = false;
+    std::erase(drawables_, nullptr);
+    // Slots this frame did not need wait in the spare list with their buffers.
+    while (items_.size() > used_) {
+        spare_.push_back(std::move(items_.back()));
+        items_.pop_back();
+    }
+    // The emission order breaks every tie, so a plain sort is stable.
+    std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.space != b.space) return a.space == DrawSpace::World;
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
         if (a.order != b.order) return a.order < b.order;

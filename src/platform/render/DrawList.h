@@ -19,6 +19,9 @@ public:
     void Unregister(Drawable& d);
 
     void Add(DrawItem item);
+    // A blank item to fill in place: it reuses the memory of earlier frames, so that a frame
+    // of many sprites allocates nothing once the list has grown.
+    DrawItem& NewItem();
     // The sorted items of the last drawn frame.
     const std::vector<DrawItem>& items() const { return items_; }
     // Test helpers: items whose text or sprite contains `what`.
@@ -28,6 +31,9 @@ public:
 private:
     std::vector<Drawable*> drawables_;
     std::vector<DrawItem> items_;
+    std::vector<DrawItem> spare_;  // slots not needed lately, kept for their buffers
+    size_t used_ = 0;              // slots of items_ filled this frame
+    bool emitting_ = false;
     uint64_t nextSeq_ = 0;
 };
 

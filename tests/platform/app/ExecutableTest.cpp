@@ -33,6 +33,15 @@ RunResult RunVexora(const std::string& args, const std::string& environment = ""
     return r;
 }
 
+// Width and height from a PNG's header, or zeros.
+std::pair<uint32_t, uint32_t> PngSize(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::array<unsigned char, 24> h{};
+    if (!f.read(reinterpret_cast<char*>(h.data()), h.size()) || h[1] != 'P' || h[12] != 'I') return {0, 0};
+    auto be32 = [&](size_t i) { return uint32_t{h[i]} << 24 | uint32_t{h[i + 1]} << 16 | uint32_t{h[i + 2]} << 8 | h[i + 3]; };
+    return {be32(16), be32(20)};
+}
+
 }  // namespace
 
 TEST(CommandLine, ParsesFlagsAndRefusesUnknownOnes) {
@@ -100,4 +109,25 @@ TEST(Executable, ProgressIsKeptInTheSaveFolder) {
     r = RunVexora("--headless --frames 3", "XDG_DATA_HOME='" + home.path().string() + "'");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(std::filesystem::exists(home.File("vexora/progress.db")));
+}
+
+TEST(Executable, ScreenshotIsAPngOfTheLogicalScreenWithOrWithoutAWindow) {
+    // SDL's offscreen video driver leaks inside its own loader, so leak checks are off for
+    // the windowed run; the headless run below draws the same way with them on.
+    testing_support::TempFolder folder;
+    const std::string save = " --save-dir '" + folder.path().string() + "'";
+    std::string windowed = folder.File("window_shot.png");
+    RunResult a = RunVexora("--screenshot '" + windowed + "' --frames 5" + save,
+                            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(a.status, 0) << a.output;
+    EXPECT_EQ(PngSize(windowed), std::make_pair(1080u, 1920u));
+
+    std::string headless = folder.File("headless_shot.png");
+    RunResult b = RunVexora("--headless --screenshot '" + headless + "' --frames 5" + save);
+    EXPECT_EQ(b.status, 0) << b.output;
+    EXPECT_EQ(PngSize(headless), std::make_pair(1080u, 1920u));
+
+    RunResult bad = RunVexora("--headless --screenshot /no/such/dir/shot.png --frames 1" + save);
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.output.find("/no/such/dir/shot.png"), std::string::npos);
 }

@@ -1,0 +1,39 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/SortingLayers.h"
+
+namespace platform {
+
+void Renderer::SetSortingLayerName(std::string name) {
+    sortingLayerName_ = std::move(name);
+    layerGeneration_ = 0;
+}
+
+int Renderer::sortingLayerValue() const {
+    // The module lives as long as the world, so the pointer is kept for the per-frame path.
+    if (!layers_) layers_ = &world().Module<SortingLayers>();
+    if (layerGeneration_ != layers_->generation()) {
+        layerValue_ = layers_->ValueOf(sortingLayerName_);
+        layerGeneration_ = layers_->generation();
+    }
+    return layerValue_;
+}
+
+void Renderer::OnActivate() { world().Module<DrawList>().Register(*this); }
+
+void Renderer::OnDeactivate() {
+    // The list may already be gone while the world ends.
+    if (auto* list = world().FindModule<DrawList>()) list->Unregister(*this);
+}
+
+void Renderer::Stamp(DrawItem& item) const {
+    item.space = DrawSpace::World;
+    item.sortingLayer = sortingLayerValue();
+    item.order = sortingOrder;
+    item.source = &gameObject();
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/render/Drawable.h"
+
+namespace platform {
+
+class DrawList;
+struct DrawItem;
+
+// The base of every world renderer: it draws while active and enabled, on a sorting
+// layer (by name) and at an order within that layer.
+class Renderer : public Component, public Drawable {
+public:
+    int sortingOrder = 0;
+
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name);
+    // The layer's place relative to "Default".
+    int sortingLayerValue() const;
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+protected:
+    // Fills the fields every renderer shares: space, layer, order and source.
+    void Stamp(DrawItem& item) const;
+
+private:
+    std::string sortingLayerName_ = "Default";
+    mutable class SortingLayers* layers_ = nullptr;
+    mutable int layerValue_ = 0;
+    mutable unsigned layerGeneration_ = 0;  // 0: not looked up yet
+};
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#include "platform/render/TrailRenderer.h"
+
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/render/DrawList.h"
+
+namespace platform {
+
+int TrailRenderer::positionCount() const { return static_cast<int>(nodes_.size()); }
+
+Vector3 TrailRenderer::GetPosition(int index) const {
+    if (index < 0 || index >= positionCount()) return {};
+    return nodes_[static_cast<size_t>(index)].position;
+}
+
+void TrailRenderer::OnActivate() {
+    nodes_.clear();
+    Renderer::OnActivate();
+}
+
+void TrailRenderer::OnDeactivate() {
+    nodes_.clear();
+    Renderer::OnDeactivate();
+}
+
+void TrailRenderer::Forget(double now) {
+    size_t old = 0;
+    while (old < nodes_.size() && now - nodes_[old].laidAt > time) ++old;
+    if (old) nodes_.erase(nodes_.begin(), nodes_.begin() + static_cast<std::ptrdiff_t>(old));
+}
+
+void TrailRenderer::OnLateFrame() {
+    double now = world().clock().time();
+    Forget(now);
+    if (!emitting) return;
+    Vector3 here = transform().position();
+    if (nodes_.empty() || Vector3::Distance(nodes_.back().position, here) >= minVertexDistance)
+        nodes_.push_back({here, now});
+}
+
+void TrailRenderer::EmitDrawItems(DrawList& list) {
+    if (nodes_.empty()) return;
+    Vector3 here = transform().position();
+    DrawItem& item = list.NewItem();
+    Stamp(item);
+    item.kind = DrawKind::Line;
+    item.sprite = material.name;
+    item.color = startColor * material.color;
+    item.colorEnd = endColor * material.color;
+    item.widthStart = startWidth * widthMultiplier;
+    item.widthEnd = endWidth * widthMultiplier;
+    item.textureOffset = material.mainTextureOffset;
+    item.textureScale = material.mainTextureScale;
+    // Drawn from the object back along its path.
+    item.points.push_back({here.x, here.y});
+    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+        if (it == nodes_.rbegin() && it->position == here) continue;
+        item.points.push_back({it->position.x, it->position.y});
+    }
+    item.center = {here.x, here.y};
+    item.z = here.z;
+}
+
+}  // namespace platform

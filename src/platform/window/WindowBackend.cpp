@@ -1,0 +1,127 @@
+#include "platform/window/WindowBackend.h"
+
+#include <algorithm>
+
+#include "platform/app/AppInfo.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/device/ScreenState.h"
+#include "platform/window/DrawListPainter.h"
+
+namespace platform {
+
+WindowBackend::WindowBackend() = default;
+WindowBackend::~WindowBackend() = default;
+
+bool WindowBackend::Open(World& world) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Warning("No window: SDL video did not start (", SDL_GetError(), ")");
+        return false;
+    }
+    auto& screen = world.Module<ScreenState>();
+    screen.width = logicalWidth_;
+    screen.height = logicalHeight_;
+
+    // Nine sixteenths of most of the desktop's height.
+    int h = 960;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) h = std::max(320, mode.h * 85 / 100);
+    int w = h * logicalWidth_ / logicalHeight_;
+    window_ = SDL_CreateWindow(AppInfo::kName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Warning("No window: ", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                    SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer_) {
+        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                                    logicalWidth_, logicalHeight_);
+    }
+    if (!renderer_ || !target_) {
+        Log::Warning("No window: cannot draw into it (", SDL_GetError(), ")");
+        Close(world);
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    painter_ = std::make_unique<DrawListPainter>(renderer_, logicalWidth_, logicalHeight_);
+    SDL_GetWindowSize(window_, &w, &h);
+    events_.SetWindowSize(w, h, logicalWidth_, logicalHeight_);
+    OpenAudio(world);
+    return true;
+}
+
+void WindowBackend::OpenAudio(World& world) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning("No sound: SDL audio did not start (", SDL_GetError(), ")");
+        return;
+    }
+    SDL_AudioSpec want{};
+    want.freq = AudioClip::kSampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 1;
+    want.samples = 512;
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!audio_) {
+        Log::Warning("No sound: ", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    world.Module<AudioMixer>().EnableOutput(true);
+    SDL_PauseAudioDevice(audio_, 0);
+}
+
+void WindowBackend::QueueAudio(World& world) {
+    if (!audio_) return;
+    world.Module<AudioMixer>().TakeOutput(samples_);
+    // Beyond a quarter second queued the device has fallen behind: drop rather than lag.
+    constexpr Uint32 kMaxQueued = AudioClip::kSampleRate / 4 * sizeof(float);
+    if (samples_.empty() || SDL_GetQueuedAudioSize(audio_) > kMaxQueued) return;
+    SDL_QueueAudio(audio_, samples_.data(), static_cast<Uint32>(samples_.size() * sizeof(float)));
+}
+
+void WindowBackend::PollEvents(World& world) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) events_.Apply(e, world);
+}
+
+void WindowBackend::Present(World& world) {
+    if (!renderer_) return;
+    SDL_SetRenderTarget(renderer_, target_);
+    painter_->Paint(world);
+    SDL_SetRenderTarget(renderer_, nullptr);
+
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    Letterbox box = Letterbox::Fit(ow, oh, logicalWidth_, logicalHeight_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_FRect dst{box.x, box.y, box.width, box.height};
+    SDL_RenderCopyF(renderer_, target_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+    QueueAudio(world);
+}
+
+void WindowBackend::Close(World& world) {
+    if (audio_) {
+        SDL_CloseAudioDevice(audio_);
+        audio_ = 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (auto* mixer = world.FindModule<AudioMixer>()) mixer->EnableOutput(false);
+    }
+    painter_.reset();
+    if (target_) SDL_DestroyTexture(target_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    target_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    SDL_Quit();
+}
+
+}  // namespace platform
