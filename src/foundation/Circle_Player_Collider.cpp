@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/RefVisitor.h"
 #include "platform/core/Time.h"
 #include "platform/math/Mathf.h"

@@ -6,6 +6,7 @@
 #include "foundation/LocalizationManager.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/TextCase.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/RefVisitor.h"
 #include "platform/ui/Text.h"
 

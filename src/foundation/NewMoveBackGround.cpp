@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/Done_GameController.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/RefVisitor.h"
 #include "platform/core/Time.h"

@@ -452,7 +452,9 @@ bool PopupPaper::UpdateText() {
         if (!t) return false;
         Put(vipEffectUp, i, *t);
     }
-    return SetNameQuest() && SetNameBoss();
+    if (!SetNameQuest() || !SetNameBoss()) return false;
+    Log::Info("Text table \"", languageName_, "\" written to the screens");
+    return true;
 }
 
 bool PopupPaper::SetNameQuest() {

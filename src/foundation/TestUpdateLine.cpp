@@ -1,5 +1,6 @@
 #include "foundation/TestUpdateLine.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/RefVisitor.h"
 #include "platform/core/Time.h"
 #include "platform/render/LineRenderer.h"
