@@ -324,6 +324,12 @@ constexpr StringKey kQuestStrings[] = {
 
 constexpr int kCalendarDays = 28;
 
+// "QO_0" for quest 0 (the letter O), "Q7_0" for quest 7.
+std::string QuestKey(size_t quest, const char* part) {
+    std::string key = quest == 0 ? std::string("QO") : std::string("Q").append(std::to_string(quest));
+    return key.append(part);
+}
+
 void Put(std::vector<std::string>& list, size_t index, const std::string& text) {
     if (list.size() <= index) list.resize(index + 1);
     list[index] = text;
@@ -459,12 +465,12 @@ bool PopupPaper::UpdateText() {
 
 bool PopupPaper::SetNameQuest() {
     for (size_t i = 0; i <= 12; ++i) {
-        const std::string* t = TextOf(i == 0 ? std::string("QO_0") : "Q" + std::to_string(i) + "_0");
+        const std::string* t = TextOf(QuestKey(i, "_0"));
         if (!t) return false;
         Put(Q, i, *t);
     }
     for (size_t i = 0; i <= 12; ++i) {
-        const std::string* t = TextOf(i == 0 ? std::string("QO_1") : "Q" + std::to_string(i) + "_1");
+        const std::string* t = TextOf(QuestKey(i, "_1"));
         if (!t) return false;
         Put(Q2, i, *t);
     }
