@@ -1,9 +1,11 @@
 #include "platform/sdk/Analytics.h"
 
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/sdk/JsonFile.h"
 
 namespace platform {
@@ -19,14 +21,7 @@ double UnixSeconds() {
 
 Analytics::~Analytics() { WorldEnding(); }
 
-void Analytics::WorldEnding() {
-    std::vector<std::thread> workers;
-    {
-        std::lock_guard lock(mutex_);
-        workers.swap(workers_);
-    }
-    for (auto& t : workers) t.join();
-}
+void Analytics::WorldEnding() { pending_.clear(); }
 
 void Analytics::Configure(Config config) {
     std::lock_guard lock(mutex_);
@@ -42,12 +37,28 @@ const char* Analytics::ToString(DependencyStatus status) {
 
 void Analytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> continuation) {
     std::lock_guard lock(mutex_);
-    const DependencyStatus status = config_.dependencyStatus;
-    const auto wait = std::chrono::duration<double>(config_.checkSeconds);
-    workers_.emplace_back([status, wait, continuation = std::move(continuation)] {
-        std::this_thread::sleep_for(wait);
-        if (continuation) continuation(status);
+    // Due on the world's real clock, so that a headless run answers in the same frame every time.
+    pending_.push_back({world().clock().realTime() + std::max(0.0, config_.checkSeconds),
+                        config_.dependencyStatus, std::move(continuation)});
+}
+
+void Analytics::BeginFrame() {
+    if (pending_.empty()) return;
+    const double now = world().clock().realTime() + 1e-9;
+    std::vector<PendingCheck> due;
+    std::erase_if(pending_, [&](PendingCheck& c) {
+        if (c.due > now) return false;
+        due.push_back(std::move(c));
+        return true;
     });
+    for (PendingCheck& c : due) {
+        // The answer still comes from a worker, as the real one may; joined so that it has
+        // landed before this frame's hooks read the flag it sets.
+        std::thread worker([&c] {
+            if (c.continuation) c.continuation(c.status);
+        });
+        worker.join();
+    }
 }
 
 void Analytics::SetCollectionEnabled(bool enabled) {
@@ -80,7 +91,8 @@ void Analytics::LogEvent(const std::string& name, const std::vector<Param>& para
     if (!config_.dataFolder.empty()) {
         JsonFile::AppendLine(config_.dataFolder / "analytics_events.jsonl", record.dump());
     }
-    Log::Debug("Analytics: ", record.dump());
+    // The wall-clock time stays out of the log, so that a headless run logs the same every time.
+    Log::Debug("Analytics: ", name, " ", values.dump());
 }
 
 int Analytics::eventsWritten() const {

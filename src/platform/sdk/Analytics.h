@@ -29,7 +29,7 @@ public:
     struct Config {
         std::filesystem::path dataFolder;  // empty: events are only counted
         DependencyStatus dependencyStatus = DependencyStatus::Available;
-        double checkSeconds = 0.05;        // how long the check takes on its worker
+        double checkSeconds = 0.05;        // real seconds of the world's clock until the check answers
     };
 
     explicit Analytics(World& world) : WorldModule(world) {}
@@ -50,14 +50,21 @@ public:
     std::filesystem::path eventsFile() const;
     static const char* ToString(DependencyStatus status);
 
+    void BeginFrame() override;
     void WorldEnding() override;
 
 private:
+    struct PendingCheck {
+        double due;
+        DependencyStatus status;
+        std::function<void(DependencyStatus)> continuation;
+    };
+
     mutable std::mutex mutex_;
     Config config_;
     bool collecting_ = false;
     int written_ = 0;
-    std::vector<std::thread> workers_;
+    std::vector<PendingCheck> pending_;  // main thread only
 };
 
 }  // namespace platform

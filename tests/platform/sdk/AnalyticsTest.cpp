@@ -82,6 +82,26 @@ TEST(AnalyticsTest, AFailedCheckLeavesEveryEventUnsent) {
     EXPECT_EQ(analytics.eventsWritten(), 0);
 }
 
+// A headless run must see the answer in the same frame however fast the machine steps it.
+TEST(AnalyticsTest, TheCheckAnswersAtTheSameFrameWhateverTheWallClock) {
+    for (int pauseMs : {0, 120}) {
+        SCOPED_TRACE(pauseMs);
+        TestWorld tw;
+        tw->Module<Analytics>().Configure({{}, Analytics::DependencyStatus::Available, 0.05});
+        auto& startup = tw.Create("analytics").AddComponent<AnalyticsStartup>();
+        tw.Step();  // the check starts in its first frame
+        int answeredAt = -1;
+        for (int frame = 1; frame <= 10 && answeredAt < 0; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+            tw.Step();
+            if (startup.ready->load(std::memory_order_acquire)) answeredAt = frame;
+        }
+        // 0.05 s at 1/60 s a frame: due in the third frame after the one that asked.
+        EXPECT_EQ(answeredAt, 3);
+        EXPECT_NE(startup.continuationThread->load(), std::this_thread::get_id());
+    }
+}
+
 TEST(AnalyticsTest, EventParametersKeepTheirOrderAndTypes) {
     TempFolder folder;
     TestWorld tw;
@@ -95,6 +115,21 @@ TEST(AnalyticsTest, EventParametersKeepTheirOrderAndTypes) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_DOUBLE_EQ(lines[0]["params"]["value"].get<double>(), 0.0125);
     EXPECT_EQ(lines[0]["params"]["currency"], "USD");
+}
+
+TEST(AnalyticsTest, TheLogOfAnEventIsTheSameInEveryRun) {
+    auto run = [] {
+        TestWorld tw;
+        Analytics& analytics = tw->Module<Analytics>();
+        analytics.SetCollectionEnabled(true);
+        analytics.LogEvent("level_start", "level", 3);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        analytics.LogEvent("level_end", "level", 3);
+        return tw.LogText();
+    };
+    const std::string first = run();
+    EXPECT_NE(first.find("level_end"), std::string::npos);
+    EXPECT_EQ(run(), first);
 }
 
 TEST(PushMessagingTest, TokenRegistrationHandsATokenToTheMainThreadWithoutLoggingIt) {
