@@ -22,7 +22,7 @@ namespace scene {
 
 namespace {
 
-struct SourceSpec {
+struct AuthoredSource {
     const char* clip;
     float designVolume;
     bool loop;
@@ -30,12 +30,12 @@ struct SourceSpec {
 
 // The menu and battle music, and the effects every screen shares. Later subsystems add their
 // own sources to the groups.
-constexpr SourceSpec kMusic[] = {
+constexpr AuthoredSource kMusic[] = {
     {"music_menu", 0.6f, true},
     {"music_battle", 0.7f, true},
     {"music_boss", 0.7f, true},
 };
-constexpr SourceSpec kSounds[] = {
+constexpr AuthoredSource kSounds[] = {
     {"click", 1.0f, false},
     {"explosion", 0.8f, false},
     {"coin", 0.9f, false},
@@ -43,12 +43,12 @@ constexpr SourceSpec kSounds[] = {
     {"power_up", 0.9f, false},
 };
 
-void AddSources(World& world, Transform& group, const SourceSpec* specs, size_t count) {
+void AddSources(World& world, Transform& group, const AuthoredSource* sources, size_t count) {
     for (size_t i = 0; i < count; ++i) {
-        GameObject& child = world.CreateObject(specs[i].clip, &group);
-        AudioSource& source = child.AddComponent<AudioSource>(specs[i].clip);
-        source.volume = specs[i].designVolume;
-        source.loop = specs[i].loop;
+        GameObject& child = world.CreateObject(sources[i].clip, &group);
+        AudioSource& source = child.AddComponent<AudioSource>(sources[i].clip);
+        source.volume = sources[i].designVolume;
+        source.loop = sources[i].loop;
     }
 }
 
