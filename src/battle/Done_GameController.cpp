@@ -7,6 +7,7 @@
 #include "battle/SetupColorToEnemy.h"
 #include "devtools/FormHack.h"
 #include "enemies/Canhbao.h"
+#include "foundation/Earn_gift.h"
 #include "platform/bullets/PatternBullet.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -23,6 +24,7 @@
 #include "screens/FormPause.h"
 #include "screens/FormResult.h"
 #include "screens/FormShowX2Coin.h"
+#include "screens/FormTilleCoinAndGem.h"
 #include "screens/FormWinBoss.h"
 #include "screens/FormWinCampaign.h"
 #include "screens/SystemEffectVip.h"
@@ -295,6 +297,10 @@ void Done_GameController::PlaySound(const Ref<AudioSource>& sound) {
     if (sound) sound->Play();
 }
 
-void Done_GameController::CountUp(const std::string& key) { Store::SetInt(key, Store::GetInt(key) + 1); }
+void Done_GameController::CountUp(const std::string& key) { Earn_gift::Earn(key, 1); }
 
-void Done_GameController::RefreshCoinBar() {}
+void Done_GameController::RefreshCoinBar() {
+    if (!formCoinGem) return;
+    formCoinGem->gameObject().SetActive(true);
+    formCoinGem->UpdateGold();
+}

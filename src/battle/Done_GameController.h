@@ -33,6 +33,7 @@ class FormWinBoss;
 class FormWinCampaign;
 class ImportXML;
 class PlayerControll;
+class PopupPaper;
 class SetupColorToEnemy;
 class ShootPlayer3_1;
 class Shoot_Player1_1;
@@ -149,6 +150,7 @@ public:
     std::vector<platform::Ref<platform::Text>> Star_Campaign;
 
     // Screens and services.
+    platform::Ref<PopupPaper> language;
     platform::Ref<FormParameterCampaign> formParameterCampaign;
     platform::Ref<FormTilleCoinAndGem> formCoinGem;
     platform::Ref<FormPause> formPause;

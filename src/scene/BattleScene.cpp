@@ -10,6 +10,7 @@
 #include "battle/SetupColorToEnemy.h"
 #include "devtools/FormHack.h"
 #include "enemies/Canhbao.h"
+#include "foundation/PopupPaper.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/ParticleSystem.h"
@@ -33,6 +34,7 @@
 #include "screens/FormParameterCampaign.h"
 #include "screens/FormPause.h"
 #include "screens/FormResult.h"
+#include "screens/FormTilleCoinAndGem.h"
 #include "screens/FormShowX2Coin.h"
 #include "screens/FormWinBoss.h"
 #include "screens/FormWinCampaign.h"
@@ -107,7 +109,7 @@ Form& MakeForm(World& world, const std::string& name, GameObject& canvas) {
 
 }  // namespace
 
-Done_GameController& BattleScene::Build(World& world) {
+Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     GameObject& root = world.CreateObject("Battle");
 
     // The controller comes up last, once everything it reads at its creation exists.
@@ -208,6 +210,7 @@ Done_GameController& BattleScene::Build(World& world) {
     shield.AddComponent<Button>();
     display.newKhien = &shield;
     display.newTenlua = &Child(world, "newTenlua", displayObject, false);
+    display.language = language;
     c.formParameterCampaign = &display;
 
     auto& shop = MakeForm<FormMiniShop>(world, "FormMiniShop", canvas);
@@ -269,7 +272,12 @@ Done_GameController& BattleScene::Build(World& world) {
     hack.btnhack = &Child(world, "btnhack", hack.gameObject(), false);
     hack.txtInfo = Label(world, "txtInfo", hack.gameObject());
     c.formHack = &hack;
+    c.language = language;
     c.Star_Campaign.push_back(Label(world, "Star_Campaign", canvas));
+    auto& coinBar = Child(world, "FormTilleCoinAndGem", canvas).AddComponent<FormTilleCoinAndGem>();
+    coinBar.txtCoin = Label(world, "txtCoin", coinBar.gameObject());
+    coinBar.txtGem = Label(world, "txtGem", coinBar.gameObject());
+    c.formCoinGem = &coinBar;
 
     // Services and progression the controller reads.
     GameObject& services = Child(world, "Services", root);

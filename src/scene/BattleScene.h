@@ -5,6 +5,7 @@ class World;
 }
 
 class Done_GameController;
+class PopupPaper;
 
 namespace scene {
 
@@ -13,7 +14,8 @@ namespace scene {
 // and services it drives.
 class BattleScene {
 public:
-    static Done_GameController& Build(platform::World& world);
+    // `language` is the text table the titles are made of.
+    static Done_GameController& Build(platform::World& world, PopupPaper* language = nullptr);
 };
 
 }  // namespace scene

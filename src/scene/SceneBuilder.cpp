@@ -2,12 +2,14 @@
 
 #include "platform/core/World.h"
 #include "scene/BattleScene.h"
+#include "scene/FoundationScene.h"
 
 namespace scene {
 
 void BuildScene(platform::World& world, const std::string& /*sceneName*/) {
     // Each subsystem's authored objects are built from here as they arrive.
-    BattleScene::Build(world);
+    const FoundationObjects foundation = BuildFoundationScene(world);
+    BattleScene::Build(world, foundation.popupPaper);
 }
 
 }  // namespace scene

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "foundation/PopupPaper.h"
 #include "platform/ui/NumberFormat.h"
 
 using namespace platform;
@@ -31,9 +32,9 @@ void FormParameterCampaign::UpdateTime(const std::string& text) { Write(time, te
 void FormParameterCampaign::UpdateLife(int lives) { Write(txtLife, std::to_string(lives)); }
 
 void FormParameterCampaign::UpdateScore(int score) {
-    Write(_scoreText, scorePrefix + NumberFormat::Grouped(static_cast<int64_t>(score)));
+    Write(_scoreText, (language ? language->Score : std::string()) + NumberFormat::Grouped(static_cast<int64_t>(score)));
 }
 
 void FormParameterCampaign::UpdateCoinBonus(int coins) {
-    Write(txtCoinBonus, coinBonusPrefix + std::to_string(coins));
+    Write(txtCoinBonus, (language ? language->Bonus_inGame : std::string()) + std::to_string(coins));
 }

@@ -7,6 +7,8 @@
 #include "platform/ui/Text.h"
 #include "screens/FormBase.h"
 
+class PopupPaper;
+
 // The battle display. So far its text setters and the item objects the controller hides.
 class FormParameterCampaign : public platform::Behaviour<FormParameterCampaign, FormBase> {
 public:
@@ -22,9 +24,7 @@ public:
     platform::Ref<platform::GameObject> newKhien;
     platform::Ref<platform::GameObject> newTenlua;
 
-    // Texts the score and coin labels start with (the text table's "Score" and "Bonus_inGame").
-    std::string scorePrefix;
-    std::string coinBonusPrefix;
+    platform::Ref<PopupPaper> language;
 
     void UpdatetxtLevel_title(const std::string& text);
     void UpdatetxtLevel_titleBoss(const std::string& text);
@@ -33,7 +33,7 @@ public:
     void UpdatePower(const std::string& text);
     void UpdateTime(const std::string& text);
     void UpdateLife(int lives);
-    // The score prefix followed by the number grouped in thousands.
+    // The text table's score word followed by the number grouped in thousands.
     void UpdateScore(int score);
     void UpdateCoinBonus(int coins);
 };

@@ -1,0 +1,264 @@
+#include "foundation/ObjectPool.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+
+using namespace platform;
+
+void ObjectPool::OnCreate() {
+    _instance = this;
+    if (startupPoolMode == StartupPoolMode::Awake) CreateStartupPools();
+}
+
+void ObjectPool::OnFirstFrame() {
+    if (startupPoolMode == StartupPoolMode::Start) CreateStartupPools();
+}
+
+void ObjectPool::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+ObjectPool& ObjectPool::instance() {
+    if (_instance) return *_instance;
+    if (ObjectPool* found = World::Current().FindFirstActive<ObjectPool>()) {
+        _instance = found;
+        return *found;
+    }
+    GameObject& holder = World::Current().CreateObject("ObjectPool");
+    return holder.AddComponent<ObjectPool>();
+}
+
+void ObjectPool::CreateStartupPools() {
+    ObjectPool& pool = instance();
+    if (pool.startupPoolsCreated) return;
+    pool.startupPoolsCreated = true;
+    // Copied first: making copies runs their hooks, which may reach the pool.
+    const std::vector<StartupPool> entries = pool.startupPools;
+    for (const StartupPool& entry : entries) CreatePool(entry.prefab, entry.size);
+}
+
+void ObjectPool::CreatePool(GameObject* prefab, int initialPoolSize) {
+    if (!prefab) return;
+    ObjectPool& pool = instance();
+    auto [it, added] = pool.pooledObjects.try_emplace(KeyOf(prefab));
+    if (!added) return;
+    it->second.prefab = prefab;
+    if (initialPoolSize <= 0) return;
+    // Copies of an inactive template are inactive, so none of their creation hooks run until
+    // they are first taken.
+    const bool wasActive = prefab->activeSelf();
+    prefab->SetActive(false);
+    Transform& home = pool.transform();
+    std::deque<Ref<GameObject>>& idle = it->second.idle;
+    while (static_cast<int>(idle.size()) < initialPoolSize) {
+        idle.emplace_back(&World::Current().Clone(*prefab, &home, nullptr, nullptr));
+    }
+    prefab->SetActive(wasActive);
+}
+
+GameObject* ObjectPool::TakeIdle(IdleList& list) {
+    while (!list.idle.empty()) {
+        GameObject* copy = list.idle.front().get();
+        list.idle.pop_front();
+        if (copy) return copy;  // dead entries are dropped on the way
+    }
+    return nullptr;
+}
+
+GameObject* ObjectPool::SpawnCore(GameObject* prefab, Transform* parent, const Vector3& position,
+                                  const Quaternion& rotation, bool resetScaleAndStayInactive) {
+    if (!prefab) return nullptr;
+    auto place = [&](GameObject& copy) {
+        if (copy.transform().parent() != parent) copy.transform().SetParent(parent, false);
+        copy.transform().SetLocalPosition(position);
+        copy.transform().SetLocalRotation(rotation);
+        if (resetScaleAndStayInactive) copy.transform().SetLocalScale(Vector3::one());
+    };
+
+    auto pooled = pooledObjects.find(KeyOf(prefab));
+    if (pooled == pooledObjects.end()) {
+        GameObject& copy = World::Current().Clone(*prefab, parent, nullptr, nullptr);
+        if (!startupPools.empty() && startupPools.front().prefab.get() == prefab) Log::Debug("Sinh dan 1");
+        place(copy);
+        return &copy;
+    }
+
+    GameObject* copy = TakeIdle(pooled->second);
+    if (copy) {
+        place(*copy);
+        if (!resetScaleAndStayInactive) copy->SetActive(true);
+    } else {
+        copy = &World::Current().Clone(*prefab, parent, nullptr, nullptr);
+        place(*copy);
+    }
+    spawnedObjects[KeyOf(copy)] = SpawnedCopy{Ref<GameObject>(copy), KeyOf(prefab)};
+    return copy;
+}
+
+GameObject* ObjectPool::Spawn(GameObject* prefab, Transform* parent, const Vector3& position,
+                              const Quaternion& rotation) {
+    return instance().SpawnCore(prefab, parent, position, rotation, false);
+}
+
+GameObject* ObjectPool::Spawn(GameObject* prefab, Transform* parent, const Vector3& position,
+                              const Quaternion& rotation, bool /*active*/) {
+    return instance().SpawnCore(prefab, parent, position, rotation, true);
+}
+
+GameObject* ObjectPool::Spawn(GameObject* prefab, const Vector3& position, const Quaternion& rotation) {
+    return Spawn(prefab, nullptr, position, rotation);
+}
+
+GameObject* ObjectPool::Spawn(GameObject* prefab, Transform* parent, const Vector3& position) {
+    return Spawn(prefab, parent, position, Quaternion::identity());
+}
+
+GameObject* ObjectPool::Spawn(GameObject* prefab, const Vector3& position) {
+    return Spawn(prefab, nullptr, position, Quaternion::identity());
+}
+
+GameObject* ObjectPool::Spawn(GameObject* prefab, Transform* parent) {
+    return Spawn(prefab, parent, Vector3::zero(), Quaternion::identity());
+}
+
+GameObject* ObjectPool::Spawn(GameObject* prefab, Transform* parent, bool /*k*/) {
+    return Spawn(prefab, parent, Vector3::zero(), Quaternion::identity(), false);
+}
+
+GameObject* ObjectPool::Spawn(GameObject* prefab) {
+    return Spawn(prefab, nullptr, Vector3::zero(), Quaternion::identity());
+}
+
+void ObjectPool::RecycleOne(GameObject& obj) {
+    auto out = spawnedObjects.find(KeyOf(&obj));
+    if (out == spawnedObjects.end()) {
+        Log::Debug("Destroy", obj.name(), " (GameObject)");
+        World::Current().Destroy(obj);
+        return;
+    }
+    const Key prefab = out->second.prefab;
+    spawnedObjects.erase(out);
+    auto pooled = pooledObjects.find(prefab);
+    if (pooled != pooledObjects.end()) pooled->second.idle.emplace_back(&obj);
+    obj.transform().SetParent(&transform(), true);
+    obj.SetActive(false);
+}
+
+void ObjectPool::Recycle(GameObject* obj) {
+    if (!obj || !obj->alive()) return;
+    instance().RecycleOne(*obj);
+}
+
+void ObjectPool::RecycleAll(GameObject* prefab) {
+    ObjectPool& pool = instance();
+    const Key key = KeyOf(prefab);
+    for (auto it = pool.spawnedObjects.begin(); it != pool.spawnedObjects.end();) {
+        if (it->second.prefab != key) {
+            ++it;
+        } else if (!it->second.copy) {
+            it = pool.spawnedObjects.erase(it);  // destroyed by other code
+        } else {
+            tempList.push_back(it->second.copy);
+            ++it;
+        }
+    }
+    for (const Ref<GameObject>& copy : tempList) Recycle(copy.get());
+    tempList.clear();
+}
+
+void ObjectPool::RecycleAll() {
+    ObjectPool& pool = instance();
+    for (auto it = pool.spawnedObjects.begin(); it != pool.spawnedObjects.end();) {
+        if (!it->second.copy) {
+            it = pool.spawnedObjects.erase(it);
+        } else {
+            tempList.push_back(it->second.copy);
+            ++it;
+        }
+    }
+    for (const Ref<GameObject>& copy : tempList) Recycle(copy.get());
+    tempList.clear();
+}
+
+bool ObjectPool::IsSpawned(const GameObject* obj) {
+    if (!obj) return false;
+    auto& spawned = instance().spawnedObjects;
+    auto it = spawned.find(KeyOf(obj));
+    return it != spawned.end() && it->second.copy;
+}
+
+int ObjectPool::CountPooled(const GameObject* prefab) {
+    auto& pooled = instance().pooledObjects;
+    auto it = pooled.find(KeyOf(prefab));
+    if (it == pooled.end()) return 0;
+    int n = 0;
+    for (const Ref<GameObject>& copy : it->second.idle) n += copy ? 1 : 0;
+    return n;
+}
+
+int ObjectPool::CountSpawned(const GameObject* prefab) {
+    int n = 0;
+    for (const auto& [key, entry] : instance().spawnedObjects) {
+        if (entry.prefab == KeyOf(prefab) && entry.copy) ++n;
+    }
+    return n;
+}
+
+int ObjectPool::CountAllPooled() {
+    int n = 0;
+    for (const auto& [key, list] : instance().pooledObjects) {
+        for (const Ref<GameObject>& copy : list.idle) n += copy ? 1 : 0;
+    }
+    return n;
+}
+
+std::vector<GameObject*>& ObjectPool::GetPooled(const GameObject* prefab, std::vector<GameObject*>& list,
+                                                bool appendList) {
+    if (!appendList) list.clear();
+    auto& pooled = instance().pooledObjects;
+    auto it = pooled.find(KeyOf(prefab));
+    if (it == pooled.end()) return list;
+    for (const Ref<GameObject>& copy : it->second.idle) {
+        if (copy) list.push_back(copy.get());
+    }
+    return list;
+}
+
+std::vector<GameObject*> ObjectPool::GetPooled(const GameObject* prefab) {
+    std::vector<GameObject*> list;
+    GetPooled(prefab, list);
+    return list;
+}
+
+std::vector<GameObject*>& ObjectPool::GetSpawned(const GameObject* prefab, std::vector<GameObject*>& list,
+                                                 bool appendList) {
+    if (!appendList) list.clear();
+    for (const auto& [key, entry] : instance().spawnedObjects) {
+        if (entry.prefab == KeyOf(prefab) && entry.copy) list.push_back(entry.copy.get());
+    }
+    return list;
+}
+
+std::vector<GameObject*> ObjectPool::GetSpawned(const GameObject* prefab) {
+    std::vector<GameObject*> list;
+    GetSpawned(prefab, list);
+    return list;
+}
+
+void ObjectPool::DestroyPooled(GameObject* prefab) {
+    auto& pooled = instance().pooledObjects;
+    auto it = pooled.find(KeyOf(prefab));
+    if (it == pooled.end()) return;
+    std::deque<Ref<GameObject>> idle;
+    idle.swap(it->second.idle);
+    for (const Ref<GameObject>& copy : idle) {
+        if (copy) World::Current().Destroy(*copy);
+    }
+}
+
+void ObjectPool::DestroyAll(GameObject* prefab) {
+    RecycleAll(prefab);
+    DestroyPooled(prefab);
+}
+
+void ObjectPool::CheckComponent(GameObject* /*obj*/) {}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+
+class Done_DestroyByContact;
+class Move;
+
+// The template-keyed pool of everything that comes and goes in battle. Only templates in the
+// start-up list are pooled; any other template spawned through it is a plain new object that
+// Recycle destroys.
+class ObjectPool : public platform::Behaviour<ObjectPool> {
+public:
+    enum class StartupPoolMode { Awake = 0, Start = 1, CallManually = 2 };
+
+    struct StartupPool {
+        int size = 0;
+        platform::Ref<platform::GameObject> prefab;  // the template
+    };
+
+    // Lookup records that nothing fills or reads.
+    struct DonDestroy {
+        int InstanID_Object = 0;
+        platform::Ref<Done_DestroyByContact> Don;
+    };
+    struct All_Move_Bullet_Player {
+        int InstanID_Object = 0;
+        Move* Don = nullptr;
+    };
+    static inline std::vector<DonDestroy> List_DonDestroy;
+    static inline std::vector<All_Move_Bullet_Player> List_Move;
+
+    StartupPoolMode startupPoolMode = StartupPoolMode::Awake;
+    std::vector<StartupPool> startupPools;
+    bool startupPoolsCreated = false;
+
+    ObjectPool() = default;
+    // A copied pool starts with no copies of its own.
+    ObjectPool(const ObjectPool& o)
+        : Behaviour(o), startupPoolMode(o.startupPoolMode), startupPools(o.startupPools) {}
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+    // The current pool; made on an object of its own when the scene has none.
+    static ObjectPool& instance();
+
+    static void CreateStartupPools();
+    static void CreatePool(platform::GameObject* prefab, int initialPoolSize = 0);
+
+    // Taking a copy. The forms without `active` activate an idle copy; the ones with it (the
+    // flag is not read) leave it inactive and set its scale to one. A new copy keeps the
+    // template's active state.
+    static platform::GameObject* Spawn(platform::GameObject* prefab, platform::Transform* parent,
+                                       const platform::Vector3& position, const platform::Quaternion& rotation);
+    static platform::GameObject* Spawn(platform::GameObject* prefab, platform::Transform* parent,
+                                       const platform::Vector3& position, const platform::Quaternion& rotation,
+                                       bool active);
+    static platform::GameObject* Spawn(platform::GameObject* prefab, const platform::Vector3& position,
+                                       const platform::Quaternion& rotation);
+    static platform::GameObject* Spawn(platform::GameObject* prefab, platform::Transform* parent,
+                                       const platform::Vector3& position);
+    static platform::GameObject* Spawn(platform::GameObject* prefab, const platform::Vector3& position);
+    static platform::GameObject* Spawn(platform::GameObject* prefab, platform::Transform* parent);
+    static platform::GameObject* Spawn(platform::GameObject* prefab, platform::Transform* parent, bool k);
+    static platform::GameObject* Spawn(platform::GameObject* prefab);
+
+    // The same for a component template: the copy's component of the same type.
+    template <class T, class... Args>
+        requires std::derived_from<T, platform::Component>
+    static T* Spawn(T* prefab, Args&&... args) {
+        platform::GameObject* copy = Spawn(prefab ? &prefab->gameObject() : nullptr, std::forward<Args>(args)...);
+        return copy ? copy->GetComponent<T>() : nullptr;
+    }
+
+    static void Recycle(platform::GameObject* obj);
+    static void Recycle(platform::Component* component) {
+        Recycle(component ? &component->gameObject() : nullptr);
+    }
+    static void RecycleAll(platform::GameObject* prefab);
+    static void RecycleAll();
+
+    static bool IsSpawned(const platform::GameObject* obj);
+    static int CountPooled(const platform::GameObject* prefab);
+    static int CountSpawned(const platform::GameObject* prefab);
+    static int CountAllPooled();
+    static std::vector<platform::GameObject*>& GetPooled(const platform::GameObject* prefab,
+                                                         std::vector<platform::GameObject*>& list,
+                                                         bool appendList = false);
+    static std::vector<platform::GameObject*> GetPooled(const platform::GameObject* prefab);
+    static std::vector<platform::GameObject*>& GetSpawned(const platform::GameObject* prefab,
+                                                          std::vector<platform::GameObject*>& list,
+                                                          bool appendList = false);
+    static std::vector<platform::GameObject*> GetSpawned(const platform::GameObject* prefab);
+    static void DestroyPooled(platform::GameObject* prefab);
+    static void DestroyAll(platform::GameObject* prefab);
+    static void CheckComponent(platform::GameObject* obj);
+
+private:
+    // Objects are keyed by their identity handle, which the stored Ref keeps alive, so a freed
+    // object's address can never be mistaken for a live one.
+    using Key = const platform::ObjectHandle*;
+    static Key KeyOf(const platform::GameObject* o) { return o ? o->handle().get() : nullptr; }
+
+    struct IdleList {
+        platform::Ref<platform::GameObject> prefab;
+        std::deque<platform::Ref<platform::GameObject>> idle;
+    };
+    struct SpawnedCopy {
+        platform::Ref<platform::GameObject> copy;
+        Key prefab;
+    };
+
+    platform::GameObject* SpawnCore(platform::GameObject* prefab, platform::Transform* parent,
+                                    const platform::Vector3& position, const platform::Quaternion& rotation,
+                                    bool resetScaleAndStayInactive);
+    platform::GameObject* TakeIdle(IdleList& list);
+    void RecycleOne(platform::GameObject& obj);
+
+    static inline ObjectPool* _instance = nullptr;
+    // Scratch list of the two RecycleAll forms; empty between calls.
+    static inline std::vector<platform::Ref<platform::GameObject>> tempList;
+
+    std::unordered_map<Key, IdleList> pooledObjects;
+    std::unordered_map<Key, SpawnedCopy> spawnedObjects;
+};

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "common/TestWorld.h"
+#include "foundation/ObjectPool.h"
+#include "platform/core/World.h"
+
+using namespace platform;
+using testing_support::TestWorld;
+
+namespace {
+
+// Counts its creations, so a test sees when a copy's hooks first run.
+class Marker : public Behaviour<Marker> {
+public:
+    static inline int created = 0;
+    void OnCreate() override { ++created; }
+};
+
+struct PoolFixture {
+    TestWorld w;
+    ObjectPool* pool = nullptr;
+    GameObject* bullet = nullptr;
+
+    explicit PoolFixture(int size) {
+        Marker::created = 0;
+        bullet = &w.Create("Bullet");
+        bullet->AddComponent<Marker>();
+        GameObject& holder = w.Create("ObjectPool");
+        holder.SetActive(false);
+        pool = &holder.AddComponent<ObjectPool>();
+        pool->startupPools.push_back({size, bullet});
+        holder.SetActive(true);
+    }
+};
+
+}  // namespace
+
+TEST(ObjectPool, CreatePoolMakesInactiveCopiesAndRestoresTheTemplate) {
+    PoolFixture f(3);
+    EXPECT_TRUE(f.bullet->activeSelf());
+    EXPECT_EQ(ObjectPool::CountPooled(f.bullet), 3);
+    for (GameObject* copy : ObjectPool::GetPooled(f.bullet)) {
+        EXPECT_FALSE(copy->activeSelf());
+        EXPECT_EQ(copy->transform().parent(), &f.pool->transform());
+        EXPECT_EQ(copy->name(), "Bullet(Clone)");
+    }
+    EXPECT_EQ(Marker::created, 1);  // only the template has run its creation
+
+    ObjectPool::CreatePool(f.bullet, 5);  // already pooled: nothing
+    EXPECT_EQ(ObjectPool::CountPooled(f.bullet), 3);
+}
+
+TEST(ObjectPool, SpawnTakesTheOldestIdleCopyAndRecycleReturnsIt) {
+    PoolFixture f(2);
+    std::vector<GameObject*> idle = ObjectPool::GetPooled(f.bullet);
+    GameObject& parent = f.w.Create("Parent");
+
+    GameObject* a = ObjectPool::Spawn(f.bullet, &parent.transform(), Vector3(1, 2, 3));
+    EXPECT_EQ(a, idle[0]);
+    EXPECT_TRUE(a->activeSelf());
+    EXPECT_EQ(a->transform().parent(), &parent.transform());
+    EXPECT_EQ(a->transform().localPosition(), Vector3(1, 2, 3));
+    EXPECT_TRUE(ObjectPool::IsSpawned(a));
+    EXPECT_EQ(ObjectPool::CountSpawned(f.bullet), 1);
+
+    ObjectPool::Recycle(a);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_EQ(a->transform().parent(), &f.pool->transform());
+    EXPECT_EQ(ObjectPool::GetPooled(f.bullet).back(), a);  // back of the line
+    EXPECT_EQ(ObjectPool::Spawn(f.bullet), idle[1]);
+}
+
+TEST(ObjectPool, RecyclingTwiceDestroysAndTheNextSpawnSkipsTheDeadEntry) {
+    PoolFixture f(2);
+    std::vector<GameObject*> idle = ObjectPool::GetPooled(f.bullet);
+    Ref<GameObject> first(ObjectPool::Spawn(f.bullet));
+    ObjectPool::Recycle(first.get());
+    ObjectPool::Recycle(first.get());  // not out any more
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(f.w.LogContains("DestroyBullet(Clone) (GameObject)"));
+
+    // idle: [copy 1, dead copy 0]; then a new copy once both are gone.
+    EXPECT_EQ(ObjectPool::Spawn(f.bullet), idle[1]);
+    GameObject* made = ObjectPool::Spawn(f.bullet);
+    EXPECT_NE(made, idle[0]);
+    EXPECT_NE(made, idle[1]);
+    EXPECT_TRUE(ObjectPool::IsSpawned(made));
+    // A new copy keeps the template's active state and still goes back to the pool.
+    EXPECT_TRUE(made->activeSelf());
+    ObjectPool::Recycle(made);
+    EXPECT_EQ(ObjectPool::CountPooled(f.bullet), 1);
+}
+
+TEST(ObjectPool, TreeBuildingSpawnLeavesTheCopyInactiveAtZeroWithUnitScale) {
+    PoolFixture f(1);
+    GameObject* idle = ObjectPool::GetPooled(f.bullet)[0];
+    idle->transform().SetLocalPosition(Vector3(4, 5, 6));
+    idle->transform().SetLocalScale(Vector3(2, 2, 2));
+    idle->transform().SetLocalEulerAngles(Vector3(0, 0, 45));
+    GameObject& wave = f.w.Create("Wave");
+
+    GameObject* copy = ObjectPool::Spawn(f.bullet, &wave.transform(), false);
+    EXPECT_EQ(copy, idle);
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_EQ(copy->transform().parent(), &wave.transform());
+    EXPECT_EQ(copy->transform().localPosition(), Vector3::zero());
+    EXPECT_EQ(copy->transform().localRotation(), Quaternion::identity());
+    EXPECT_EQ(copy->transform().localScale(), Vector3::one());
+    EXPECT_EQ(Marker::created, 1);
+}
+
+TEST(ObjectPool, UnpooledTemplatesMakePlainObjectsThatRecycleDestroys) {
+    PoolFixture f(1);
+    GameObject& other = f.w.Create("Egg");
+    GameObject* a = ObjectPool::Spawn(&other, Vector3(1, 0, 0));
+    GameObject* b = ObjectPool::Spawn(&other, Vector3(2, 0, 0));
+    EXPECT_NE(a, b);
+    EXPECT_FALSE(ObjectPool::IsSpawned(a));
+    Ref<GameObject> ra(a);
+    ObjectPool::Recycle(a);
+    EXPECT_FALSE(ra);
+    EXPECT_TRUE(f.w.LogContains("DestroyEgg(Clone) (GameObject)"));
+    ObjectPool::Recycle(static_cast<GameObject*>(nullptr));  // ignored
+}
+
+TEST(ObjectPool, RecycleAllReturnsEveryCopyOfEveryTemplate) {
+    PoolFixture f(0);
+    GameObject& rock = f.w.Create("Rock");
+    ObjectPool::CreatePool(&rock);
+    GameObject& parent = f.w.Create("Parent");
+    std::vector<GameObject*> out;
+    for (int i = 0; i < 3; ++i) out.push_back(ObjectPool::Spawn(f.bullet, &parent.transform()));
+    for (int i = 0; i < 2; ++i) out.push_back(ObjectPool::Spawn(&rock, &parent.transform()));
+    Destroy(out[0]);  // gone by other means: dropped quietly
+
+    ObjectPool::RecycleAll();
+    EXPECT_EQ(ObjectPool::CountSpawned(f.bullet), 0);
+    EXPECT_EQ(ObjectPool::CountSpawned(&rock), 0);
+    EXPECT_EQ(ObjectPool::CountAllPooled(), 4);
+    for (size_t i = 1; i < out.size(); ++i) {
+        EXPECT_FALSE(out[i]->activeSelf());
+        EXPECT_EQ(out[i]->transform().parent(), &f.pool->transform());
+    }
+
+    ObjectPool::Spawn(&rock);
+    ObjectPool::DestroyAll(&rock);
+    EXPECT_EQ(ObjectPool::CountPooled(&rock), 0);
+    EXPECT_EQ(ObjectPool::CountPooled(f.bullet), 2);
+}
+
+TEST(ObjectPool, ComponentFormsAndTheAccessorThatMakesAPool) {
+    TestWorld w;
+    GameObject& bullet = w.Create("Bullet");
+    Marker& marker = bullet.AddComponent<Marker>();
+    ObjectPool::CreatePool(&bullet, 1);  // no pool in the scene: one is made
+    EXPECT_NE(w->FindActiveObject("ObjectPool"), nullptr);
+    Marker* copy = ObjectPool::Spawn(&marker, Vector3(0, 1, 0));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, &marker);
+    EXPECT_TRUE(ObjectPool::IsSpawned(&copy->gameObject()));
+    ObjectPool::Recycle(copy);
+    EXPECT_FALSE(copy->gameObject().activeSelf());
+}
