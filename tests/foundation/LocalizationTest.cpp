@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "common/DeviceLanguage.h"
 #include "common/TestWorld.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/LocalizedText.h"
@@ -12,19 +12,10 @@
 #include "platform/ui/Text.h"
 
 using namespace platform;
+using testing_support::DeviceLanguage;
 using testing_support::TestWorld;
 
 namespace {
-
-// The device language for one test, from the locale variables the device reads.
-class DeviceLanguage {
-public:
-    explicit DeviceLanguage(const char* locale) {
-        for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(var);
-        setenv("LANG", locale, 1);
-    }
-    ~DeviceLanguage() { unsetenv("LANG"); }
-};
 
 LocalizationManager& MakeManager(TestWorld& w) {
     return w.Create("LocalizationManager").AddComponent<LocalizationManager>();

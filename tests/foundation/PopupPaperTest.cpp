@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
+#include "common/DeviceLanguage.h"
 #include "common/TestWorld.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/PopupPaper.h"
@@ -11,18 +10,10 @@
 #include "platform/ui/Text.h"
 
 using namespace platform;
+using testing_support::DeviceLanguage;
 using testing_support::TestWorld;
 
 namespace {
-
-class DeviceLanguage {
-public:
-    explicit DeviceLanguage(const char* locale) {
-        for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(var);
-        setenv("LANG", locale, 1);
-    }
-    ~DeviceLanguage() { unsetenv("LANG"); }
-};
 
 // The text table with its picker, a few labels and the localization manager beside it.
 struct PaperFixture {

@@ -30,16 +30,8 @@ void LineRenderer::SetPositions(const std::vector<Vector3>& points) { points_ = 
 void LineRenderer::EmitDrawItems(DrawList& list) {
     if (points_.size() < 2) return;
     const Transform& t = transform();
-    DrawItem& item = list.NewItem();
-    Stamp(item);
-    item.kind = DrawKind::Line;
-    item.sprite = material.name;
-    item.color = startColor * material.color;
-    item.colorEnd = endColor * material.color;
-    item.widthStart = startWidth * widthMultiplier;
-    item.widthEnd = endWidth * widthMultiplier;
-    item.textureOffset = material.mainTextureOffset;
-    item.textureScale = material.mainTextureScale;
+    DrawItem& item = NewLineItem(list, material, startColor, endColor, startWidth * widthMultiplier,
+                                 endWidth * widthMultiplier);
     for (const Vector3& p : points_) {
         Vector3 w = useWorldSpace ? p : t.TransformPoint(p);
         item.points.push_back({w.x, w.y});

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Material.h"
 #include "platform/render/SortingLayers.h"
 
 namespace platform {
@@ -34,6 +35,21 @@ void Renderer::Stamp(DrawItem& item) const {
     item.sortingLayer = sortingLayerValue();
     item.order = sortingOrder;
     item.source = &gameObject();
+}
+
+DrawItem& Renderer::NewLineItem(DrawList& list, const Material& material, const Color& startColor,
+                                const Color& endColor, float startWidth, float endWidth) const {
+    DrawItem& item = list.NewItem();
+    Stamp(item);
+    item.kind = DrawKind::Line;
+    item.sprite = material.name;
+    item.color = startColor * material.color;
+    item.colorEnd = endColor * material.color;
+    item.widthStart = startWidth;
+    item.widthEnd = endWidth;
+    item.textureOffset = material.mainTextureOffset;
+    item.textureScale = material.mainTextureScale;
+    return item;
 }
 
 }  // namespace platform

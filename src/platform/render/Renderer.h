@@ -7,8 +7,10 @@
 
 namespace platform {
 
+struct Color;
 class DrawList;
 struct DrawItem;
+struct Material;
 
 // The base of every world renderer: it draws while active and enabled, on a sorting
 // layer (by name) and at an order within that layer.
@@ -27,6 +29,10 @@ public:
 protected:
     // Fills the fields every renderer shares: space, layer, order and source.
     void Stamp(DrawItem& item) const;
+    // A new stamped line item, painted with the material and blending colour and width
+    // from its start to its end; lines and trails paint alike.
+    DrawItem& NewLineItem(DrawList& list, const Material& material, const Color& startColor,
+                          const Color& endColor, float startWidth, float endWidth) const;
 
 private:
     std::string sortingLayerName_ = "Default";

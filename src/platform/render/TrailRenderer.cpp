@@ -41,16 +41,8 @@ void TrailRenderer::OnLateFrame() {
 void TrailRenderer::EmitDrawItems(DrawList& list) {
     if (nodes_.empty()) return;
     Vector3 here = transform().position();
-    DrawItem& item = list.NewItem();
-    Stamp(item);
-    item.kind = DrawKind::Line;
-    item.sprite = material.name;
-    item.color = startColor * material.color;
-    item.colorEnd = endColor * material.color;
-    item.widthStart = startWidth * widthMultiplier;
-    item.widthEnd = endWidth * widthMultiplier;
-    item.textureOffset = material.mainTextureOffset;
-    item.textureScale = material.mainTextureScale;
+    DrawItem& item = NewLineItem(list, material, startColor, endColor, startWidth * widthMultiplier,
+                                 endWidth * widthMultiplier);
     // Drawn from the object back along its path.
     item.points.push_back({here.x, here.y});
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {

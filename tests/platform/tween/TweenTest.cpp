@@ -10,23 +10,14 @@
 #include "platform/core/World.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"
+#include "platform/tween/TweenTestSupport.h"
 
 using namespace platform;
 using testing_support::TestWorld;
+using tween_testing::ExpectNear;
+using tween_testing::Place;
 
 namespace {
-
-Transform& Place(TestWorld& tw, Vector3 at = {}) {
-    Transform& t = tw.Create("target").transform();
-    t.SetPosition(at);
-    return t;
-}
-
-void ExpectNear(const Vector3& a, const Vector3& b, float tolerance) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 class Waiter : public Behaviour<Waiter> {
 public:
