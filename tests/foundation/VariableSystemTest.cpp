@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "common/LoopbackServer.h"
 #include "common/TempFolder.h"
@@ -152,7 +154,12 @@ TEST(VariableSystem, InternetCheckCallsBackOnceWithTheAnswer) {
         std::vector<bool> answers;
         Probe& owner = w.Create("Probe").AddComponent<Probe>();
         owner.StartRoutine(VariableSystem::CheckInternetConnection([&](bool ok) { answers.push_back(ok); }));
-        for (int i = 0; i < 600 && answers.empty(); ++i) w.Step();
+        // The answer comes from a worker thread: wait on the wall clock, not a frame count.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (answers.empty() && std::chrono::steady_clock::now() < deadline) {
+            w.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         w.Step(5);
         return answers;
     };
