@@ -1,7 +1,166 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-// The health and damage component of enemies, meteorites and bosses. So far only the type
-// that the level tables hold their health templates by.
-class Done_DestroyByContact : public platform::Behaviour<Done_DestroyByContact> {};
+#include "battle/Electric.h"
+#include "battle/SpecialBoss.h"
+#include "platform/core/Routine.h"
+#include "platform/math/Vector3.h"
+#include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/SkeletonData.h"
+
+namespace platform {
+class Collider2D;
+class SkeletonAnimation;
+class SpriteRenderer;
+}  // namespace platform
+
+class Done_GameController;
+class Enemyshoot1;
+class FindAndFly2;
+class MoveInLine;
+
+// The look an enemy takes after hatching.
+struct Point_Instantiate {
+    std::shared_ptr<const platform::SkeletonData> skeletonData;
+    std::string animation;
+    std::string skin;
+};
+
+// The health of every hittable enemy thing: takes the player's damage, dies with its
+// explosion and rewards, hatches eggs, fires spikes and kills the ship it touches.
+class Done_DestroyByContact : public platform::Behaviour<Done_DestroyByContact, Electric> {
+public:
+    static constexpr float kSpawnedHealth = 1000000.0f;
+    static constexpr float kUnkillable = 1000000000000.0f;
+    static constexpr int kDropTemplates = 9;
+    static constexpr int kNoDrop = 9;
+    static constexpr int kNotRolled = 10;
+
+    // The ship is already dying.
+    static inline bool isDie = false;
+
+    int NoMiniBoss1Part = 0;
+    SpecialBoss specialBoss = SpecialBoss::none;
+    bool isnhim = false;
+    bool isTrung = false;
+    bool ISENEMY = true;
+    bool isUnibulet = false;
+    bool isEnemy = true;
+    int doKhoBoss = 0;
+    bool isPaticalOnEnemy = false;
+    int kieugacon = 0;
+    bool isGaduoi = false;
+    std::optional<platform::Vector3> positionOfEffect_if_miniBosss;
+    platform::Ref<platform::GameObject> phatno;
+    float ScaleExplosion = 1.0f;
+    platform::Ref<platform::Transform> chuadan;
+    platform::Ref<platform::Transform> khohieuung;
+    int scoreValue = 0;
+    float currentHealth = 0.0f;
+    bool isDestroy = false;
+    platform::Ref<Done_DestroyByContact> gaconPrefab;
+    float OriginalHealth = kSpawnedHealth;
+    float HealthOfEgg = 10000000.0f;
+    platform::Ref<Done_GameController> controller;
+    platform::Ref<Enemyshoot1> enemyshoot;
+    platform::Ref<FindAndFly2> fly2;
+    platform::Ref<platform::SkeletonAnimation> skeletonEnemy;
+    platform::Ref<platform::SpriteRenderer> sprite;
+    platform::Ref<MoveInLine> moveIn;
+    platform::Ref<platform::Collider2D> Mycollider2D;
+    platform::Ref<platform::CircleCollider2D> circleCollider;
+    std::array<platform::Ref<platform::GameObject>, kDropTemplates> type;
+    float xacsuat__ = 0.0f;
+    // Cumulative drop table c0..c10, shared by every enemy of a wave.
+    std::shared_ptr<const std::vector<float>> phantram_cong = std::make_shared<std::vector<float>>(11, 0.0f);
+    Point_Instantiate sauKhiNo;
+    float xacSuatRaQua = 0.0f;
+    float xacSuatRaBP = 0.0f;
+    float xs = 0.0f;
+    int _BulletNum = 0;
+    float _BulletSpeed = 0.0f, _AccelerationSpeed = 0.0f, _AutoReleaseTime = 0.0f, _BetweenDelay = 0.0f;
+    int soluonggai = 0;
+    bool isCanBeDead = true;
+    bool isDangVacham = false;
+    bool CanTakeDameBecauseEndWaveBoss = true;
+    int type_of_present = kNotRolled;
+    platform::Ref<platform::GameObject> VitQuay;
+    int tienGioiHan = 0;
+    platform::Ref<platform::GameObject> hieuungno;
+    bool israndom = false, isall = false;
+    float max = 0.0f, delay = 0.0f, firerate = 0.0f, speed = 0.0f;
+    int isdanduoi = 0;
+    bool IsFindPlayer = false;
+    float timeTobeginFire = 0.0f;
+    int typeMove = 0;
+    float times = 0.0f, waitForFly = 0.0f, timebegin = 0.0f;
+    int bulletnum = 0;
+    float bulletSpeed = 0.0f;
+    int wayNum = 0;
+    float giancach = 0.0f;
+
+    void OnCreate() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnTriggerEnter(platform::Collider2D& other) override;
+
+    // Set-up by the spawners and bosses.
+    void SetCurrentHealth(float health);
+    float GetCurrentHealth() const { return currentHealth; }
+    float GetOriginalHealth() const { return OriginalHealth; }
+    void SetOriginalHealth(float health);
+    void Translate_heart(float a, float b, bool isType30);
+    void SetHealthToBoss(float mau);
+    void CanTakeDameOnBoss() { CanTakeDameBecauseEndWaveBoss = true; }
+    void CanNotTakeDameOnBoss() { CanTakeDameBecauseEndWaveBoss = false; }
+    void SetScore(int score) { scoreValue = score; }
+    void CaidatBantoa(bool isnhim1, int soluonggai1);
+    void CaiTrung(bool isRandomTrung, int loaiTrung);
+    void CaiTrung() { isTrung = true; }
+    void Duoi(int bulletNum, float bulletSpeed, float acceleration, float autoRelease, float betweenDelay);
+    void nhieutia(int bulletnum1, float bulletSpeed1, int wayNum1, float giancach1);
+    void Setup(bool israndom, bool isall, float max, float delay, float firerate, float speed, bool IsFindPlayer,
+               float timeTobeginFire);
+    void Setup(bool israndom, bool isall, float max, float delay, float firerate, float speed, int isdanduoi,
+               bool IsFindPlayer, float timeTobeginFire);
+    void SetUp(int typeMove, float times, float waitForFly, float timebegin);
+    void SetElectric(int no);
+
+    // Drops.
+    void Translate_Present(std::shared_ptr<const std::vector<float>> xacxuat, float xxxxx);
+    void TinhXacSuat();
+    void ThaDuiGa();
+    void ThaNhieuDuiGa();
+
+    // Play.
+    void Vacham(float dame);
+    void No();
+    void PlayerDie(platform::Collider2D& collider);
+    void Huy();
+    void ShowExposion();
+    void ShowExposion(const platform::Vector3& position);
+
+private:
+    platform::Routine DelayBeginRayCast();
+    platform::Routine Nogacon();
+    void OnHitAnimationEvent(const platform::SkeletonEvent& e);
+    void RewardKill();
+    void DropPresent();
+    void DropPower();
+    void DieAsEnemy();
+    void DieAsBoss();
+    void StopFire();
+    void ShakeCameraForBoss();
+    void TakeLook(const Point_Instantiate& look);
+    platform::GameObject* SpawnPickup(platform::GameObject* prefab, const platform::Vector3& at, float vy);
+    // The spike shots of a spiked enemy: children 0..2 of child 3 of child 0.
+    platform::Transform* SpikeHolder() const;
+
+    // A dead egg waiting to hatch; further hits must not kill it again.
+    bool hatching_ = false;
+};

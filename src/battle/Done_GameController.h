@@ -102,6 +102,8 @@ public:
     platform::Tween movePlayer1;
     platform::Tween movePlayer2;
     bool isPlayerDie = false;
+    // The tutorial slow motion is armed (straight movers near the ship slow the clock).
+    bool isTimeScaleByTutorial = false;
     std::array<platform::Ref<::Turn_Off_Fire>, kFighters> TurnOf;
     platform::Ref<Shoot_Player1_1> game1_1;
     platform::Ref<Shoot_Player2> game2;
@@ -122,6 +124,12 @@ public:
     bool is_check_time = true;
     float SoGiayDemDeRaQua = 4.0f;
     bool isDangRaQua = false;
+    // A power-up has dropped since wave 1 or wave 6 began.
+    bool isHanCheRaP = false;
+    // The lifetime kill count at which a kill drops a power-up.
+    int CountEnemytoSpawPow = 0;
+    // Health of every boss of the level put together.
+    float TongMauBoss = 0.0f;
     platform::RoutineHandle DemGiay;
     float time = 0.0f;
 
@@ -138,6 +146,8 @@ public:
     // Containers and level data.
     std::array<platform::Ref<platform::GameObject>, kGroups> groupenemy;
     platform::Ref<platform::Transform> ParentOfPatternBullets;
+    platform::Ref<platform::Transform> ParentOfBuletEnemy;  // drops and enemy bullets
+    platform::Ref<platform::Transform> ParentOfEffect;      // explosions
     platform::Ref<platform::GameObject> GemEfect;
     platform::Ref<ImportXML> thongtinwave;
     platform::Ref<SetupColorToEnemy> setupColor;
@@ -176,6 +186,11 @@ public:
     platform::Ref<platform::AudioSource> P_or_B;
     platform::Ref<platform::AudioSource> openDoor;
     platform::Ref<platform::AudioSource> click;
+    platform::Ref<platform::AudioSource> nomanh;
+    platform::Ref<platform::AudioSource> nomanh2;
+    platform::Ref<platform::AudioSource> killBOSS;
+    platform::Ref<platform::AudioSource> player_die;
+    platform::Ref<platform::AudioSource> coins;
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -227,13 +242,20 @@ public:
     void ShowGemEgect();
     platform::Routine ShowGEMM();
 
+    // Kills, lives and the ship's death.
+    void TruEnemy();
+    void congmang(int a);
+    void hoisinh();
+
+    // Plays a sound of the controller; a missing one is skipped.
+    void PlaySound(const platform::Ref<platform::AudioSource>& sound);
+
     // True while a level timer counts.
     bool levelTimerRunning() const { return levelTimer_.IsRunning(); }
 
 private:
     bool TransformedLook(int fighter) const;
     int BulletLimit() const;
-    void PlaySound(const platform::Ref<platform::AudioSource>& sound);
     void ShowParticles(int fighter, bool shown);
     // Counts one more of a stored counter through the currency helper.
     static void CountUp(const std::string& key);

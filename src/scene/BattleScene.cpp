@@ -1,4 +1,5 @@
 #include "scene/BattleScene.h"
+#include "scene/ContactScene.h"
 
 #include <memory>
 #include <string>
@@ -127,7 +128,7 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     c.player = &ship;
     c.playerControll = &ship.AddComponent<PlayerControll>();
     auto& contact = ship.AddComponent<Done_DestroyByContact1>();
-    contact.shield = &Child(world, "Shield", ship, false);
+    contact.battu = &Child(world, "Shield", ship, false);
     c.doneDestroyByContactPlayer = &contact;
     GameObject& weapons = Child(world, "Weapons", ship);
     c.game1_1 = &Child(world, "Shoot_Player1_1", weapons).AddComponent<Shoot_Player1_1>();
@@ -287,6 +288,8 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     vip.IncreaseSuperPowerTime = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5};
     c.VipSystem = &vip;
     services.AddComponent<ControlSkin>();
+
+    ContactScene::Build(world, c);
 
     controllerObject.SetActive(true);
     return c;

@@ -1,0 +1,187 @@
+#include "scene/ContactScene.h"
+
+#include <string>
+
+#include "battle/Done_DestroyByContact.h"
+#include "battle/Done_DestroyByContact1.h"
+#include "battle/Done_GameController.h"
+#include "battle/GivePresentToIntroduce.h"
+#include "battle/MoveInLine.h"
+#include "foundation/ObjectPool.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/bullets/NwayShot.h"
+#include "platform/bullets/ShotController.h"
+#include "platform/core/World.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "weapons/AddForce.h"
+#include "weapons/DestroyAfterTime.h"
+#include "weapons/all_controler_ofPresent.h"
+
+using namespace platform;
+
+namespace scene {
+namespace {
+
+// Pool sizes: a heavy wave's enemies and explosions, a few pickups at a time.
+constexpr int kEnemies = 60;
+constexpr int kEffects = 30;
+constexpr int kPickups = 6;
+constexpr int kCoins = 20;
+
+GameObject& Node(World& world, const std::string& name, Transform* parent, bool active = true) {
+    GameObject& o = world.CreateObject(name, parent);
+    o.SetActive(active);
+    return o;
+}
+
+void Pool(GameObject& prefab, int size) {
+    ObjectPool& pool = ObjectPool::instance();
+    pool.startupPools.push_back({size, &prefab});
+    if (pool.startupPoolsCreated) ObjectPool::CreatePool(&prefab, size);
+}
+
+CircleCollider2D& Trigger(GameObject& o, float radius) {
+    auto& circle = o.AddComponent<CircleCollider2D>();
+    circle.SetRadius(radius);
+    circle.SetTrigger(true);
+    return circle;
+}
+
+std::shared_ptr<const SkeletonData> ChickenSkeleton(const std::string& sprite) {
+    auto data = std::make_shared<SkeletonData>();
+    data->name = sprite;
+    data->sprite = sprite;
+    data->size = Vector2(0.9f, 0.9f);
+    data->animations = {
+        {"idle", 1.0f, {}, AnimationPose::Idle},
+        {"idle2", 0.3f, {{"idle", 0.25f}}, AnimationPose::Attack},
+        {"dies", 0.4f, {{"dies", 0.35f}}, AnimationPose::Death},
+    };
+    data->skins = {{"default", Color::white()}};
+    return data;
+}
+
+// A pickup that falls in a straight line and is taken once.
+GameObject& Pickup(World& world, Transform& box, const std::string& name, const std::string& tag) {
+    GameObject& o = Node(world, name, &box, false);
+    o.SetTag(tag);
+    o.AddComponent<SpriteRenderer>(name);
+    Trigger(o, 1.5f);
+    o.AddComponent<MoveInLine>().isMoveToPlayer = true;
+    o.AddComponent<DestroyAfterTime>();
+    o.AddComponent<all_controler_ofPresent>();
+    Pool(o, kPickups);
+    return o;
+}
+
+// An enemy: a body skeleton on child 0 holding three spike shots under its child 3.
+GameObject& Enemy(World& world, Transform& box, const std::string& name, GameObject& explosion,
+                  const std::array<Ref<GameObject>, Done_DestroyByContact::kDropTemplates>& drops,
+                  GameObject& coin) {
+    GameObject& o = Node(world, name, &box, false);
+    o.SetTag("Enemy");
+    Trigger(o, 0.2f);
+    GameObject& body = Node(world, "Body", &o.transform());
+    auto& skeleton = body.AddComponent<SkeletonAnimation>();
+    skeleton.skeletonData = ChickenSkeleton("chicken red");
+    skeleton.initialSkinName = "default";
+    skeleton.startingAnimation = "idle";
+    skeleton.startingLoop = true;
+    for (int i = 0; i < 3; ++i) Node(world, "Slot" + std::to_string(i), &body.transform());
+    GameObject& spikes = Node(world, "Spikes", &body.transform(), false);
+    for (int i = 0; i < 3; ++i) {
+        GameObject& holder = Node(world, "Spike" + std::to_string(i), &spikes.transform());
+        GameObject& shotObject = Node(world, "Shot", &holder.transform());
+        auto& controller = shotObject.AddComponent<ShotController>();
+        auto& shot = shotObject.AddComponent<NwayShot>();
+        shot.bulletSpeed = 2.5f;
+        shot.centerAngle = 180.0f + 15.0f * static_cast<float>(i);
+        shot.bulletSprite = "spike bullet";
+        controller.shotList.push_back({&shot, 0.0f});
+    }
+    auto& health = o.AddComponent<Done_DestroyByContact>();
+    health.phatno = &explosion;
+    health.ScaleExplosion = 0.6f;
+    health.type = drops;
+    health.VitQuay = &coin;
+    health.scoreValue = 100;
+    Pool(o, kEnemies);
+    return o;
+}
+
+}  // namespace
+
+void ContactScene::Build(World& world, Done_GameController& c) {
+    GameObject& root = Node(world, "Contacts", nullptr);
+    GameObject& bullets = Node(world, "ParentOfBuletEnemy", &root.transform());
+    GameObject& effects = Node(world, "ParentOfEffect", &root.transform());
+    c.ParentOfBuletEnemy = &bullets.transform();
+    c.ParentOfEffect = &effects.transform();
+    GameObject& templates = Node(world, "Templates", &root.transform());
+    Transform& box = templates.transform();
+
+    GameObject& explosion = Node(world, "phatno", &box, false);
+    explosion.AddComponent<SpriteRenderer>("explosion orange");
+    explosion.AddComponent<DestroyAfterTime>().OldTimeToLive = 0.6f;
+    Pool(explosion, kEffects);
+
+    std::array<Ref<GameObject>, Done_DestroyByContact::kDropTemplates> drops;
+    for (int n = 0; n < Done_GameController::kFighters; ++n)
+        drops[n] = &Pickup(world, box, "type" + std::to_string(n) + " pickup", "type" + std::to_string(n));
+    drops[7] = &Pickup(world, box, "pow pickup", "pow");
+    drops[8] = &Pickup(world, box, "congdan pickup", "congdan");
+
+    GameObject& coin = Node(world, "DuiGa", &box, false);
+    coin.SetTag("DuiGa");
+    Trigger(coin, 0.3f);
+    auto& force = coin.AddComponent<AddForce>();
+    for (int i = 0; i < 3; ++i)
+        force.pictures[i] = &Node(world, "drumstick " + std::to_string(i + 1), &coin.transform(), false);
+    coin.AddComponent<MoveInLine>().isMoveToPlayer = true;
+    coin.AddComponent<DestroyAfterTime>();
+    Pool(coin, kCoins);
+
+    GameObject& chick = Enemy(world, box, "gacon", explosion, drops, coin);
+    GameObject& enemy = Enemy(world, box, "chickenDone", explosion, drops, coin);
+    enemy.GetComponent<Done_DestroyByContact>()->gaconPrefab = chick.GetComponent<Done_DestroyByContact>();
+
+    // The ship: its body collider, and the shield bubble that also catches enemy bullets.
+    GameObject& ship = *c.player;
+    Trigger(ship, 0.35f);
+    auto& contact = *ship.GetComponent<Done_DestroyByContact1>();
+    contact.gameController = &c;
+    GameObject& bubble = *contact.battu;
+    bubble.SetTag("battu");
+    bubble.AddComponent<SpriteRenderer>("shield bubble");
+    bubble.AddComponent<Animator>();
+    Node(world, "shield long", &bubble.transform(), false).AddComponent<SpriteRenderer>("shield gold");
+    contact.eat = &Node(world, "eat", &ship.transform()).AddComponent<AudioSource>("eat");
+    contact.Gem = &Node(world, "Gem", &ship.transform()).AddComponent<AudioSource>("Gem");
+    contact.VipSystem = c.VipSystem;
+    contact.EffectSystem = c.effectSystem;
+
+    GameObject& sounds = Node(world, "ContactSounds", &root.transform());
+    for (auto [field, name] : {std::pair{&c.nomanh, "nomanh"}, {&c.nomanh2, "nomanh2"}, {&c.killBOSS, "killBOSS"},
+                               {&c.player_die, "player_die"}, {&c.coins, "coins"}})
+        *field = &Node(world, name, &sounds.transform()).AddComponent<AudioSource>(name);
+
+    // The gifts: a bullet-level minimum per wave, and four fighter introductions on early levels.
+    if (GivePresentToIntroduce* gifts = GivePresentToIntroduce::Current) {
+        gifts->control = &c;
+        gifts->B = drops[8];
+        gifts->P = drops[7];
+        gifts->CapDoDanToiThieu = {0, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4};
+        for (int i = 0; i < GivePresentToIntroduce::kIntroductions; ++i) {
+            const int fighter = i + 3;
+            gifts->Fighter[i] = drops[fighter];
+            gifts->Lv[i] = 4 + 3 * i;
+            gifts->wave[i] = 3;
+            gifts->HasFighter[i] = "damua" + std::to_string(fighter);
+        }
+    }
+}
+
+}  // namespace scene
