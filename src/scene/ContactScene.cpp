@@ -12,7 +12,9 @@
 #include "platform/bullets/NwayShot.h"
 #include "platform/bullets/ShotController.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -153,8 +155,14 @@ void ContactScene::Build(World& world, Done_GameController& c) {
     Trigger(ship, 0.35f);
     auto& contact = *ship.GetComponent<Done_DestroyByContact1>();
     contact.gameController = &c;
+    // A kinematic body lets the ship hear its bubble's contacts; the bubble is a box, so the
+    // shield, which switches the ship's circles off, keeps it catching.
+    ship.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
     GameObject& bubble = *contact.battu;
     bubble.SetTag("battu");
+    auto& bubbleBox = bubble.AddComponent<BoxCollider2D>();
+    bubbleBox.SetSize(Vector2(1.0f, 1.0f));
+    bubbleBox.SetTrigger(true);
     bubble.AddComponent<SpriteRenderer>("shield bubble");
     bubble.AddComponent<Animator>();
     Node(world, "shield long", &bubble.transform(), false).AddComponent<SpriteRenderer>("shield gold");

@@ -6,10 +6,13 @@
 #include "BattleFixture.h"
 #include "battle/Done_DestroyByContact.h"
 #include "battle/Done_DestroyByContact1.h"
+#include "battle/GivePresentToIntroduce.h"
 #include "battle/MoveInLine.h"
 #include "foundation/ObjectPool.h"
 #include "platform/bullets/NwayShot.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/core/Transform.h"
 #include "platform/store/Store.h"
 #include "weapons/DestroyAfterTime.h"
@@ -28,6 +31,29 @@ GameObject* Template(BattleFixture& f, const std::string& name) {
 Done_DestroyByContact* SpawnEnemy(BattleFixture& f) {
     GameObject* t = Template(f, "chickenDone");
     return t ? ObjectPool::Spawn(t, Vector3(0, 2, 0))->GetComponent<Done_DestroyByContact>() : nullptr;
+}
+
+void PlaceShip(BattleFixture& f, const Vector3& at) {
+    f.c->player->transform().SetPosition(at);
+    Physics2D::SyncTransforms();
+}
+
+CircleCollider2D& Trigger(GameObject& o, float radius) {
+    auto& circle = o.AddComponent<CircleCollider2D>();
+    circle.SetRadius(radius);
+    circle.SetTrigger(true);
+    return circle;
+}
+
+// Active pickups with `tag` under the container of drops.
+int Dropped(BattleFixture& f, std::string_view tag) {
+    int n = 0;
+    Transform& box = *f.c->ParentOfBuletEnemy;
+    for (int i = 0; i < box.childCount(); ++i) {
+        GameObject& o = box.GetChild(i)->gameObject();
+        if (o.activeSelf() && o.CompareTag(tag)) ++n;
+    }
+    return n;
 }
 
 std::shared_ptr<const std::vector<float>> Cumulative(const std::array<float, 9>& w) {
@@ -103,17 +129,152 @@ TEST(ContactsTest, DropFallsAtItsSpeedAndLivesElevenOverSpeed) {
     EXPECT_NEAR(y0 - drop->transform().localPosition().y, 0.805f, 0.02f);
 }
 
-TEST(ContactsTest, ShieldPickupRestartsTheShortShield) {
+TEST(ContactsTest, ShieldPickupContactRestartsTheShortShield) {
     BattleFixture f;
     f.StartFight();
+    PlaceShip(f, Vector3(0, -3, 0));
     Done_DestroyByContact1& ship = *f.c->doneDestroyByContactPlayer;
     ship.vodich();
     f.w.StepSeconds(3.0);
-    ship.vodich();
+    GameObject& pickup = f.w.Create("shield pickup");
+    pickup.SetTag("battu");
+    Trigger(pickup, 0.3f);
+    pickup.transform().SetPosition(Vector3(0, -3, 0));
+    f.w.Step(2);
+    EXPECT_EQ(f.w->FindActiveObject("shield pickup"), nullptr) << "the pickup is taken";
     f.w.StepSeconds(4.5);
     EXPECT_TRUE(ship.battu->activeSelf());
     f.w.StepSeconds(1.0);
     EXPECT_FALSE(ship.battu->activeSelf());
+}
+
+TEST(ContactsTest, PickupTouchedByTwoShipCollidersCountsOnce) {
+    BattleFixture f;
+    f.StartFight(0, 1);
+    PlaceShip(f, Vector3(0, -3, 0));
+    // The bubble's box and the ship's circle both touch the pickup in the same step.
+    f.c->doneDestroyByContactPlayer->battu->SetActive(true);
+    GameObject* drop = ObjectPool::Spawn(Template(f, "congdan pickup"), Vector3(0, -3, 0));
+    f.w.Step(2);
+    EXPECT_EQ(f.c->dan, 2);
+    EXPECT_FALSE(drop->activeSelf());
+}
+
+TEST(ContactsTest, LightningKillsOnlyAShipOnTheBeamWhileTheWaveCounts) {
+    struct Case {
+        const char* name;
+        Vector3 ship;
+        bool shielded;
+        int waveCount;
+        bool harmful;
+        bool dies;
+    };
+    const Case cases[] = {
+        {"on the beam", {0, 0, 0}, false, 3, true, true},
+        {"beside the beam", {0, 1, 0}, false, 3, true, false},
+        {"shielded", {0, 0, 0}, true, 3, true, false},
+        {"between waves", {0, 0, 0}, false, 0, true, false},
+        {"disarmed beam", {0, 0, 0}, false, 3, false, false},
+    };
+    constexpr int kShipLayer = 8;
+    for (const Case& k : cases) {
+        BattleFixture f;
+        f.StartFight();
+        Done_DestroyByContact::isDie = false;
+        f.c->player->SetLayer(kShipLayer);
+        PlaceShip(f, k.ship);
+        f.c->soLuongEnemy = k.waveCount;
+        if (k.shielded) f.c->doneDestroyByContactPlayer->vodich();
+        Done_DestroyByContact* a = SpawnEnemy(f);
+        Done_DestroyByContact* b = SpawnEnemy(f);
+        a->transform().SetPosition(Vector3(-2, 0, 0));
+        b->transform().SetPosition(Vector3(2, 0, 0));
+        a->colliderMaskPlayer = k.harmful ? 1u << kShipLayer : 1u << 9;
+        a->Target = &b->gameObject();
+        a->SetElectric(2);
+        f.w.Step(2);
+        EXPECT_EQ(Done_DestroyByContact::isDie, k.dies) << k.name;
+        Done_DestroyByContact::isDie = false;
+    }
+}
+
+TEST(ContactsTest, MagnetPullsFromFourUnitsAtFivePerSecond) {
+    for (auto [distance, pulled] : {std::pair{4.0f, true}, {4.5f, false}}) {
+        BattleFixture f;
+        f.StartFight();
+        PlaceShip(f, Vector3(0, -3, 0));
+        GameObject* drop = ObjectPool::Spawn(Template(f, "congdan pickup"), Vector3(distance, -3, 0));
+        drop->GetComponent<MoveInLine>()->ControlSpeed(0, 0);
+        f.w.StepSeconds(0.2);
+        const float moved = distance - drop->transform().position().x;
+        EXPECT_NEAR(moved, pulled ? 1.0f : 0.0f, 0.05f) << distance;
+    }
+}
+
+TEST(ContactsTest, DropCooldownAndOnePowerUpPerStretch) {
+    BattleFixture f;
+    f.StartFight(0, 1);
+    PlaceShip(f, Vector3(20, -3, 0));
+    f.c->soLuongEnemy = 10;
+    f.c->SoGiayDemDeRaQua = 4.0f;
+    auto kill = [&](int kind) {
+        Done_DestroyByContact* e = SpawnEnemy(f);
+        e->type_of_present = kind;
+        e->SetCurrentHealth(0);
+        e->No();
+    };
+    kill(8);
+    kill(8);
+    EXPECT_EQ(Dropped(f, "congdan"), 1) << "the second kill falls in the cooldown";
+    f.w.StepSeconds(4.1);
+    kill(7);
+    EXPECT_EQ(Dropped(f, "congdan"), 1);
+    EXPECT_EQ(Dropped(f, "pow"), 1) << "the cooldown has ended";
+    f.w.StepSeconds(4.1);
+    kill(7);
+    EXPECT_EQ(Dropped(f, "pow"), 1) << "one power-up per stretch";
+    EXPECT_FALSE(f.c->isDangRaQua) << "a held-back power-up starts no cooldown";
+    kill(8);
+    EXPECT_EQ(Dropped(f, "congdan"), 2);
+    f.w.StepSeconds(4.1);
+    kill(f.c->loaibaybay);
+    EXPECT_EQ(Dropped(f, "type0"), 0) << "the fighter being flown never drops";
+}
+
+TEST(ContactsTest, WaveStartGiftsFollowBulletMinimumAndIntroduceOnce) {
+    struct Case {
+        const char* name;
+        int level;
+        int wave;
+        int dan;
+        int bulletPickups;
+        int introductions;
+        int powerPickups;
+    };
+    // The scene's minimum for wave 3 is 2; levels 31..40 add 1; level 4's wave 3 introduces fighter 3.
+    const Case cases[] = {
+        {"below the raised minimum", 35, 3, 2, 1, 0, 0},
+        {"at the raised minimum", 35, 3, 3, 0, 0, 0},
+        {"wave beyond the table", 35, 11, 1, 0, 0, 0},
+        {"first play's first wave", 2, 1, 5, 0, 0, 1},
+        {"fighter introduction", 4, 3, 5, 0, 1, 0},
+    };
+    for (const Case& k : cases) {
+        BattleFixture f;
+        f.StartFight(0, k.dan);
+        PlaceShip(f, Vector3(20, -3, 0));
+        f.c->typePlay = TypePlay::campaign;
+        f.c->mandangchon = k.level - 1;
+        f.c->soHieuWave = k.wave;
+        GivePresentToIntroduce& gifts = *GivePresentToIntroduce::Current;
+        gifts.Spaw();
+        gifts.Spaw();
+        f.w.StepSeconds(0.2);
+        EXPECT_EQ(Dropped(f, "congdan"), 2 * k.bulletPickups) << k.name;
+        EXPECT_EQ(Dropped(f, "type3"), k.introductions) << k.name;
+        EXPECT_EQ(Dropped(f, "pow"), 2 * k.powerPickups) << k.name;
+        EXPECT_FLOAT_EQ(gifts.DameGivePresentToIntroduce[3], k.introductions ? 1.6f : 1.0f) << k.name;
+    }
 }
 
 TEST(ContactsTest, ShipDiesOnlyWhileTheWaveCountsAndOnce) {
