@@ -4,6 +4,7 @@
 
 #include "battle/Done_GameController.h"
 #include "battle/MoveInLine.h"
+#include "bosses/Controler_heart_image.h"
 #include "enemies/Enemyshoot1.h"
 #include "enemies/FindAndFly2.h"
 #include "foundation/ObjectPool.h"
@@ -62,6 +63,7 @@ void Done_DestroyByContact::OnActivate() {
     // A boss part waits for its boss to arm it.
     const bool armed = !isPaticalOnEnemy;
     CanTakeDameBecauseEndWaveBoss = armed;
+    if (isPaticalOnEnemy) ShowHeartHolder(false);
     if (Mycollider2D) Mycollider2D->SetEnabled(armed);
 }
 
@@ -88,16 +90,37 @@ void Done_DestroyByContact::Translate_heart(float a, float b, bool isType30) {
     SetCurrentHealth(a);
     SetOriginalHealth(a);
     HealthOfEgg = b;
+    ShowHeartHolder(isType30);
+    if (isType30 && controler_heart) controler_heart->Set(a);
     if (isEnemy && circleCollider) circleCollider->SetRadius(isType30 ? 0.6f : 0.2f);
 }
 
 void Done_DestroyByContact::SetHealthToBoss(float mau) {
     OriginalHealth = currentHealth = mau;
+    if (controler_heart) {
+        controler_heart->done = this;
+        controler_heart->Set(mau);
+    }
     if (controller) {
         if (controller->TongMauBoss == 0.0f) controller->StartCountTime();
         controller->TongMauBoss += mau;
     }
     CanTakeDameOnBoss();
+}
+
+void Done_DestroyByContact::ShowHeartHolder(bool shown) {
+    if (!controler_heart) return;
+    if (GameObject* holder = controler_heart->Holder()) holder->SetActive(shown);
+}
+
+void Done_DestroyByContact::CanTakeDameOnBoss() {
+    CanTakeDameBecauseEndWaveBoss = true;
+    ShowHeartHolder(true);
+}
+
+void Done_DestroyByContact::CanNotTakeDameOnBoss() {
+    CanTakeDameBecauseEndWaveBoss = false;
+    ShowHeartHolder(false);
 }
 
 Transform* Done_DestroyByContact::SpikeHolder() const {
@@ -200,6 +223,10 @@ void Done_DestroyByContact::Vacham(float dame) {
     if (controller && controller->player && controller->player->activeInHierarchy() &&
         CanTakeDameBecauseEndWaveBoss && !controller->isPlayerDie)
         currentHealth -= dame;
+    if (controler_heart && controler_heart->gameObject().activeInHierarchy()) {
+        if (!controler_heart->done) controler_heart->done = this;
+        controler_heart->SetHealthOnCollision(currentHealth);
+    }
     if (controller && controller->loaibaybay == 3) {
         if (controller->nomanh && !controller->nomanh->isPlaying()) controller->nomanh->Play();
         else if (controller->nomanh2 && !controller->nomanh2->isPlaying()) controller->nomanh2->Play();

@@ -19,6 +19,7 @@ class SkeletonAnimation;
 class SpriteRenderer;
 }  // namespace platform
 
+class Controler_heart_image;
 class Done_GameController;
 class Enemyshoot1;
 class FindAndFly2;
@@ -72,6 +73,7 @@ public:
     platform::Ref<platform::SkeletonAnimation> skeletonEnemy;
     platform::Ref<platform::SpriteRenderer> sprite;
     platform::Ref<MoveInLine> moveIn;
+    platform::Ref<Controler_heart_image> controler_heart;
     platform::Ref<platform::Collider2D> Mycollider2D;
     platform::Ref<platform::CircleCollider2D> circleCollider;
     std::array<platform::Ref<platform::GameObject>, kDropTemplates> type;
@@ -79,6 +81,7 @@ public:
     // Cumulative drop table c0..c10, shared by every enemy of a wave.
     std::shared_ptr<const std::vector<float>> phantram_cong = std::make_shared<std::vector<float>>(11, 0.0f);
     Point_Instantiate sauKhiNo;
+    platform::Ref<platform::GameObject> shieldInstant;
     float xacSuatRaQua = 0.0f;
     float xacSuatRaBP = 0.0f;
     float xs = 0.0f;
@@ -116,8 +119,8 @@ public:
     void SetOriginalHealth(float health);
     void Translate_heart(float a, float b, bool isType30);
     void SetHealthToBoss(float mau);
-    void CanTakeDameOnBoss() { CanTakeDameBecauseEndWaveBoss = true; }
-    void CanNotTakeDameOnBoss() { CanTakeDameBecauseEndWaveBoss = false; }
+    void CanTakeDameOnBoss();
+    void CanNotTakeDameOnBoss();
     void SetScore(int score) { scoreValue = score; }
     void CaidatBantoa(bool isnhim1, int soluonggai1);
     void CaiTrung(bool isRandomTrung, int loaiTrung);
@@ -146,6 +149,7 @@ public:
     void ShowExposion(const platform::Vector3& position);
 
 private:
+    void ShowHeartHolder(bool shown);
     platform::Routine DelayBeginRayCast();
     platform::Routine Nogacon();
     void OnHitAnimationEvent(const platform::SkeletonEvent& e);

@@ -8,6 +8,7 @@
 #include "battle/Done_DestroyByContact1.h"
 #include "battle/GivePresentToIntroduce.h"
 #include "battle/MoveInLine.h"
+#include "bosses/Controler_heart_image.h"
 #include "foundation/ObjectPool.h"
 #include "platform/bullets/NwayShot.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -305,4 +306,26 @@ TEST(ContactsTest, TwoHitsInOneFrameKillOnce) {
     EXPECT_EQ(f.c->soLuongEnemy, 4);
     e->Vacham(10);
     EXPECT_EQ(f.c->soLuongEnemy, 4);
+}
+
+TEST(ContactsTest, BossHealthLinksItsBarAndAddsToTheBossTotal) {
+    BattleFixture f;
+    f.StartFight();
+    Done_DestroyByContact* e = SpawnEnemy(f);
+    GameObject& holder = f.w.Create("heart holder");
+    GameObject& frame = f.w.Create("heart frame", &holder.transform());
+    auto& bar = f.w.Create("heart", &frame.transform()).AddComponent<Controler_heart_image>();
+    GameObject& shield = f.w.Create("boss shield");
+    e->controler_heart = &bar;
+    e->shieldInstant = &shield;
+    const float before = f.c->TongMauBoss;
+    e->CanNotTakeDameOnBoss();
+    EXPECT_FALSE(holder.activeSelf());
+    e->SetHealthToBoss(200);
+    EXPECT_EQ(bar.done.get(), e);
+    EXPECT_TRUE(holder.activeSelf());
+    EXPECT_FALSE(shield.activeSelf());
+    EXPECT_FLOAT_EQ(f.c->TongMauBoss, before + 200);
+    e->Vacham(50);
+    EXPECT_FLOAT_EQ(bar.fillAmount, 0.75f);
 }
