@@ -5,6 +5,8 @@
 #include "battle/Done_GameController.h"
 #include "battle/MoveInLine.h"
 #include "bosses/Controler_heart_image.h"
+#include "bosses/MiniBoss1.h"
+#include "platform/core/RefVisitor.h"
 #include "enemies/Enemyshoot1.h"
 #include "enemies/FindAndFly2.h"
 #include "foundation/ObjectPool.h"
@@ -72,6 +74,11 @@ void Done_DestroyByContact::OnDeactivate() {
     isDestroy = true;
     isGaduoi = isnhim = isTrung = false;
     DropLink();
+}
+
+void Done_DestroyByContact::VisitRefs(RefVisitor& visitor) {
+    Electric::VisitRefs(visitor);
+    visitor(miniBoss1);
 }
 
 // Set-up.
@@ -261,7 +268,19 @@ void Done_DestroyByContact::DieAsBoss() {
         ShowExposion();
     }
     StopAllRoutines();
-    if (specialBoss != SpecialBoss::none) return;
+    switch (specialBoss) {
+        case SpecialBoss::none: break;
+        case SpecialBoss::MiniBoss1:
+            if (miniBoss1) miniBoss1->Status2();
+            return;
+        case SpecialBoss::MiniBoss1Tachdoi:
+            if (miniBoss1) miniBoss1->Status3(NoMiniBoss1Part);
+            return;
+        case SpecialBoss::MiniBoss1Tach4:
+            if (miniBoss1) miniBoss1->Status4(NoMiniBoss1Part);
+            return;
+        case SpecialBoss::ChildrMiniBoss3: return;
+    }
     ShakeCameraForBoss();
     if (isCanBeDead) Huy();
     if (isEnemy && controller) controller->TruEnemy();

@@ -23,6 +23,7 @@ class Controler_heart_image;
 class Done_GameController;
 class Enemyshoot1;
 class FindAndFly2;
+class MiniBoss1;
 class MoveInLine;
 
 // The look an enemy takes after hatching.
@@ -47,6 +48,7 @@ public:
 
     int NoMiniBoss1Part = 0;
     SpecialBoss specialBoss = SpecialBoss::none;
+    platform::Ref<MiniBoss1> miniBoss1;
     bool isnhim = false;
     bool isTrung = false;
     bool ISENEMY = true;
@@ -111,6 +113,8 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
     void OnTriggerEnter(platform::Collider2D& other) override;
+    // A part's mini-boss sits in the same template and follows it into each copy.
+    void VisitRefs(platform::RefVisitor& visitor) override;
 
     // Set-up by the spawners and bosses.
     void SetCurrentHealth(float health);

@@ -9,6 +9,7 @@
 #include "battle/GivePresentToIntroduce.h"
 #include "battle/MoveInLine.h"
 #include "bosses/Controler_heart_image.h"
+#include "bosses/MiniBoss1.h"
 #include "foundation/ObjectPool.h"
 #include "platform/bullets/NwayShot.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -328,4 +329,37 @@ TEST(ContactsTest, BossHealthLinksItsBarAndAddsToTheBossTotal) {
     EXPECT_FLOAT_EQ(f.c->TongMauBoss, before + 200);
     e->Vacham(50);
     EXPECT_FLOAT_EQ(bar.fillAmount, 0.75f);
+}
+
+TEST(ContactsTest, SpecialBossDeathsHandOverToTheMiniBoss) {
+    struct Case {
+        SpecialBoss kind;
+        int part;
+        int status;
+        int lastPart;
+        bool removed;
+    };
+    const Case cases[] = {
+        {SpecialBoss::none, 0, 1, -1, true},           {SpecialBoss::MiniBoss1, 0, 2, -1, false},
+        {SpecialBoss::MiniBoss1Tachdoi, 1, 3, 1, false}, {SpecialBoss::MiniBoss1Tach4, 3, 4, 3, false},
+        {SpecialBoss::ChildrMiniBoss3, 2, 1, -1, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.kind));
+        BattleFixture f;
+        f.StartFight();
+        f.c->soLuongEnemy = 5;
+        auto& boss = f.w.Create("mini boss").AddComponent<MiniBoss1>();
+        Done_DestroyByContact* e = SpawnEnemy(f);
+        e->isPaticalOnEnemy = true;
+        e->specialBoss = k.kind;
+        e->NoMiniBoss1Part = k.part;
+        e->miniBoss1 = &boss;
+        e->SetHealthToBoss(10);
+        e->Vacham(10);
+        EXPECT_EQ(boss.Status, k.status);
+        EXPECT_EQ(boss.lastPart, k.lastPart);
+        EXPECT_EQ(!e->gameObject().activeSelf(), k.removed);
+        EXPECT_EQ(f.c->soLuongEnemy, k.removed ? 4 : 5);
+    }
 }
