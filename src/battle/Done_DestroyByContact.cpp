@@ -4,6 +4,7 @@
 
 #include "battle/Done_GameController.h"
 #include "battle/MoveInLine.h"
+#include "bosses/BulleBoss13.h"
 #include "bosses/Controler_heart_image.h"
 #include "bosses/MiniBoss1.h"
 #include "platform/core/RefVisitor.h"
@@ -283,7 +284,12 @@ void Done_DestroyByContact::DieAsBoss() {
     }
     ShakeCameraForBoss();
     if (isCanBeDead) Huy();
+    else EndBossBullet();
     if (isEnemy && controller) controller->TruEnemy();
+}
+
+void Done_DestroyByContact::EndBossBullet() {
+    if (auto* bullet = GetComponent<BulleBoss13>()) bullet->TimeToDisable = bullet->Wait1;
 }
 
 void Done_DestroyByContact::StopFire() {
@@ -320,6 +326,8 @@ void Done_DestroyByContact::DieAsEnemy() {
     if (isCanBeDead) {
         Huy();
         if (controller) controller->AddScore(scoreValue);
+    } else {
+        EndBossBullet();
     }
     if (!controller) return;
     if (isEnemy) {

@@ -163,6 +163,8 @@ private:
     void DieAsEnemy();
     void DieAsBoss();
     void StopFire();
+    // A body that may not die: its boss bullet ends its life instead.
+    void EndBossBullet();
     void ShakeCameraForBoss();
     void TakeLook(const Point_Instantiate& look);
     platform::GameObject* SpawnPickup(platform::GameObject* prefab, const platform::Vector3& at, float vy);

@@ -9,6 +9,7 @@
 #include "battle/GivePresentToIntroduce.h"
 #include "battle/MoveInLine.h"
 #include "bosses/Controler_heart_image.h"
+#include "bosses/BulleBoss13.h"
 #include "bosses/MiniBoss1.h"
 #include "foundation/ObjectPool.h"
 #include "platform/bullets/NwayShot.h"
@@ -361,5 +362,24 @@ TEST(ContactsTest, SpecialBossDeathsHandOverToTheMiniBoss) {
         EXPECT_EQ(boss.lastPart, k.lastPart);
         EXPECT_EQ(!e->gameObject().activeSelf(), k.removed);
         EXPECT_EQ(f.c->soLuongEnemy, k.removed ? 4 : 5);
+    }
+}
+
+TEST(ContactsTest, UndyingBossBulletEndsItsLifeInsteadOfLeaving) {
+    for (bool boss : {true, false}) {
+        SCOPED_TRACE(boss);
+        BattleFixture f;
+        f.StartFight();
+        f.c->soLuongEnemy = 5;
+        Done_DestroyByContact* e = SpawnEnemy(f);
+        auto& bullet = e->gameObject().AddComponent<BulleBoss13>();
+        bullet.Wait1 = 6;
+        bullet.TimeToDisable = 1;
+        e->isPaticalOnEnemy = boss;
+        e->isCanBeDead = false;
+        e->Translate_heart(10, 0, false);
+        e->Vacham(10);
+        EXPECT_FLOAT_EQ(bullet.TimeToDisable, 6);
+        EXPECT_TRUE(e->gameObject().activeSelf());
     }
 }
