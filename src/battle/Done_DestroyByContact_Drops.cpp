@@ -5,6 +5,7 @@
 #include "battle/Done_DestroyByContact.h"
 #include "battle/Done_GameController.h"
 #include "battle/MoveInLine.h"
+#include "bosses/Infomation_of_boss.h"
 #include "foundation/Earn_gift.h"
 #include "foundation/ObjectPool.h"
 #include "platform/core/Log.h"
@@ -119,7 +120,10 @@ void Done_DestroyByContact::RewardKill() {
         if (controller->BonusCoin < tienGioiHan) ThaDuiGa();
     }
     DropPower();
-    if (isPaticalOnEnemy && controller->typePlay == TypePlay::endless) Earn_gift::Earn("Q108", 1);
+    if (isPaticalOnEnemy && controller->typePlay == TypePlay::endless) {
+        if (auto* info = GetComponent<Infomation_of_boss>()) info->GiveGemOnBossEndLess();
+        Earn_gift::Earn("Q108", 1);
+    }
 }
 
 void Done_DestroyByContact::ThaDuiGa() {

@@ -10,6 +10,7 @@
 #include "battle/MoveInLine.h"
 #include "bosses/Controler_heart_image.h"
 #include "bosses/BulleBoss13.h"
+#include "bosses/Infomation_of_boss.h"
 #include "bosses/MiniBoss1.h"
 #include "foundation/ObjectPool.h"
 #include "platform/bullets/NwayShot.h"
@@ -381,5 +382,22 @@ TEST(ContactsTest, UndyingBossBulletEndsItsLifeInsteadOfLeaving) {
         e->Vacham(10);
         EXPECT_FLOAT_EQ(bullet.TimeToDisable, 6);
         EXPECT_TRUE(e->gameObject().activeSelf());
+    }
+}
+
+TEST(ContactsTest, BossGivesItsGemRollOnlyInEndless) {
+    for (TypePlay mode : {TypePlay::endless, TypePlay::campaign}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        BattleFixture f;
+        f.StartFight();
+        f.c->soLuongEnemy = 5;
+        f.c->soHieuWave = 7;
+        Done_DestroyByContact* e = SpawnEnemy(f);
+        auto& info = e->gameObject().AddComponent<Infomation_of_boss>();
+        e->isPaticalOnEnemy = true;
+        f.c->typePlay = mode;
+        e->SetHealthToBoss(10);
+        e->Vacham(10);
+        EXPECT_EQ(info.WaveEndLess, mode == TypePlay::endless ? 7 : 0);
     }
 }
