@@ -4,6 +4,7 @@
 
 #include "battle/Done_GameController.h"
 #include "battle/MoveInLine.h"
+#include "bosses/BaseBoss.h"
 #include "bosses/BulleBoss13.h"
 #include "bosses/Controler_heart_image.h"
 #include "bosses/MiniBoss1.h"
@@ -41,6 +42,7 @@ bool IsIgnoredTag(const GameObject& o) {
 
 void Done_DestroyByContact::OnCreate() {
     Electric::OnCreate();
+    bossInterface = GetComponent<BaseBoss>();
     controller = Done_GameController::Current;
     if (controller) {
         chuadan = controller->ParentOfBuletEnemy;
@@ -80,6 +82,7 @@ void Done_DestroyByContact::OnDeactivate() {
 void Done_DestroyByContact::VisitRefs(RefVisitor& visitor) {
     Electric::VisitRefs(visitor);
     visitor(miniBoss1);
+    visitor(bossInterface);
 }
 
 // Set-up.
@@ -441,4 +444,24 @@ void Done_DestroyByContact::OnTriggerEnter(Collider2D& other) {
         ShowExposion();
         if (isCanBeDead) Huy();
     }
+}
+
+void Done_DestroyByContact::PauseFireShoot() {
+    if (enemyshoot) StartRoutine(PauseFire());
+    else if (bossInterface) bossInterface->PauseFireBoss();
+}
+
+Routine Done_DestroyByContact::PauseFire() {
+    const bool single = enemyshoot->israndom, all = enemyshoot->isall;
+    const bool homing = enemyshoot->isDuoi, spread = enemyshoot->isNhieutia;
+    co_await NextFrame();
+    if (!enemyshoot) co_return;
+    enemyshoot->israndom = enemyshoot->isall = enemyshoot->isDuoi = enemyshoot->isNhieutia = false;
+    enemyshoot->StopVolleys();
+    co_await Seconds(5.0);
+    if (!enemyshoot) co_return;
+    enemyshoot->israndom = single;
+    enemyshoot->isall = all;
+    enemyshoot->isDuoi = homing;
+    enemyshoot->isNhieutia = spread;
 }

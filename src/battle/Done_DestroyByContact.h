@@ -19,6 +19,7 @@ class SkeletonAnimation;
 class SpriteRenderer;
 }  // namespace platform
 
+class BaseBoss;
 class Controler_heart_image;
 class Done_GameController;
 class Enemyshoot1;
@@ -83,6 +84,7 @@ public:
     // Cumulative drop table c0..c10, shared by every enemy of a wave.
     std::shared_ptr<const std::vector<float>> phantram_cong = std::make_shared<std::vector<float>>(11, 0.0f);
     Point_Instantiate sauKhiNo;
+    platform::Ref<BaseBoss> bossInterface;
     platform::Ref<platform::GameObject> shieldInstant;
     float xacSuatRaQua = 0.0f;
     float xacSuatRaBP = 0.0f;
@@ -151,11 +153,14 @@ public:
     void Huy();
     void ShowExposion();
     void ShowExposion(const platform::Vector3& position);
+    // Pauses the fire for 5 s.
+    void PauseFireShoot();
 
 private:
     void ShowHeartHolder(bool shown);
     platform::Routine DelayBeginRayCast();
     platform::Routine Nogacon();
+    platform::Routine PauseFire();
     void OnHitAnimationEvent(const platform::SkeletonEvent& e);
     void RewardKill();
     void DropPresent();

@@ -1,5 +1,8 @@
 #include "enemies/Enemyshoot1.h"
 
+#include "platform/bullets/ShotController.h"
+#include "platform/core/RefVisitor.h"
+
 void Enemyshoot1::Setup(bool israndom_, bool isall_, float max_, float wait, float firerate_, float speed,
                         bool IsFindPlayer_, float firstShot) {
     IsFindPlayer = IsFindPlayer_;
@@ -29,6 +32,17 @@ void Enemyshoot1::nhieutia(int bulletnum, float bulletSpeed, int wayNum, float g
     isNhieutia = true;
 }
 
+void Enemyshoot1::VisitRefs(platform::RefVisitor& visitor) {
+    visitor(Danduoi);
+    visitor(DanNhieutia);
+}
+
+void Enemyshoot1::StopVolleys() {
+    if (Danduoi) Danduoi->StopShotRoutine();
+    if (DanNhieutia) DanNhieutia->StopShotRoutine();
+}
+
 void Enemyshoot1::Dungban() {
+    StopVolleys();
     isNhieutia = isDuoi = israndom = isall = CanbeFireSingleBulet = false;
 }

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class ShotController;
+}
 
 // The fire of an enemy. So far the switches and settings the health component hands over.
 class Enemyshoot1 : public platform::Behaviour<Enemyshoot1> {
@@ -12,6 +17,8 @@ public:
     bool isNhieutia = false;
     bool CanbeFireSingleBulet = false;
     bool IsFindPlayer = false;
+    // The homing and spread volley controllers, or none.
+    platform::Ref<platform::ShotController> Danduoi, DanNhieutia;
     float firerate = 1.0f;
     float max = 0.0f;
     float speed_of_boom = 1.0f;
@@ -29,6 +36,9 @@ public:
                float speed_of_boom, bool IsFindPlayer, float timeTobeginFireFirstSingleBullet);
     void Duoi(int bulletNum, float speed, float acceleration, float lifetime, float delay);
     void nhieutia(int bulletnum, float bulletSpeed, int wayNum, float giancach);
+    void VisitRefs(platform::RefVisitor& visitor) override;
+    // Ends both volleys under way.
+    void StopVolleys();
     // Stops every kind of fire.
     void Dungban();
 };

@@ -9,6 +9,8 @@
 #include "battle/GivePresentToIntroduce.h"
 #include "battle/MoveInLine.h"
 #include "bosses/Controler_heart_image.h"
+#include "bosses/BaseBoss.h"
+#include "enemies/Enemyshoot1.h"
 #include "bosses/BulleBoss13.h"
 #include "bosses/Infomation_of_boss.h"
 #include "bosses/MiniBoss1.h"
@@ -400,4 +402,29 @@ TEST(ContactsTest, BossGivesItsGemRollOnlyInEndless) {
         e->Vacham(10);
         EXPECT_EQ(info.WaveEndLess, mode == TypePlay::endless ? 7 : 0);
     }
+}
+
+TEST(ContactsTest, PauseFireSilencesForFiveSecondsThenRestores) {
+    BattleFixture f;
+    f.StartFight();
+    Done_DestroyByContact* e = SpawnEnemy(f);
+    Enemyshoot1* fire = e->enemyshoot ? e->enemyshoot.get() : &e->gameObject().AddComponent<Enemyshoot1>();
+    e->enemyshoot = fire;
+    fire->israndom = fire->isDuoi = true;
+    fire->isall = fire->isNhieutia = false;
+    e->PauseFireShoot();
+    EXPECT_TRUE(fire->israndom);
+    f.w.Step(2);
+    EXPECT_FALSE(fire->israndom || fire->isDuoi || fire->isall || fire->isNhieutia);
+    f.w.StepSeconds(4.5);
+    EXPECT_FALSE(fire->israndom);
+    f.w.StepSeconds(1.0);
+    EXPECT_TRUE(fire->israndom && fire->isDuoi);
+    EXPECT_FALSE(fire->isall || fire->isNhieutia);
+
+    auto& boss = e->gameObject().AddComponent<BaseBoss>();
+    e->enemyshoot = nullptr;
+    e->bossInterface = &boss;
+    e->PauseFireShoot();
+    EXPECT_TRUE(boss.isStop);
 }

@@ -1,0 +1,6 @@
+#include "bosses/BaseBoss.h"
+
+void BaseBoss::PauseFireBoss() {
+    isStop = true;
+    StopAllRoutines();
+}
