@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/AllTransformer.h"
+#include "leveldata/ImportXML.h"
 #include "battle/TypePlay.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
@@ -32,6 +33,16 @@ class FormTilleCoinAndGem;
 class FormWinBoss;
 class FormWinCampaign;
 class ImportXML;
+class ImportXMLParent;
+class ImportXMLTest;
+class LevelXmlReader;
+struct InfoLevel;
+struct Basic;
+struct Meteorite;
+struct BOSSEX;
+struct EachDifficulty;
+class EnemyLevel1_2;
+class taothienthach;
 class PlayerControll;
 class PopupPaper;
 class SetupColorToEnemy;
@@ -150,6 +161,19 @@ public:
     platform::Ref<platform::Transform> ParentOfEffect;      // explosions
     platform::Ref<platform::GameObject> GemEfect;
     platform::Ref<ImportXML> thongtinwave;
+    platform::Ref<ImportXML> Boss;
+    platform::Ref<ImportXMLParent> thongtinwave2;
+    platform::Ref<ImportXMLTest> Xml_TestFighter;
+    platform::Ref<ImportXMLParent> waveTest;
+    platform::Ref<platform::Transform> parent_of_level_map;
+
+    // Working values of the campaign builder's tuning; each keeps the last value computed.
+    float TypeOfWave9_fireRate = 1.0f;
+    float TypeOfWave9_Speed = 1.0f;
+    float hesoBoom = 1.0f;
+    float heSoDuoi = 1.0f;
+    float HesoSoluongEnemy = 1.0f;
+    float timeRunTypeOption = 0.0f;
     platform::Ref<SetupColorToEnemy> setupColor;
     platform::Ref<SetupColorToEnemy> instantSetupColor;
 
@@ -211,6 +235,17 @@ public:
     void luachontenman(int a);
     void Khoidong();
 
+    // The level builders: the whole wave tree of level `mandangchon` from a table.
+    void SinhWave(ImportXML& table);
+
+    // The campaign builder's tuning of a wave entry not written by hand (i: its list index).
+    void TuneBasic(const ImportXML& table, ImportXML::InfoLevel::Basic& e, int m, float t, int i);
+    void TuneMeteorite(ImportXML::InfoLevel::Meteorite& e, int m, float t);
+    // The formation run time into `timeRunTypeOption`, written back into a zero `e.timeRun`.
+    void FormationRunTime(ImportXML::InfoLevel::Basic& e, int m, float t);
+    // The boss difficulty a campaign, boss-mode or daily-challenge boss gets.
+    int BossDifficulty(int m, int idBoss) const;
+
     // Bullet level, power mode and fighter switching.
     void Addition_Bullet(int newScoreValue);
     void Updatedan();
@@ -254,6 +289,15 @@ public:
     bool levelTimerRunning() const { return levelTimer_.IsRunning(); }
 
 private:
+    // The builders' shared steps; false when the tree could not be started.
+    bool SpawnLevel(platform::GameObject* parentLV, platform::GameObject* parentWave, int waves);
+    platform::GameObject* SpawnChild(platform::GameObject* prefab, int w, const char* what);
+    platform::GameObject* SpawnTitle(platform::GameObject* prefab, int w);
+    void FinishBuild(bool levelTexts);
+    void BindFormation(int kind, platform::GameObject* formation, float timeRun, int typeElectric,
+                       int typeOption);
+    const EachDifficulty& Preset() const;
+
     bool TransformedLook(int fighter) const;
     int BulletLimit() const;
     void ShowParticles(int fighter, bool shown);

@@ -1,0 +1,295 @@
+// The level builders: a level's records become its wave tree.
+#include <algorithm>
+
+#include "battle/Done_GameController.h"
+#include "platform/core/Log.h"
+#include "battle/EnemyLevel1_2.h"
+#include "battle/EnemyLevel2.h"
+#include "battle/taothienthach.h"
+#include "enemies/BOSS.h"
+#include "enemies/Canhbao.h"
+#include "enemies/Type30.h"
+#include "enemies/Type_Of_Wave.h"
+#include "foundation/ObjectPool.h"
+#include "platform/store/Store.h"
+#include "leveldata/Level_Of_Difficulty.h"
+#include "screens/FormDailyChalenger.h"
+#include "screens/FormMiniShop.h"
+#include "screens/FormParameterCampaign.h"
+#include "screens/UIcontroler.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kWho = "Level builder: ";
+
+template <class V>
+bool InRange(const V& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size());
+}
+
+template <class T>
+std::shared_ptr<std::array<float, 9>> SharedWeights(const std::shared_ptr<T>& entry) {
+    return std::shared_ptr<std::array<float, 9>>(entry, &entry->mypresent);
+}
+
+}  // namespace
+
+bool Done_GameController::SpawnLevel(GameObject* parentLV, GameObject* parentWave, int waves) {
+    if (!parentLV || !parentWave) {
+        Log::Error(kWho, "the level or wave container template is missing; no level is built");
+        return false;
+    }
+    if (waves < 0 || waves > static_cast<int>(ParentWave.size())) {
+        Log::Error(kWho, waves, " waves do not fit the ", ParentWave.size(), " wave containers; no level is built");
+        return false;
+    }
+    GameObject* level = ObjectPool::Spawn(parentLV, parent_of_level_map.get());
+    if (!level) return false;
+    level->transform().SetLocalScale(Vector3(1, 1, 1));
+    Lv = level;
+    for (int w = 0; w < waves; ++w) {
+        GameObject* container = ObjectPool::Spawn(parentWave, &level->transform(), true);
+        ParentWave[w] = container;
+        if (auto* order = container ? container->GetComponent<EnemyLevel2>() : nullptr) order->khoangtrong = 1.0f;
+        else Log::Error(kWho, "wave container ", w, " has no wave order");
+    }
+    return true;
+}
+
+GameObject* Done_GameController::SpawnChild(GameObject* prefab, int w, const char* what) {
+    if (!prefab) {
+        Log::Error(kWho, "the ", what, " template of wave ", w + 1, " is missing; the entry is skipped");
+        return nullptr;
+    }
+    return ObjectPool::Spawn(prefab, &ParentWave[w]->transform(), true);
+}
+
+GameObject* Done_GameController::SpawnTitle(GameObject* prefab, int w) {
+    GameObject* title = SpawnChild(prefab, w, "title");
+    if (title) title->transform().SetLocalPosition(Vector3(0, 200, 0));
+    return title;
+}
+
+void Done_GameController::BindFormation(int kind, GameObject* formation, float timeRun, int typeElectric,
+                                        int typeOption) {
+    // The formation just built, never a previous wave's.
+    auto* wave = formation && kind >= 1 && kind <= 50 ? formation->GetComponent<Type_Of_Wave>() : nullptr;
+    if (!wave) {
+        Log::Error(kWho, "formation kind ", kind, " has no formation to time; its run time is not set");
+        return;
+    }
+    thisWave = wave;
+    wave->SetTime(timeRun, typeElectric, typeOption);
+}
+
+const EachDifficulty& Done_GameController::Preset() const {
+    static const EachDifficulty kNone{};
+    const Level_Of_Difficulty* presets = Level_Of_Difficulty::Curent.get();
+    if (!presets || !InRange(presets->eachDifficulty, difficulty)) {
+        Log::Error(kWho, "no difficulty preset ", difficulty, "; the waves are scaled by 0");
+        return kNone;
+    }
+    return presets->eachDifficulty[difficulty];
+}
+
+int Done_GameController::BossDifficulty(int m, int idBoss) const {
+    if (typePlay == TypePlay::dailyChallengerFree || typePlay == TypePlay::dailyChallengerPaid) {
+        int d = Store::GetInt("level_name") / 5 - 1;
+        if (formDailyChalenger && formDailyChalenger->typeResult != FormDailyChalenger::TypeResult::free) d -= 2;
+        return std::clamp(d, 0, 9);
+    }
+    int d = Preset().difficultyBoss.dokhoBoss;
+    if (m >= 30 && idBoss >= 16) d += 3;
+    return d;
+}
+
+void Done_GameController::FinishBuild(bool levelTexts) {
+    if (ParentWave[0]) ParentWave[0]->SetActive(true);
+    if (formParameterCampaign) formParameterCampaign->Open();
+    if (!levelTexts) return;
+    if (UIcontrol && UIcontrol->formMiniShop) UIcontrol->formMiniShop->UpdateLevel(ShopLevelText(mandangchon + 1));
+    if (formParameterCampaign) formParameterCampaign->UpdatetxtLevel_title(LevelTitle(mandangchon + 1));
+}
+
+void Done_GameController::SinhWave(ImportXML& T) {
+    const int m = mandangchon;
+    if (!InRange(T.infomationlevel, m) || !T.infomationlevel[m] || !InRange(T.countWaveEachLV, m)) {
+        Log::Error(kWho, "the table has no level ", m + 1, "; no level is built");
+        return;
+    }
+    ImportXML::InfoLevel& L = *T.infomationlevel[m];
+    const int W = T.countWaveEachLV[m];
+    if (!SpawnLevel(T.parentLV.get(), T.parentWave.get(), W)) return;
+    const EachDifficulty& P = Preset();
+    const DifficultyBasic& PB = P.difficultyBasic;
+    const DifficultyMeteorite& PM = P.difficultyMeteorite;
+    const int basics = std::min<int>(InRange(T.soluongbasic, m) ? T.soluongbasic[m] : 0, L.basic.size());
+    const int rocks = std::min<int>(InRange(T.soluongmeterite, m) ? T.soluongmeterite[m] : 0, L.meteorite.size());
+    const int bosses = std::min<int>(InRange(T.soluongBoss, m) ? T.soluongBoss[m] : 0, L.Boss.size());
+
+    for (int w = 0; w < W; ++w) {
+        const float t = static_cast<float>(w);
+        for (int i = 0; i < basics; ++i) {
+            const auto& ep = L.basic[i];
+            if (!ep || ep->ID != w) continue;
+            auto& e = *ep;
+            if (!InRange(T.typeMoveEnemy, e.TypeOfWave) || !InRange(T.countenemy, e.TypeOfWave)) {
+                Log::Error(kWho, "level ", m + 1, " wave ", w + 1, ": formation kind ", e.TypeOfWave,
+                           " is not in the tables; the entry is skipped");
+                continue;
+            }
+            SpawnTitle(T.Title.get(), w);
+            if (canhbao) canhbao->sohieu = e.TypeOfWave;
+            GameObject* spawnerObject = SpawnChild(T.Taoga.get(), w, "spawner");
+            auto* s = spawnerObject ? spawnerObject->GetComponent<EnemyLevel1_2>() : nullptr;
+            if (!s) {
+                Log::Error(kWho, "the spawner of level ", m + 1, " wave ", w + 1, " has no wave spawner");
+                continue;
+            }
+            s->sothutuWave = w + 1;
+            s->Done = T.chickenDone && !T.chickenDone->empty() ? (*T.chickenDone)[0] : Ref<Done_DestroyByContact>();
+            s->IsBossOnSpaw = false;
+            if (!e.isWriteByInspector) TuneBasic(T, e, m, t, i);
+
+            s->isfindPlayer = e.findAndKill.isfindPlayer;
+            s->typeOfFindPlayer = e.findAndKill.typeOfFindPlayer;
+            s->timeBegin = e.findAndKill.timeBegin;
+            s->isdanduoi = e.findAndKill.isdanduoi;
+            s->timespace = e.findAndKill.timespace * PB.timespace;
+            s->waitForFly = e.findAndKill.waitForFly * PB.waitForFly;
+            s->isnhim = e.isnhim;
+            s->istrung = e.istrung;
+            s->soluongGai = static_cast<int>(e.soluonggai * PB.soluonggai);
+            s->bulletnum = e.mutibullet.bulletnum;
+            s->bulletSpeed = e.mutibullet.bulletSpeed * PB.bulletSpeed;
+            s->wayNum = static_cast<int>(e.mutibullet.wayNum * PB.waveNum);
+            s->giancach = e.mutibullet.giancach * PB.giancach;
+            s->k = T.countenemy[e.TypeOfWave].moinhom;
+            if (e.soluongType30 != 0) {
+                s->k = {e.soluongType30};
+                s->SoLuongType30 = e.soluongType30;
+            }
+            s->xaxsuat_raqua = SharedWeights(ep);
+            s->xacSuatRaQua = e.xacSuatRaQua;
+            s->xacSuatRaBP = e.xacSuatRaBP;
+            const float k = e.TypeOfWave == 31 || e.TypeOfWave == 32 ? 0.7f : 1.0f;
+            s->health = static_cast<int>((k * e.health) * PB.health);
+            s->score = static_cast<int>((100 + 10 * m) * PB.score);
+            e.score = s->score;
+            s->scale = heSoTiLeManHinh * 0.72f;
+            e.scale = s->scale;
+            s->min = e.veloboom.min * PB.veloboom_min;
+            s->max = e.veloboom.max * PB.voloboom_max;
+            s->isall = e.veloboom.isall;
+            if (m == 1 || m == 2) s->israndom = e.veloboom.israndom;
+            s->delay = e.veloboom.delay * PB.delay;
+            s->firerate = e.veloboom.fireRate * PB.fireRate;
+            s->speed = e.veloboom.speed * PB.speed;
+            s->IsFindPlayer = e.veloboom.IsFindPlayer;
+            s->timeTobeginFire = e.veloboom.timeTobeginFire;
+            s->kieuquydao = e.TypeOfWave;
+
+            GameObject* formation = SpawnChild(T.typeMoveEnemy[e.TypeOfWave].get(), w, "formation");
+            FormationRunTime(e, m, t);
+            BindFormation(e.TypeOfWave, formation, timeRunTypeOption, e.typeElectric, e.typeOption);
+        }
+        for (int j = 0; j < rocks; ++j) {
+            const auto& ep = L.meteorite[j];
+            if (!ep || ep->ID != w) continue;
+            auto& e = *ep;
+            SpawnTitle(T.Title.get(), w);
+            GameObject* spawnerObject = SpawnChild(T.TaoThienthach.get(), w, "meteorite spawner");
+            auto* s = spawnerObject ? spawnerObject->GetComponent<taothienthach>() : nullptr;
+            if (!s) {
+                Log::Error(kWho, "the meteorite spawner of level ", m + 1, " wave ", w + 1, " is missing");
+                continue;
+            }
+            s->sothutuWave = w + 1;
+            s->isRock = e.isRock;
+            e.timeOnturn = 20;
+            if (m >= 4 && !e.isWriteByInspector) TuneMeteorite(e, m, t);
+            s->health_of_rock = static_cast<int>((e.istrung ? e.healthOfEgg : e.health) * PM.health);
+            if (e.istrung) s->HealthOfEgg = static_cast<int>(e.health * PM.health);
+            s->delay = e.timeOnturn * PM.timeOnturn;
+            s->fireRate = e.fireRate * PM.fireRate;
+            s->kmin = e.kmin * PM.kmin;
+            s->kmax = e.kmax * PM.kmax;
+            s->speedy = e.speedy * PM.speedy;
+            s->speedx = e.speedx;
+            s->Electric = e.typeElectric;
+            s->istrung = e.istrung;
+            s->isnhim = e.isnhim;
+            s->soluongGai = e.soluonggai;
+            s->isdanduoi = e.findAndKill.isdanduoi;
+            s->isfindPlayer = e.findAndKill.isfindPlayer;
+            s->typeOfFindPlayer = e.findAndKill.typeOfFindPlayer;
+            s->timespace = e.findAndKill.timespace;
+            s->waitForFly = e.findAndKill.waitForFly;
+            s->timeBegin = e.findAndKill.timeBegin;
+            s->bulletnum = e.mutibullet.bulletnum;
+            s->bulletSpeed = e.mutibullet.bulletSpeed;
+            s->wayNum = e.mutibullet.wayNum;
+            s->giancach = e.mutibullet.giancach;
+            s->_BulletNum = e.Setdanduoi._BulletNum;
+            s->_BulletSpeed = e.Setdanduoi._BulletSpeed;
+            s->_AccelerationSpeed = e.Setdanduoi._AccelerationSpeed;
+            s->_AutoReleaseTime = e.Setdanduoi._AutoReleaseTime;
+            s->_BetweenDelay = e.Setdanduoi._BetweenDelay;
+            s->xaxsuat_raqua = SharedWeights(ep);
+            s->xacSuatRaQua = e.xacSuatRaQua;
+            s->xacSuatRaBP = e.xacSuatRaBP;
+            if (!e.isRock) {
+                s->israndom = e.veloboom.israndom;
+                s->min = e.veloboom.min * PM.veloboom_min;
+                s->max = e.veloboom.max * PM.veloboom_max;
+                s->isall = e.veloboom.isall;
+                s->delay_bullet = e.veloboom.delay;
+                s->firerate = e.veloboom.fireRate;
+                s->speed = (m <= 40 ? 1.0f : 0.8f) * e.veloboom.speed * PM.veloboom_speed;
+                s->IsFindPlayer = e.veloboom.IsFindPlayer;
+                if (e.typeElectric == 1) s->israndom = s->isall = false;
+            }
+            s->isEndLevel = w == W - 1;
+        }
+        for (int b = 0; b < bosses; ++b) {
+            const auto& ep = L.Boss[b];
+            if (!ep || ep->ID != w) continue;
+            auto& e = *ep;
+            if (!InRange(T.typeMoveEnemy, e.TypeOfWave) || !T.BossDone || !InRange(*T.BossDone, e.ID_BOSS)) {
+                Log::Error(kWho, "level ", m + 1, " wave ", w + 1, ": boss ", e.ID_BOSS, " in formation kind ",
+                           e.TypeOfWave, " is not in the tables; the entry is skipped");
+                continue;
+            }
+            SpawnTitle(T.Title.get(), w);
+            GameObject* spawnerObject = SpawnChild(T.Taoga.get(), w, "spawner");
+            auto* s = spawnerObject ? spawnerObject->GetComponent<EnemyLevel1_2>() : nullptr;
+            if (!s) {
+                Log::Error(kWho, "the boss spawner of level ", m + 1, " wave ", w + 1, " has no wave spawner");
+                continue;
+            }
+            s->sothutuWave = w + 1;
+            s->scale = heSoTiLeManHinh;
+            s->score = 100 + 10 * m;
+            e.score = s->score;
+            s->Done = (*T.BossDone)[e.ID_BOSS];
+            s->dokhoBoss = BossDifficulty(m, e.ID_BOSS);
+            s->IsBossOnSpaw = true;
+            GameObject* formation = SpawnChild(T.typeMoveEnemy[e.TypeOfWave].get(), w, "boss formation");
+            if (auto* entrance = formation ? formation->GetComponent<BOSS>() : nullptr) {
+                s->k = {1};
+                if (T.waveBoss && InRange(*T.waveBoss, e.ID_BOSS)) {
+                    const WaveBoss& settings = (*T.waveBoss)[e.ID_BOSS];
+                    entrance->timerun1 = settings.timeRun;
+                    entrance->scalebiendo = settings.ScaleBiendo;
+                    entrance->y = settings.y;
+                } else {
+                    Log::Error(kWho, "boss ", e.ID_BOSS, " has no entrance settings");
+                }
+            }
+            if (formation && formation->GetComponent<Type30>()) s->k = {2};
+        }
+    }
+    FinishBuild(true);
+}

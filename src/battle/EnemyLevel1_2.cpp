@@ -1,0 +1,1 @@
+#include "battle/EnemyLevel1_2.h"

@@ -1,0 +1,1 @@
+#include "battle/EnemyLevel2.h"

@@ -1,0 +1,1 @@
+#include "enemies/BOSS.h"

@@ -1,0 +1,1 @@
+#include "enemies/Type30.h"
