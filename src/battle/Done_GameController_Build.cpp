@@ -84,12 +84,22 @@ void Done_GameController::BindFormation(int kind, GameObject* formation, float t
     wave->SetTime(timeRun, typeElectric, typeOption);
 }
 
+namespace {
+// Without its preset a level still plays: every factor 1, the boss at its lowest difficulty.
+EachDifficulty UnscaledPreset() {
+    EachDifficulty p;
+    p.difficultyBasic = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    p.difficultyMeteorite = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    return p;
+}
+}  // namespace
+
 const EachDifficulty& Done_GameController::Preset() const {
-    static const EachDifficulty kNone{};
+    static const EachDifficulty kUnscaled = UnscaledPreset();
     const Level_Of_Difficulty* presets = Level_Of_Difficulty::Curent.get();
     if (!presets || !InRange(presets->eachDifficulty, difficulty)) {
-        Log::Error(kWho, "no difficulty preset ", difficulty, "; the waves are scaled by 0");
-        return kNone;
+        Log::Error(kWho, "no difficulty preset ", difficulty, "; the waves keep their table values");
+        return kUnscaled;
     }
     return presets->eachDifficulty[difficulty];
 }
