@@ -237,6 +237,9 @@ public:
 
     // The level builders: the whole wave tree of level `mandangchon` from a table.
     void SinhWave(ImportXML& table);
+    void SinhWaveEndLess(ImportXMLParent& table);
+    void SinhWaveTestFighter(ImportXMLTest& table);
+    void SinhWaveTest(ImportXMLParent& table);
 
     // The campaign builder's tuning of a wave entry not written by hand (i: its list index).
     void TuneBasic(const ImportXML& table, ImportXML::InfoLevel::Basic& e, int m, float t, int i);
@@ -294,6 +297,9 @@ private:
     platform::GameObject* SpawnChild(platform::GameObject* prefab, int w, const char* what);
     platform::GameObject* SpawnTitle(platform::GameObject* prefab, int w);
     void FinishBuild(bool levelTexts);
+    enum class ReaderBuild { endless, testFighter, testWave };
+    // The endless and test builders: the reader's records copied untuned.
+    void BuildFromReader(LevelXmlReader& table, InfoLevel& level, int waves, ReaderBuild kind);
     void BindFormation(int kind, platform::GameObject* formation, float timeRun, int typeElectric,
                        int typeOption);
     const EachDifficulty& Preset() const;

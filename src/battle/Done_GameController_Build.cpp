@@ -12,6 +12,8 @@
 #include "enemies/Type_Of_Wave.h"
 #include "foundation/ObjectPool.h"
 #include "platform/store/Store.h"
+#include "leveldata/ImportXMLParent.h"
+#include "leveldata/ImportXMLTest.h"
 #include "leveldata/Level_Of_Difficulty.h"
 #include "screens/FormDailyChalenger.h"
 #include "screens/FormMiniShop.h"
@@ -302,4 +304,190 @@ void Done_GameController::SinhWave(ImportXML& T) {
         }
     }
     FinishBuild(true);
+}
+
+void Done_GameController::SinhWaveEndLess(ImportXMLParent& T) {
+    BuildFromReader(T, T.ENDLESSGHEP, 50, ReaderBuild::endless);
+}
+
+void Done_GameController::SinhWaveTestFighter(ImportXMLTest& T) {
+    const int m = mandangchon;
+    if (!InRange(T.infomationlevel, m) || !T.infomationlevel[m] || !InRange(T.countWaveEachLV, m)) {
+        Log::Error(kWho, "the fighter trial has no level ", m + 1, "; no level is built");
+        return;
+    }
+    BuildFromReader(T, *T.infomationlevel[m], T.countWaveEachLV[m], ReaderBuild::testFighter);
+}
+
+void Done_GameController::SinhWaveTest(ImportXMLParent& T) {
+    const int m = mandangchon;
+    if (!InRange(T.infomationlevel, m) || !T.infomationlevel[m] || !InRange(T.countWaveEachLV, m)) {
+        Log::Error(kWho, "the wave test has no level ", m + 1, "; no level is built");
+        return;
+    }
+    BuildFromReader(T, *T.infomationlevel[m], T.countWaveEachLV[m], ReaderBuild::testWave);
+}
+
+void Done_GameController::BuildFromReader(LevelXmlReader& T, InfoLevel& L, int W, ReaderBuild kind) {
+    const int m = mandangchon;
+    const bool endless = kind == ReaderBuild::endless;
+    if (!SpawnLevel(T.parentLV.get(), T.parentWave.get(), W)) return;
+    // The endless level is assembled whole; the test levels run up to their counts.
+    auto count = [&](const std::vector<int>& counts, size_t size) {
+        if (endless) return static_cast<int>(size);
+        return std::min<int>(InRange(counts, m) ? counts[m] : 0, size);
+    };
+    const int basics = count(T.soluongbasic, L.basic.size());
+    const int rocks = count(T.soluongmeterite, L.meteorite.size());
+    const int bosses = count(T.soluongBoss, L.Boss.size());
+    const auto& groups = T.countenemy;
+    const auto& kinds = T.typeMoveEnemy;
+
+    for (int w = 0; w < W; ++w) {
+        for (int i = 0; i < basics; ++i) {
+            const auto& ep = L.basic[i];
+            if (!ep || ep->ID != w) continue;
+            auto& e = *ep;
+            if (!kinds || !InRange(*kinds, e.TypeOfWave) || !groups || !InRange(*groups, e.TypeOfWave)) {
+                Log::Error(kWho, "wave ", w + 1, ": formation kind ", e.TypeOfWave,
+                           " is not in the tables; the entry is skipped");
+                continue;
+            }
+            SpawnTitle(T.Title.get(), w);
+            if (canhbao) canhbao->sohieu = endless ? e.TypeOfWave : m + 1;
+            GameObject* spawnerObject = SpawnChild(T.Taoga.get(), w, "spawner");
+            auto* s = spawnerObject ? spawnerObject->GetComponent<EnemyLevel1_2>() : nullptr;
+            if (!s) {
+                Log::Error(kWho, "the spawner of wave ", w + 1, " has no wave spawner");
+                continue;
+            }
+            s->sothutuWave = w + 1;
+            s->Done = T.chickenDone && !T.chickenDone->empty() ? (*T.chickenDone)[0] : Ref<Done_DestroyByContact>();
+            s->IsBossOnSpaw = false;
+            s->isfindPlayer = e.findAndKill.isfindPlayer;
+            s->typeOfFindPlayer = e.findAndKill.typeOfFindPlayer;
+            s->timeBegin = e.findAndKill.timeBegin;
+            s->isdanduoi = e.findAndKill.isdanduoi;
+            s->timespace = e.findAndKill.timespace;
+            s->waitForFly = e.findAndKill.waitForFly;
+            s->isnhim = e.isnhim;
+            s->istrung = e.istrung;
+            s->soluongGai = e.soluonggai;
+            s->bulletnum = e.mutibullet.bulletnum;
+            s->bulletSpeed = e.mutibullet.bulletSpeed;
+            s->wayNum = e.mutibullet.wayNum;
+            s->giancach = e.mutibullet.giancach;
+            s->_BulletNum = e.Setdanduoi._BulletNum;
+            s->_BulletSpeed = e.Setdanduoi._BulletSpeed;
+            s->_AccelerationSpeed = e.Setdanduoi._AccelerationSpeed;
+            s->_AutoReleaseTime = e.Setdanduoi._AutoReleaseTime;
+            s->_BetweenDelay = e.Setdanduoi._BetweenDelay;
+            s->TIME = e.TIME;
+            s->k = (*groups)[e.TypeOfWave].moinhom;
+            if (e.soluongType30 != 0) {
+                s->k = {e.soluongType30};
+                s->SoLuongType30 = e.soluongType30;
+            }
+            s->xaxsuat_raqua = SharedWeights(ep);
+            s->xacSuatRaQua = e.xacSuatRaQua;
+            if (kind == ReaderBuild::testFighter) s->xacSuatRaBP = 45;
+            s->health = e.istrung ? e.healthOfEgg : e.health;
+            if (e.istrung) s->HealthOfEgg = e.health;
+            s->score = e.score;
+            s->scale = heSoTiLeManHinh * 0.72f;
+            e.scale = s->scale;
+            s->min = e.veloboom.min;
+            s->max = e.veloboom.max;
+            s->isall = e.veloboom.isall;
+            s->israndom = e.veloboom.israndom;
+            s->delay = e.veloboom.delay;
+            s->firerate = e.veloboom.fireRate;
+            s->speed = e.veloboom.speed;
+            if (!endless) s->kieuquydao = e.TypeOfWave;
+
+            GameObject* formation = SpawnChild((*kinds)[e.TypeOfWave].get(), w, "formation");
+            if (kind == ReaderBuild::testWave)
+                BindFormation(e.TypeOfWave, formation, e.timeRun, e.typeElectric, e.typeOption);
+        }
+        for (int j = 0; j < rocks; ++j) {
+            const auto& ep = L.meteorite[j];
+            if (!ep || ep->ID != w) continue;
+            auto& e = *ep;
+            SpawnTitle(T.Title.get(), w);
+            GameObject* spawnerObject = SpawnChild(T.TaoThienthach.get(), w, "meteorite spawner");
+            auto* s = spawnerObject ? spawnerObject->GetComponent<taothienthach>() : nullptr;
+            if (!s) {
+                Log::Error(kWho, "the meteorite spawner of wave ", w + 1, " is missing");
+                continue;
+            }
+            const float rate = endless ? 0.7f : 1.0f;
+            s->sothutuWave = w + 1;
+            s->isRock = e.isRock;
+            s->health_of_rock = e.health;
+            s->delay = e.timeOnturn;
+            s->fireRate = e.fireRate * rate;
+            s->kmin = e.kmin * rate;
+            s->kmax = e.kmax * rate;
+            s->speedy = e.speedy;
+            s->speedx = e.speedx;
+            s->xaxsuat_raqua = SharedWeights(ep);
+            s->xacSuatRaQua = e.xacSuatRaQua;
+            if (!e.isRock) {
+                s->israndom = e.veloboom.israndom;
+                s->min = e.veloboom.min;
+                s->max = e.veloboom.max;
+                e.veloboom.isall = false;
+                s->isall = false;
+                s->delay_bullet = e.veloboom.delay;
+                s->firerate = e.veloboom.fireRate;
+                s->speed = e.veloboom.speed;
+            }
+            // The endless level ends on its last slot too, not only the finite ones.
+            s->isEndLevel = w == W - 1;
+        }
+        for (int b = 0; b < bosses; ++b) {
+            const auto& ep = L.Boss[b];
+            if (!ep || ep->ID != w) continue;
+            auto& e = *ep;
+            if (!kinds || !InRange(*kinds, e.TypeOfWave) || !T.BossDone || !InRange(*T.BossDone, e.ID_BOSS)) {
+                Log::Error(kWho, "wave ", w + 1, ": boss ", e.ID_BOSS, " in formation kind ", e.TypeOfWave,
+                           " is not in the tables; the entry is skipped");
+                continue;
+            }
+            SpawnTitle(T.Title.get(), w);
+            GameObject* spawnerObject = SpawnChild(T.Taoga.get(), w, "spawner");
+            auto* s = spawnerObject ? spawnerObject->GetComponent<EnemyLevel1_2>() : nullptr;
+            if (!s) {
+                Log::Error(kWho, "the boss spawner of wave ", w + 1, " has no wave spawner");
+                continue;
+            }
+            s->sothutuWave = w + 1;
+            s->scale = heSoTiLeManHinh;
+            if (!endless) e.score = 100 + 10 * m;
+            s->score = e.score;
+            s->Done = (*T.BossDone)[e.ID_BOSS];
+            if (endless) s->dokhoBoss = e.capdo;
+            s->IsBossOnSpaw = true;
+            GameObject* formation = SpawnChild((*kinds)[e.TypeOfWave].get(), w, "boss formation");
+            if (!endless && m == 31) continue;
+            if (groups && InRange(*groups, 39)) s->k = (*groups)[39].moinhom;
+            else Log::Error(kWho, "the boss group row is missing");
+            auto* entrance = formation ? formation->GetComponent<BOSS>() : nullptr;
+            if (!entrance) {
+                Log::Error(kWho, "the formation of boss ", e.ID_BOSS, " has no boss entrance");
+                continue;
+            }
+            if (T.waveBoss && InRange(*T.waveBoss, e.ID_BOSS)) {
+                const WaveBoss& settings = (*T.waveBoss)[e.ID_BOSS];
+                entrance->timerun1 = settings.timeRun;
+                entrance->scalebiendo = settings.ScaleBiendo;
+                entrance->y = settings.y;
+            } else {
+                Log::Error(kWho, "boss ", e.ID_BOSS, " has no entrance settings");
+            }
+        }
+    }
+    FinishBuild(!endless);
+    typePlay = endless ? TypePlay::endless
+                       : kind == ReaderBuild::testFighter ? TypePlay::testFighter : TypePlay::testWave;
 }
