@@ -6,7 +6,12 @@
 #include "battle/EnemyLevel1_2.h"
 #include "battle/EnemyLevel2.h"
 #include "battle/taothienthach.h"
+#include "enemies/BOSS.h"
+#include "enemies/Canhbao.h"
+#include "enemies/Type_Of_Wave.h"
 #include "leveldata/ImportXML.h"
+#include "leveldata/ImportXMLParent.h"
+#include "leveldata/ImportXMLTest.h"
 #include "leveldata/Level_Of_Difficulty.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
@@ -150,5 +155,194 @@ TEST(LevelBuilder, BossDifficultyByMode) {
         f.c->typePlay = k.mode;
         f.c->formDailyChalenger->typeResult = k.result;
         EXPECT_EQ(f.c->BossDifficulty(k.m, k.boss), k.expected) << static_cast<int>(k.mode) << " " << k.m;
+    }
+}
+
+namespace {
+
+// A formation that remembers what it was timed with.
+class TimedFormation : public platform::Behaviour<TimedFormation>, public Type_Of_Wave {
+public:
+    float timeRun = -1;
+    int typeElectric = -1, typeOption = -1;
+    void SetTime(float run, int electric, int option) override {
+        timeRun = run;
+        typeElectric = electric;
+        typeOption = option;
+    }
+};
+
+// The endless and test readers' tables over bare templates; kind 1 carries a timed formation,
+// kind 2 a boss entrance.
+template <class Reader>
+struct ReaderFixture : testing_support::BattleFixture {
+    Reader* table = nullptr;
+    ReaderFixture() {
+        World& world = w.world();
+        GameObject& tableObject = world.CreateObject("Table");
+        tableObject.SetActive(false);
+        table = &tableObject.template AddComponent<Reader>();
+        auto bare = [&](const std::string& name) {
+            GameObject* o = &world.CreateObject(name);
+            o->SetActive(false);
+            return o;
+        };
+        table->parentLV = bare("Parent");
+        table->parentWave = bare("Wave");
+        table->parentWave->template AddComponent<EnemyLevel2>();
+        table->Title = bare("Title");
+        table->Taoga = bare("Taoga");
+        table->Taoga->template AddComponent<EnemyLevel1_2>();
+        table->TaoThienthach = bare("TaoThienthach");
+        table->TaoThienthach->template AddComponent<taothienthach>();
+        table->typeMoveEnemy->resize(3);
+        (*table->typeMoveEnemy)[1] = bare("Type1");
+        (*table->typeMoveEnemy)[1]->template AddComponent<TimedFormation>();
+        (*table->typeMoveEnemy)[2] = bare("Type2");
+        (*table->typeMoveEnemy)[2]->template AddComponent<BOSS>();
+        for (auto& row : *table->countenemy) row.moinhom = {5, 5};
+        (*table->countenemy)[39].moinhom = {1};
+        (*table->waveBoss)[0].timeRun = 4;
+        table->BossDone->resize(1);
+        c->parent_of_level_map = &world.CreateObject("Map").transform();
+        c->canhbao = &world.CreateObject("Warning").template AddComponent<Canhbao>();
+    }
+    // Level m of the test tables, its entries counted as the reader counts them.
+    InfoLevel& Level(int m, int waves) {
+        table->infomationlevel.resize(std::max<size_t>(table->infomationlevel.size(), m + 1));
+        table->infomationlevel[m] = std::make_shared<InfoLevel>();
+        table->countWaveEachLV[m] = waves;
+        c->mandangchon = m;
+        return *table->infomationlevel[m];
+    }
+    static void Count(Reader& T, InfoLevel& L, int m) {
+        T.soluongbasic[m] = static_cast<int>(L.basic.size());
+        T.soluongmeterite[m] = static_cast<int>(L.meteorite.size());
+        T.soluongBoss[m] = static_cast<int>(L.Boss.size());
+    }
+};
+
+std::shared_ptr<Basic> Enemy(int id, int kind = 1) {
+    auto e = std::make_shared<Basic>();
+    e->ID = id;
+    e->TypeOfWave = kind;
+    e->timeRun = 7;
+    e->typeElectric = 1;
+    e->typeOption = 2;
+    e->score = 33;
+    e->xacSuatRaQua = 12;
+    return e;
+}
+
+std::shared_ptr<Meteorite> Rock(int id) {
+    auto e = std::make_shared<Meteorite>();
+    e->ID = id;
+    e->fireRate = 1;
+    e->veloboom.isall = true;
+    return e;
+}
+
+std::shared_ptr<BOSSEX> Boss(int id) {
+    auto e = std::make_shared<BOSSEX>();
+    e->ID = id;
+    e->TypeOfWave = 2;
+    e->capdo = 6;
+    e->score = 77;
+    return e;
+}
+
+EnemyLevel1_2* SpawnerOf(Transform& level, int w, int child = 1) {
+    return level.GetChild(w)->GetChild(child)->gameObject().GetComponent<EnemyLevel1_2>();
+}
+
+}  // namespace
+
+TEST(LevelBuilder, EndlessBuildsFiftySlotsAndItsLastMeteoriteEndsTheLevel) {
+    ReaderFixture<ImportXMLParent> f;
+    InfoLevel& L = f.table->ENDLESSGHEP;
+    L.basic = {Enemy(0)};
+    L.meteorite = {Rock(48), Rock(49)};
+    L.Boss = {Boss(1)};
+    f.c->mandangchon = 4;
+    f.c->SinhWaveEndLess(*f.table);
+
+    ASSERT_TRUE(f.c->Lv);
+    Transform& level = f.c->Lv->transform();
+    ASSERT_EQ(level.childCount(), 50);
+    auto rockOf = [&](int w) { return level.GetChild(w)->GetChild(1)->gameObject().GetComponent<taothienthach>(); };
+    ASSERT_TRUE(rockOf(48) && rockOf(49));
+    EXPECT_FALSE(rockOf(48)->isEndLevel);
+    EXPECT_TRUE(rockOf(49)->isEndLevel);
+    EXPECT_FLOAT_EQ(rockOf(49)->fireRate, 0.7f);
+    EXPECT_FALSE(rockOf(49)->isall);
+    EXPECT_FALSE(L.meteorite[1]->veloboom.isall);
+
+    EnemyLevel1_2* enemy = SpawnerOf(level, 0);
+    EXPECT_EQ(enemy->score, 33);
+    EXPECT_EQ(enemy->kieuquydao, 0);
+    EXPECT_FLOAT_EQ(level.GetChild(0)->GetChild(2)->gameObject().GetComponent<TimedFormation>()->timeRun, -1);
+    EnemyLevel1_2* boss = SpawnerOf(level, 1);
+    EXPECT_EQ(boss->dokhoBoss, 6);
+    EXPECT_EQ(boss->score, 77);
+    EXPECT_EQ(boss->k, std::vector<int>{1});
+    EXPECT_FLOAT_EQ(level.GetChild(1)->GetChild(2)->gameObject().GetComponent<BOSS>()->timerun1, 4);
+    EXPECT_EQ(f.c->canhbao->sohieu, 1);
+    EXPECT_EQ(f.c->typePlay, TypePlay::endless);
+}
+
+TEST(LevelBuilder, TestBuildersKeepTheReadersIdsAndDifferAsTheirModes) {
+    struct Case {
+        bool fighter;
+        int m;
+        float bonusChance, timeRun;
+        TypePlay after;
+        bool bossTouched;
+    };
+    const Case cases[] = {
+        {true, 2, 45, -1, TypePlay::testFighter, true},
+        {false, 2, 0, 7, TypePlay::testWave, true},
+        {true, 31, 45, -1, TypePlay::testFighter, false},
+        {false, 31, 0, 7, TypePlay::testWave, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.fighter ? "fighter " : "wave ") + std::to_string(k.m));
+        auto build = [&](auto& f) {
+            InfoLevel& L = f.Level(k.m, 3);
+            L.basic = {Enemy(2)};
+            L.meteorite = {Rock(1)};
+            L.Boss = {Boss(0)};
+            f.Count(*f.table, L, k.m);
+            if constexpr (std::is_same_v<std::remove_reference_t<decltype(*f.table)>, ImportXMLTest>)
+                f.c->SinhWaveTestFighter(*f.table);
+            else
+                f.c->SinhWaveTest(*f.table);
+            Transform& level = f.c->Lv->transform();
+            ASSERT_EQ(level.childCount(), 3);
+            EnemyLevel1_2* enemy = SpawnerOf(level, 2);
+            ASSERT_TRUE(enemy);
+            EXPECT_EQ(enemy->sothutuWave, 3);
+            EXPECT_FLOAT_EQ(enemy->xacSuatRaBP, k.bonusChance);
+            EXPECT_FLOAT_EQ(L.basic[0]->xacSuatRaQua, 12);
+            EXPECT_EQ(enemy->kieuquydao, 1);
+            EXPECT_FLOAT_EQ(level.GetChild(2)->GetChild(2)->gameObject().GetComponent<TimedFormation>()->timeRun,
+                            k.timeRun);
+            EXPECT_FALSE(level.GetChild(1)->GetChild(1)->gameObject().GetComponent<taothienthach>()->isEndLevel);
+            EnemyLevel1_2* boss = SpawnerOf(level, 0);
+            EXPECT_EQ(boss->score, 100 + 10 * k.m);
+            EXPECT_EQ(L.Boss[0]->score, 100 + 10 * k.m);
+            EXPECT_EQ(boss->dokhoBoss, 0);
+            EXPECT_EQ(boss->k == std::vector<int>{1}, k.bossTouched);
+            EXPECT_EQ(level.GetChild(0)->GetChild(2)->gameObject().GetComponent<BOSS>()->timerun1 == 4,
+                      k.bossTouched);
+            EXPECT_EQ(f.c->canhbao->sohieu, k.m + 1);
+            EXPECT_EQ(f.c->typePlay, k.after);
+        };
+        if (k.fighter) {
+            ReaderFixture<ImportXMLTest> f;
+            build(f);
+        } else {
+            ReaderFixture<ImportXMLParent> f;
+            build(f);
+        }
     }
 }
