@@ -36,6 +36,26 @@ std::shared_ptr<std::array<float, 9>> SharedWeights(const std::shared_ptr<T>& en
     return std::shared_ptr<std::array<float, 9>>(entry, &entry->mypresent);
 }
 
+// The dive, volley and tail-shot settings a spawner takes from its entry as they stand.
+template <class Spawner, class Entry>
+void CopyFireSettings(Spawner& s, const Entry& e) {
+    s.isdanduoi = e.findAndKill.isdanduoi;
+    s.isfindPlayer = e.findAndKill.isfindPlayer;
+    s.typeOfFindPlayer = e.findAndKill.typeOfFindPlayer;
+    s.timespace = e.findAndKill.timespace;
+    s.waitForFly = e.findAndKill.waitForFly;
+    s.timeBegin = e.findAndKill.timeBegin;
+    s.bulletnum = e.mutibullet.bulletnum;
+    s.bulletSpeed = e.mutibullet.bulletSpeed;
+    s.wayNum = e.mutibullet.wayNum;
+    s.giancach = e.mutibullet.giancach;
+    s._BulletNum = e.Setdanduoi._BulletNum;
+    s._BulletSpeed = e.Setdanduoi._BulletSpeed;
+    s._AccelerationSpeed = e.Setdanduoi._AccelerationSpeed;
+    s._AutoReleaseTime = e.Setdanduoi._AutoReleaseTime;
+    s._BetweenDelay = e.Setdanduoi._BetweenDelay;
+}
+
 }  // namespace
 
 bool Done_GameController::SpawnLevel(GameObject* parentLV, GameObject* parentWave, int waves) {
@@ -234,21 +254,7 @@ void Done_GameController::SinhWave(ImportXML& T) {
             s->istrung = e.istrung;
             s->isnhim = e.isnhim;
             s->soluongGai = e.soluonggai;
-            s->isdanduoi = e.findAndKill.isdanduoi;
-            s->isfindPlayer = e.findAndKill.isfindPlayer;
-            s->typeOfFindPlayer = e.findAndKill.typeOfFindPlayer;
-            s->timespace = e.findAndKill.timespace;
-            s->waitForFly = e.findAndKill.waitForFly;
-            s->timeBegin = e.findAndKill.timeBegin;
-            s->bulletnum = e.mutibullet.bulletnum;
-            s->bulletSpeed = e.mutibullet.bulletSpeed;
-            s->wayNum = e.mutibullet.wayNum;
-            s->giancach = e.mutibullet.giancach;
-            s->_BulletNum = e.Setdanduoi._BulletNum;
-            s->_BulletSpeed = e.Setdanduoi._BulletSpeed;
-            s->_AccelerationSpeed = e.Setdanduoi._AccelerationSpeed;
-            s->_AutoReleaseTime = e.Setdanduoi._AutoReleaseTime;
-            s->_BetweenDelay = e.Setdanduoi._BetweenDelay;
+            CopyFireSettings(*s, e);
             s->xaxsuat_raqua = SharedWeights(ep);
             s->xacSuatRaQua = e.xacSuatRaQua;
             s->xacSuatRaBP = e.xacSuatRaBP;
@@ -364,24 +370,10 @@ void Done_GameController::BuildFromReader(LevelXmlReader& T, InfoLevel& L, int W
             s->sothutuWave = w + 1;
             s->Done = T.chickenDone && !T.chickenDone->empty() ? (*T.chickenDone)[0] : Ref<Done_DestroyByContact>();
             s->IsBossOnSpaw = false;
-            s->isfindPlayer = e.findAndKill.isfindPlayer;
-            s->typeOfFindPlayer = e.findAndKill.typeOfFindPlayer;
-            s->timeBegin = e.findAndKill.timeBegin;
-            s->isdanduoi = e.findAndKill.isdanduoi;
-            s->timespace = e.findAndKill.timespace;
-            s->waitForFly = e.findAndKill.waitForFly;
+            CopyFireSettings(*s, e);
             s->isnhim = e.isnhim;
             s->istrung = e.istrung;
             s->soluongGai = e.soluonggai;
-            s->bulletnum = e.mutibullet.bulletnum;
-            s->bulletSpeed = e.mutibullet.bulletSpeed;
-            s->wayNum = e.mutibullet.wayNum;
-            s->giancach = e.mutibullet.giancach;
-            s->_BulletNum = e.Setdanduoi._BulletNum;
-            s->_BulletSpeed = e.Setdanduoi._BulletSpeed;
-            s->_AccelerationSpeed = e.Setdanduoi._AccelerationSpeed;
-            s->_AutoReleaseTime = e.Setdanduoi._AutoReleaseTime;
-            s->_BetweenDelay = e.Setdanduoi._BetweenDelay;
             s->TIME = e.TIME;
             s->k = (*groups)[e.TypeOfWave].moinhom;
             if (e.soluongType30 != 0) {
