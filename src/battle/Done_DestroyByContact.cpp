@@ -383,12 +383,12 @@ Routine Done_DestroyByContact::Nogacon() {
 }
 
 void Done_DestroyByContact::TakeLook(const Point_Instantiate& look) {
-    if (!skeletonEnemy || !look.skeletonData) return;
-    skeletonEnemy->skeletonData = look.skeletonData;
-    skeletonEnemy->startingAnimation = look.animation;
-    skeletonEnemy->initialSkinName = look.skin;
+    if (!skeletonEnemy || !look.type_enemy) return;
+    skeletonEnemy->skeletonData = look.type_enemy;
+    skeletonEnemy->startingAnimation = look.animationName;
+    skeletonEnemy->initialSkinName = look.mySkinName;
     skeletonEnemy->Initialize(true);
-    if (!look.skin.empty()) skeletonEnemy->skeleton().SetSkin(look.skin);
+    if (!look.mySkinName.empty()) skeletonEnemy->skeleton().SetSkin(look.mySkinName);
 }
 
 void Done_DestroyByContact::Huy() {

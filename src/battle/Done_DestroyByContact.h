@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/Electric.h"
+#include "battle/Point_Instantiate.h"
 #include "battle/SpecialBoss.h"
 #include "platform/core/Routine.h"
 #include "platform/math/Vector3.h"
@@ -26,13 +27,6 @@ class Enemyshoot1;
 class FindAndFly2;
 class MiniBoss1;
 class MoveInLine;
-
-// The look an enemy takes after hatching.
-struct Point_Instantiate {
-    std::shared_ptr<const platform::SkeletonData> skeletonData;
-    std::string animation;
-    std::string skin;
-};
 
 // The health of every hittable enemy thing: takes the player's damage, dies with its
 // explosion and rewards, hatches eggs, fires spikes and kills the ship it touches.
@@ -83,7 +77,7 @@ public:
     float xacsuat__ = 0.0f;
     // Cumulative drop table c0..c10, shared by every enemy of a wave.
     std::shared_ptr<const std::vector<float>> phantram_cong = std::make_shared<std::vector<float>>(11, 0.0f);
-    Point_Instantiate sauKhiNo;
+    Point_Instantiate sauKhiNo;  // the look after hatching
     platform::Ref<BaseBoss> bossInterface;
     platform::Ref<platform::GameObject> shieldInstant;
     float xacSuatRaQua = 0.0f;

@@ -281,9 +281,24 @@ public:
     platform::Routine ShowGEMM();
 
     // Kills, lives and the ship's death.
-    void TruEnemy();
     void congmang(int a);
     void hoisinh();
+
+    // Wave sequencing and the wave end.
+    void TruEnemy();
+    void UpdateRound();
+    void StopStation();
+
+    // Victory and level rewards.
+    void hienthiVictory();
+
+    // Defeat and the revive offer.
+    void SauKhiChet();
+
+    // After-level prompts and interstitial pacing.
+    void ShowAds();
+    void Show_Prioritize_rate_push_offer();
+    void Rate();
 
     // Plays a sound of the controller; a missing one is skipped.
     void PlaySound(const platform::Ref<platform::AudioSource>& sound);

@@ -4,11 +4,6 @@
 
 using namespace platform;
 
-// So far the count of the wave's living enemies; the wave's end comes with the wave flow.
-void Done_GameController::TruEnemy() {
-    if (soLuongEnemy > 0) --soLuongEnemy;
-}
-
 void Done_GameController::congmang(int a) {
     mang += a;
     if (formParameterCampaign) formParameterCampaign->UpdateLife(mang);
