@@ -234,6 +234,7 @@ public:
     // Mode and level choice, and the level start.
     void luachontenman(int a);
     void Khoidong();
+    platform::Routine ShowTutorial(int type);
 
     // The level builders: the whole wave tree of level `mandangchon` from a table.
     void SinhWave(ImportXML& table);
@@ -294,6 +295,11 @@ public:
 
     // Defeat and the revive offer.
     void SauKhiChet();
+
+    // End buttons, replay, next level and home.
+    void HomeBtn();
+    void Disable_levelmap();
+    void RecicleAfterSecond();
 
     // After-level prompts and interstitial pacing.
     void ShowAds();

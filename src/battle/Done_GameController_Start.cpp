@@ -8,3 +8,6 @@ void Done_GameController::Khoidong() {
     Game_state = true;
     StartCountTime();
 }
+
+// So far the tutorial has nothing to open.
+platform::Routine Done_GameController::ShowTutorial(int) { co_return; }

@@ -4,59 +4,101 @@
 #include <memory>
 #include <vector>
 
+#include "battle/Point_Instantiate.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
-class Done_DestroyByContact;
+namespace platform {
+class AudioSource;
+}
 
-// The wave spawner. So far the fields the level builders set.
+class Done_DestroyByContact;
+class Done_GameController;
+
+// The enemies of one placement group of a wave, in placement order.
+struct ListDoneColor {
+    std::vector<platform::Ref<Done_DestroyByContact>> listDone;
+};
+
+// The spawner of one enemy or boss wave: places the wave's enemies into the five groups when
+// its wave container shows it, and ends the wave. The level builders fill it before that.
 class EnemyLevel1_2 : public platform::Behaviour<EnemyLevel1_2> {
 public:
-    int sothutuWave = 0;
-    platform::Ref<Done_DestroyByContact> Done;  // the health-component template
-    bool IsBossOnSpaw = false;
+    static constexpr int kGroups = 5;
+    static constexpr int kExplosionGrid = 100;
+
+    int sothutuWave = 0;  // 1-based wave number
+    std::vector<platform::Ref<platform::GameObject>> Explosion;  // by a look's TypeExplosion
+    std::vector<float> scaleExplosion;
+    platform::Ref<platform::AudioSource> warning;
+    int health = 0;
+    int score = 0;
     int dokhoBoss = 0;
+    bool IsBossOnSpaw = false;
+    int noSpriteBullet = 0;
 
-    bool isfindPlayer = false;
-    int typeOfFindPlayer = 0;
-    float timeBegin = 0.0f;
-    int isdanduoi = 0;
-    float timespace = 0.0f;
-    float waitForFly = 0.0f;
-    bool isnhim = false;
-    bool istrung = false;
-    int soluongGai = 0;
-
+    // Spread volley.
     int bulletnum = 0;
     float bulletSpeed = 0.0f;
     int wayNum = 0;
-    float giancach = 0.0f;
+    float giancach = 2.0f;
+    // Homing volley.
     int _BulletNum = 0;
     float _BulletSpeed = 0.0f;
     float _AccelerationSpeed = 0.0f;
     float _AutoReleaseTime = 0.0f;
     float _BetweenDelay = 0.0f;
-    float TIME = 0.0f;
+    float TIME = 0.0f;  // run time read by the sibling formation
 
-    std::vector<int> k;  // enemies per group
-    int SoLuongType30 = 0;
+    // Dive.
+    bool isfindPlayer = false;
+    int typeOfFindPlayer = 0;
+    float timespace = 0.0f;
+    float waitForFly = 0.0f;
+    float timeBegin = 0.0f;
+
+    // Drops.
+    std::array<float, 11> xacxuat_congdon{};
     // The entry's own drop weights, shared with it.
     std::shared_ptr<std::array<float, 9>> xaxsuat_raqua;
     float xacSuatRaQua = 0.0f;
     float xacSuatRaBP = 0.0f;
-    int health = 0;
-    int HealthOfEgg = 0;
-    int score = 0;
-    float scale = 0.0f;
 
+    // Single shots and volleys in all directions.
+    bool israndom = false;
     float min = 0.0f;
     float max = 0.0f;
     bool isall = false;
-    bool israndom = false;
     float delay = 0.0f;
     float firerate = 0.0f;
     float speed = 0.0f;
+
+    bool isnhim = false;
+    int HealthOfEgg = 0;
+    bool istrung = false;
+    int soluongGai = 0;
+    int kieuquydao = 0;  // formation kind; 30 marks the large enemies with a health bar
+    int isdanduoi = 0;   // 0 single shots, 1 homing volley, 2 spread volley
     bool IsFindPlayer = false;
     float timeTobeginFire = 0.0f;
-    int kieuquydao = 0;
+
+    std::vector<int> k;  // enemies per group
+    std::array<platform::Ref<platform::GameObject>, kGroups> listgroup1;
+    platform::Ref<Done_DestroyByContact> Done;  // the enemy template, or the boss's
+    std::vector<ListDoneColor> ListAllColor;
+    float scale = 0.4f;
+    int tongSo = 0;
+    int sothutu = 0;
+    // The wave's looks, shared with their look table (or a copy made for an egg wave).
+    std::shared_ptr<std::vector<Point_Instantiate>> instan;
+    float Bmacdinh = 0.0f;
+    float Pmacdinh = 0.0f;
+    platform::Ref<Done_GameController> controller;
+    std::shared_ptr<std::vector<Point_Instantiate>> saukhino;  // egg waves: the chicks' looks
+    platform::Ref<Done_DestroyByContact> Enemy;
+    int xx = 0;
+    int yy = 0;
+    Point_Instantiate egg_example;
+    int SoLuongType30 = 0;
 };

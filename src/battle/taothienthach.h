@@ -2,57 +2,82 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "battle/Point_Instantiate.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
+#include "platform/render/Sprite.h"
 
-// The meteorite spawner. So far the fields the level builders set.
+class Done_DestroyByContact;
+
+// The spawner of a meteorite wave: a timed shower of rocks or falling enemies from the top of
+// the screen, then the hand-over to the next wave or the level's end.
 class taothienthach : public platform::Behaviour<taothienthach> {
 public:
+    static constexpr int kLanes = 20;
+
+    int sothutu = 0;
     int sothutuWave = 0;
-    bool isRock = false;
+    bool isEndLevel = false;
+    // Templates: 0 the rock, 1 the falling enemy.
+    std::array<platform::Ref<Done_DestroyByContact>, 2> DoneEnemy;
+    platform::Ref<Done_DestroyByContact> NhanHang;
+    Point_Instantiate SetColor;  // the falling enemy's look
+    Point_Instantiate SetEgg;    // egg waves: the chick's look after hatching
+    int noSpriteBullet = 0;
+    platform::Ref<platform::GameObject> chuadich;
     int health_of_rock = 0;
-    int HealthOfEgg = 0;
-    float delay = 0.0f;
+    float delay = 0.0f;  // remaining firing time
     float fireRate = 0.0f;
+    float k1 = 0.0f;
     float kmin = 0.0f;
     float kmax = 0.0f;
-    float speedy = 0.0f;
+    platform::Vector3 vitritaothienthach{0.0f, 5.0f, 0.0f};
     float speedx = 0.0f;
-    int Electric = 0;
-    bool istrung = false;
+    float speedy = 0.0f;
+    bool isRock = false;
+    std::array<platform::Vector3, kLanes> temp1{}, temp2{}, temp3{};
+    float coefficient = 1.0f;
+    float xacSuatRaQua = 0.0f;
+    float xacSuatRaBP = 0.0f;
+    std::array<float, 11> xacxuat_congdon{};
+    // The entry's own drop weights, shared with it.
+    std::shared_ptr<std::array<float, 9>> xaxsuat_raqua;
+    bool israndom = false;
+    bool isall = false;
+    float min = 0.0f;
+    float max = 0.0f;
+    float delay_bullet = 0.0f;
+    float firerate = 0.0f;
+    float speed = 0.0f;
+    std::vector<platform::Sprite> anh;  // rock pictures
+    int Electric = 1;
+    int count = 0;
+    int isdanduoi = 0;
     bool isnhim = false;
     int soluongGai = 0;
-
-    int isdanduoi = 0;
-    bool isfindPlayer = false;
-    int typeOfFindPlayer = 0;
-    float timespace = 0.0f;
-    float waitForFly = 0.0f;
-    float timeBegin = 0.0f;
+    bool istrung = false;
+    int HealthOfEgg = 0;
+    bool IsFindPlayer = false;
+    float timeTobeginFire = 0.0f;
     int bulletnum = 0;
     float bulletSpeed = 0.0f;
     int wayNum = 0;
-    float giancach = 0.0f;
+    float giancach = 2.0f;
     int _BulletNum = 0;
     float _BulletSpeed = 0.0f;
     float _AccelerationSpeed = 0.0f;
     float _AutoReleaseTime = 0.0f;
     float _BetweenDelay = 0.0f;
-
-    // The entry's own drop weights, shared with it.
-    std::shared_ptr<std::array<float, 9>> xaxsuat_raqua;
-    float xacSuatRaQua = 0.0f;
-    float xacSuatRaBP = 0.0f;
-
-    // Egg bullets.
-    bool israndom = false;
-    float min = 0.0f;
-    float max = 0.0f;
-    bool isall = false;
-    float delay_bullet = 0.0f;
-    float firerate = 0.0f;
-    float speed = 0.0f;
-    bool IsFindPlayer = false;
-
-    bool isEndLevel = false;
+    bool isfindPlayer = false;
+    int typeOfFindPlayer = 0;
+    float timespace = 0.0f;
+    float waitForFly = 0.0f;
+    float timeBegin = 0.0f;
+    platform::Ref<platform::GameObject> player;
+    float CountDown = 0.0f;
+    float CountDown2 = 0.0f;
 };
