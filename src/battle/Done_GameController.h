@@ -25,6 +25,7 @@ class FormDailyChalenger;
 class FormDefeat;
 class FormEarnGift;
 class FormHack;
+class FormHackDailyChallenger;
 class FormParameterCampaign;
 class FormPause;
 class FormResult;
@@ -196,6 +197,7 @@ public:
     platform::Ref<FormDailyChalenger> formDailyChalenger;
     platform::Ref<FormEarnGift> formEarnGift;
     platform::Ref<FormHack> formHack;
+    platform::Ref<FormHackDailyChallenger> formHackDailyChallenger;
     platform::Ref<UIcontroler> UIcontrol;
     platform::Ref<Canhbao> canhbao;
     platform::Ref<SystemEffectVip> effectSystem;

@@ -10,6 +10,7 @@
 #include "battle/PlayerControll.h"
 #include "battle/SetupColorToEnemy.h"
 #include "devtools/FormHack.h"
+#include "devtools/FormHackDailyChallenger.h"
 #include "enemies/Canhbao.h"
 #include "foundation/PopupPaper.h"
 #include "platform/audio/AudioSource.h"
@@ -20,6 +21,7 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Text.h"
 #include "progression/ControlSkin.h"
@@ -273,6 +275,10 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     hack.btnhack = &Child(world, "btnhack", hack.gameObject(), false);
     hack.txtInfo = Label(world, "txtInfo", hack.gameObject());
     c.formHack = &hack;
+    auto& hackDaily = MakeForm<FormHackDailyChallenger>(world, "FormHackDailyChallenger", canvas);
+    hackDaily.ID_Boss = &Child(world, "ID_Boss", hackDaily.gameObject()).AddComponent<InputField>();
+    hackDaily.difficult = &Child(world, "difficult", hackDaily.gameObject()).AddComponent<InputField>();
+    c.formHackDailyChallenger = &hackDaily;
     c.language = language;
     c.Star_Campaign.push_back(Label(world, "Star_Campaign", canvas));
     auto& coinBar = Child(world, "FormTilleCoinAndGem", canvas).AddComponent<FormTilleCoinAndGem>();
