@@ -80,6 +80,8 @@ GameObject* ObjectPool::SpawnCore(GameObject* prefab, Transform* parent, const V
         GameObject& copy = World::Current().Clone(*prefab, parent, nullptr, nullptr);
         if (!startupPools.empty() && startupPools.front().prefab.get() == prefab) Log::Debug("Sinh dan 1");
         place(copy);
+        // Templates wait inactive; a fresh copy comes out as a pooled one would.
+        if (!resetScaleAndStayInactive) copy.SetActive(true);
         return &copy;
     }
 
@@ -90,6 +92,7 @@ GameObject* ObjectPool::SpawnCore(GameObject* prefab, Transform* parent, const V
     } else {
         copy = &World::Current().Clone(*prefab, parent, nullptr, nullptr);
         place(*copy);
+        if (!resetScaleAndStayInactive) copy->SetActive(true);
     }
     spawnedObjects[KeyOf(copy)] = SpawnedCopy{Ref<GameObject>(copy), KeyOf(prefab)};
     return copy;

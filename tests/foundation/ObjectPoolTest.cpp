@@ -161,3 +161,17 @@ TEST(ObjectPool, ComponentFormsAndTheAccessorThatMakesAPool) {
     ObjectPool::Recycle(copy);
     EXPECT_FALSE(copy->gameObject().activeSelf());
 }
+
+TEST(ObjectPool, CopiesBeyondTheStockOfAnInactiveTemplateComeOutActive) {
+    PoolFixture f(1);
+    f.bullet->SetActive(false);
+    GameObject& loose = f.w.Create("Rock");
+    loose.SetActive(false);
+    GameObject* first = ObjectPool::Spawn(f.bullet);
+    GameObject* grown = ObjectPool::Spawn(f.bullet);
+    GameObject* plain = ObjectPool::Spawn(&loose);
+    for (GameObject* copy : {first, grown, plain}) EXPECT_TRUE(copy->activeSelf()) << copy->name();
+    EXPECT_TRUE(ObjectPool::IsSpawned(grown));
+    GameObject& parent = f.w.Create("Wave");
+    EXPECT_FALSE(ObjectPool::Spawn(f.bullet, &parent.transform(), true)->activeSelf());  // tree building
+}
