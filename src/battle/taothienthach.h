@@ -80,4 +80,37 @@ public:
     platform::Ref<platform::GameObject> player;
     float CountDown = 0.0f;
     float CountDown2 = 0.0f;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnActivate() override;
+    void OnFrame() override;
+    void OnDeactivate() override;
+
+    // The drop table from the entry's weights and the controller's round count.
+    void Setup3();
+    // The entry's weights with the weapon changes to fighters not owned taken out. The entry's
+    // own array stays as authored, so a fighter bought later drops again when it replays.
+    std::array<float, 9> IfBuyPlane() const;
+    // Drops one object.
+    void Fire0();
+    void SetAnimation(Done_DestroyByContact& Ga);
+    // Ends the wave: the next container, or the level's end once the fight runs.
+    void ChangedParent();
+    void Xacsuatraqua(const std::array<float, 9>& qua);
+
+private:
+    void FireFallingEnemy(Done_DestroyByContact& ga);
+    void FireEgg(Done_DestroyByContact& ga);
+    void NextHorizontalSpeed();
+    // Takes a copy of a template for this drop, or none with a log line.
+    Done_DestroyByContact* SpawnDrop(const platform::Ref<Done_DestroyByContact>& prefab, const char* what);
+
+    // `xacxuat_congdon` as the health components take it, shared by this activation's drops.
+    std::shared_ptr<const std::vector<float>> dropTable_;
+    // A missing template or look is reported once per wave, not once per drop.
+    bool warnedTemplate_ = false;
+    bool warnedLook_ = false;
+    // The level's end waits for the fight; said once.
+    bool waitingForFight_ = false;
 };
