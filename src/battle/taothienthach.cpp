@@ -125,10 +125,7 @@ Done_DestroyByContact* taothienthach::SpawnDrop(const Ref<Done_DestroyByContact>
         return nullptr;
     }
     GameObject* o = ObjectPool::Spawn(&prefab->gameObject(), vitritaothienthach, Quaternion::identity());
-    if (!o) return nullptr;
-    // A copy made past the pool's stock keeps the template's inactive state.
-    if (!o->activeSelf()) o->SetActive(true);
-    return o->GetComponent<Done_DestroyByContact>();
+    return o ? o->GetComponent<Done_DestroyByContact>() : nullptr;
 }
 
 void taothienthach::Fire0() {
