@@ -34,11 +34,16 @@ void Done_GameController::hoisinh() {
 
     Game_state = true;
     switch (typePlay) {
-        case TypePlay::dailyChallengerPaid: break;
+        case TypePlay::dailyChallengerPaid:
+            break;
         // Halved, rounding up.
-        case TypePlay::endless: dan = (dan + 1) / 2; break;
+        case TypePlay::endless:
+            dan = (dan + 1) / 2;
+            break;
         // May reach 0; the entrance raises it back to at least 1.
-        default: --dan; break;
+        default:
+            --dan;
+            break;
     }
     StartRoutine(waitspaw());
 }

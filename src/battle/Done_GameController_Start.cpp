@@ -41,7 +41,9 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-bool SkinTrialOn() { return ControlSkin::controlSkin && ControlSkin::controlSkin->isTestSkin; }
+bool SkinTrialOn() {
+    return ControlSkin::controlSkin && ControlSkin::controlSkin->isTestSkin;
+}
 
 }  // namespace
 
@@ -64,30 +66,44 @@ void Done_GameController::Khoidong() {
 
     switch (typePlay) {
         case TypePlay::campaign:
-            if (thongtinwave) SinhWave(*thongtinwave);
-            else Log::Error(kWho, "there is no campaign table; the level starts with the ship alone");
+            if (thongtinwave)
+                SinhWave(*thongtinwave);
+            else
+                Log::Error(kWho,
+                           "there is no campaign table; the level starts with the ship alone");
             break;
         case TypePlay::endless:
             if (!SkinTrialOn()) {
-                if (thongtinwave2) SinhWaveEndLess(*thongtinwave2);
-                else Log::Error(kWho, "there is no endless level; the level starts with the ship alone");
+                if (thongtinwave2)
+                    SinhWaveEndLess(*thongtinwave2);
+                else
+                    Log::Error(kWho,
+                               "there is no endless level; the level starts with the ship alone");
                 mang += 2;
             }
             if (timeLabel) timeLabel->gameObject().SetActive(true);
             if (display) display->UpdateDifficulty_InGame("");
             break;
         case TypePlay::boss:
-            if (Boss) SinhWave(*Boss);
-            else Log::Error(kWho, "there is no boss table; the level starts with the ship alone");
+            if (Boss)
+                SinhWave(*Boss);
+            else
+                Log::Error(kWho, "there is no boss table; the level starts with the ship alone");
             break;
         case TypePlay::testFighter:
-            if (Xml_TestFighter) SinhWaveTestFighter(*Xml_TestFighter);
-            else Log::Error(kWho, "there is no fighter-trial table; the level starts with the ship alone");
+            if (Xml_TestFighter)
+                SinhWaveTestFighter(*Xml_TestFighter);
+            else
+                Log::Error(kWho,
+                           "there is no fighter-trial table; the level starts with the ship alone");
             break;
         case TypePlay::testWave:
             if (SkinTrialOn()) break;
-            if (waveTest) SinhWaveTest(*waveTest);
-            else Log::Error(kWho, "there is no wave-test table; the level starts with the ship alone");
+            if (waveTest)
+                SinhWaveTest(*waveTest);
+            else
+                Log::Error(kWho,
+                           "there is no wave-test table; the level starts with the ship alone");
             break;
         case TypePlay::dailyChallengerFree:
         case TypePlay::dailyChallengerPaid: {
@@ -96,11 +112,16 @@ void Done_GameController::Khoidong() {
                 mandangchon = formHackDailyChallenger->TypedBoss(bosses);
             } else {
                 if (DeveloperSwitch::GetInt("HackChosenBoss") == 1)
-                    Log::Warning(kWho, "no developer daily panel to read the boss from; today's boss is played");
+                    Log::Warning(
+                        kWho,
+                        "no developer daily panel to read the boss from; today's boss is played");
                 mandangchon = Store::GetInt("IDBossChallenger");
             }
-            if (Boss) SinhWave(*Boss);
-            else Log::Error(kWho, "there is no boss table; the daily challenge starts with the ship alone");
+            if (Boss)
+                SinhWave(*Boss);
+            else
+                Log::Error(
+                    kWho, "there is no boss table; the daily challenge starts with the ship alone");
             break;
         }
     }
@@ -123,8 +144,9 @@ Routine Done_GameController::waitspaw() {
             Transform& ship = player->transform();
             ship.SetPosition(kShipStart);
             movePlayer1 = Tweens::Move(ship, kShipEntry, kEntranceMove).SetId(kEntranceMoveIn);
-            movePlayer2 =
-                Tweens::Move(ship, kShipStart, kEntranceMove).SetDelay(kEntranceBackDelay).SetId(kEntranceMoveOut);
+            movePlayer2 = Tweens::Move(ship, kShipStart, kEntranceMove)
+                              .SetDelay(kEntranceBackDelay)
+                              .SetId(kEntranceMoveOut);
             Tweens::Scale(ship, kEntranceScale, kEntranceMove);
             Tweens::Scale(ship, 1.0f, kEntranceMove).SetDelay(kEntranceBackDelay);
         }

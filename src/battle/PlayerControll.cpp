@@ -24,7 +24,9 @@ constexpr float kStep2Delay = 0.3f;
 constexpr float kStep3Delay = 1.0f;
 constexpr float kCloseDelay = 1.0f;
 
-bool Shown(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
+bool Shown(const Ref<GameObject>& object) {
+    return object && object->activeInHierarchy();
+}
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -59,7 +61,9 @@ void PlayerControll::OnFirstFrame() {
     transform().SetLocalScale(Vector3(factor, factor, factor));
 }
 
-bool PlayerControll::FirstPlay() { return !Store::HasKey("Touch") && Store::GetInt("level_name") == 0; }
+bool PlayerControll::FirstPlay() {
+    return !Store::HasKey("Touch") && Store::GetInt("level_name") == 0;
+}
 
 void PlayerControll::OnFrame() {
     if (!iscontrol) return;
@@ -75,7 +79,8 @@ void PlayerControll::OnFrame() {
 bool PlayerControll::FingerWorldPoint(Vector3& w) {
     Camera* camera = Camera::main();
     if (!camera) {
-        if (!warnedNoCamera_) Log::Warning("Ship steering: there is no main camera; touches do not steer");
+        if (!warnedNoCamera_)
+            Log::Warning("Ship steering: there is no main camera; touches do not steer");
         warnedNoCamera_ = true;
         return false;
     }
@@ -183,4 +188,6 @@ void PlayerControll::Step3() {
     CallLater("Close", kCloseDelay, [this] { Close(); });
 }
 
-void PlayerControll::Close() { SetShown(Tutorial, false); }
+void PlayerControll::Close() {
+    SetShown(Tutorial, false);
+}

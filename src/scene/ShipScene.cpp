@@ -30,7 +30,8 @@ GameObject& Node(World& world, const std::string& name, Transform& parent, bool 
     return o;
 }
 
-GameObject& Picture(World& world, const std::string& name, Transform& parent, const Vector3& at, bool active) {
+GameObject& Picture(World& world, const std::string& name, Transform& parent, const Vector3& at,
+                    bool active) {
     GameObject& o = Node(world, name, parent, active);
     o.transform().SetPosition(at);
     o.AddComponent<SpriteRenderer>(name).sortingOrder = 50;
@@ -51,10 +52,12 @@ void ShipScene::Build(World& world, Done_GameController& c) {
 
     // Dead zones of the on-screen buttons, in world units: pause and bomb in the top corners,
     // the missile and shield items in the bottom corners while they are on offer.
-    const float halfWidth = kViewHalfHeight * static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+    const float halfWidth = kViewHalfHeight * static_cast<float>(Screen::width()) /
+                            static_cast<float>(Screen::height());
     const float x = halfWidth - kButtonInset;
     const float top = kViewHalfHeight - kButtonInset;
-    const Vector3 places[PlayerControll::kButtons] = {{-x, top, 0}, {x, top, 0}, {-x, -top, 0}, {x, -top, 0}};
+    const Vector3 places[PlayerControll::kButtons] = {
+        {-x, top, 0}, {x, top, 0}, {-x, -top, 0}, {x, -top, 0}};
     GameObject& zones = Node(world, "SteeringButtons", root);
     for (int i = 0; i < PlayerControll::kButtons; ++i) {
         GameObject& zone = Node(world, "ButtonZone" + std::to_string(i), zones.transform());
@@ -67,9 +70,12 @@ void ShipScene::Build(World& world, Done_GameController& c) {
     // First play: a hand over the ship, then an arrow of the drag, then the ship firing alone.
     GameObject& tutorial = Node(world, "SteeringTutorial", root, false);
     steering.Tutorial = &tutorial;
-    steering.Tutorial1 = &Picture(world, "tutorial_hand_touch", tutorial.transform(), {0.0f, -2.6f, 0.0f}, true);
-    steering.Tutorial2 = &Picture(world, "tutorial_hand_drag", tutorial.transform(), {0.0f, -2.6f, 0.0f}, false);
-    steering.Tutorial3 = &Picture(world, "tutorial_ship_fires", tutorial.transform(), {0.0f, -1.0f, 0.0f}, false);
+    steering.Tutorial1 =
+        &Picture(world, "tutorial_hand_touch", tutorial.transform(), {0.0f, -2.6f, 0.0f}, true);
+    steering.Tutorial2 =
+        &Picture(world, "tutorial_hand_drag", tutorial.transform(), {0.0f, -2.6f, 0.0f}, false);
+    steering.Tutorial3 =
+        &Picture(world, "tutorial_ship_fires", tutorial.transform(), {0.0f, -1.0f, 0.0f}, false);
 
     // What the level start switches: the campaign menu off, the in-battle screen on.
     c.Campaign = &Node(world, "Campaign", canvas, false);

@@ -26,7 +26,8 @@ namespace {
 
 struct StartFixture : BattleFixture {
     StartFixture() {
-        for (int f = 0; f < Done_GameController::kFighters; ++f) Store::SetInt("limitlv" + std::to_string(f), 10);
+        for (int f = 0; f < Done_GameController::kFighters; ++f)
+            Store::SetInt("limitlv" + std::to_string(f), 10);
         Store::SetInt("level_name", 3);
         // As the main menu leaves the controller at start-up: 2 lives, bullet level 1.
         c->Default_State();
@@ -125,9 +126,10 @@ TEST(LevelStart, LostShipsBulletLevelFollowsTheMode) {
         int before, after;
     };
     const Case cases[] = {
-        {TypePlay::campaign, 1, 0},  {TypePlay::campaign, 5, 4},           {TypePlay::endless, 7, 4},
-        {TypePlay::endless, 6, 3},   {TypePlay::endless, 1, 1},            {TypePlay::dailyChallengerPaid, 11, 11},
-        {TypePlay::boss, 13, 12},    {TypePlay::dailyChallengerFree, 11, 10},
+        {TypePlay::campaign, 1, 0}, {TypePlay::campaign, 5, 4},
+        {TypePlay::endless, 7, 4},  {TypePlay::endless, 6, 3},
+        {TypePlay::endless, 1, 1},  {TypePlay::dailyChallengerPaid, 11, 11},
+        {TypePlay::boss, 13, 12},   {TypePlay::dailyChallengerFree, 11, 10},
     };
     StartFixture f;
     for (const Case& k : cases) {
@@ -195,10 +197,8 @@ TEST(LevelStart, DailyBossIsTheTypedOneOnlyWhileTheDeveloperSwitchIsOn) {
         const char* log;
     };
     const Case cases[] = {
-        {1, "3", 3, nullptr},
-        {1, "abc", 0, "is not a whole number"},
-        {1, "99", 19, "outside 0..19"},
-        {1, "-2", 0, "outside 0..19"},
+        {1, "3", 3, nullptr},           {1, "abc", 0, "is not a whole number"},
+        {1, "99", 19, "outside 0..19"}, {1, "-2", 0, "outside 0..19"},
         {0, "3", 7, nullptr},
     };
     for (const Case& k : cases) {
