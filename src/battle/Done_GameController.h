@@ -26,6 +26,7 @@ class FormDefeat;
 class FormEarnGift;
 class FormHack;
 class FormHackDailyChallenger;
+class FormInGame;
 class FormParameterCampaign;
 class FormPause;
 class FormResult;
@@ -55,6 +56,7 @@ class Shoot_Player5;
 class Shoot_Player6;
 class Shoot_Player7;
 class SystemEffectVip;
+class TutorialUpgrade;
 class TutorialUpgradeFighter1;
 class Turn_Off_Fire;
 class Type_Of_Wave;
@@ -111,6 +113,7 @@ public:
     bool playerdied = false;
     int solandunghoisinh2 = 0;
     int solandunghoisinh = 0;
+    bool CountingTimeLost = false;
     platform::Tween movePlayer1;
     platform::Tween movePlayer2;
     bool isPlayerDie = false;
@@ -146,6 +149,10 @@ public:
     float time = 0.0f;
 
     // Prompts and tuning.
+    int countToPush = 0;
+    int counttoRate = 0;
+    bool isCountRate = false;
+    bool isTutorial = false;
     int RandomRate = 0;
     bool isNewProbability = false;
     float xSBP = 0.0f;
@@ -182,12 +189,15 @@ public:
     platform::Ref<platform::GameObject> Dark_ground_ingame;
     platform::Ref<platform::GameObject> RayCastTarget_NoColor;
     platform::Ref<platform::GameObject> shopInGame;
+    platform::Ref<platform::GameObject> Campaign;
+    platform::Ref<platform::GameObject> tutorialUpgradePanel;
     std::vector<platform::Ref<platform::Text>> Star_Campaign;
 
     // Screens and services.
     platform::Ref<PopupPaper> language;
     platform::Ref<FormParameterCampaign> formParameterCampaign;
     platform::Ref<FormTilleCoinAndGem> formCoinGem;
+    platform::Ref<FormInGame> formInGame;
     platform::Ref<FormPause> formPause;
     platform::Ref<FormDefeat> formDefeat;
     platform::Ref<FormWinCampaign> formWinCampaign;
@@ -204,6 +214,7 @@ public:
     platform::Ref<Control_VipSystem> VipSystem;
     platform::Ref<watchtoEarnCoins> watchToEarnCoin;
     platform::Ref<TutorialUpgradeFighter1> tutorialUpgradeFighter1;
+    platform::Ref<TutorialUpgrade> tutorialUpgradeScript;
 
     // Sounds.
     platform::Ref<platform::AudioSource> Enemy_Die;
@@ -216,6 +227,7 @@ public:
     platform::Ref<platform::AudioSource> nomanh2;
     platform::Ref<platform::AudioSource> killBOSS;
     platform::Ref<platform::AudioSource> player_die;
+    platform::Ref<platform::AudioSource> defeat;
     platform::Ref<platform::AudioSource> coins;
 
     void OnCreate() override;
@@ -286,6 +298,14 @@ public:
     // Kills, lives and the ship's death.
     void congmang(int a);
     void hoisinh();
+
+    // The ship's entrance: where it flies in from and to, and the ids of its two moves, which
+    // the steering kills when the player takes over.
+    static constexpr int kEntranceMoveIn = 123;
+    static constexpr int kEntranceMoveOut = 456;
+    static inline const platform::Vector3 kShipStart{0.0f, -4.0f, 0.0f};
+    static inline const platform::Vector3 kShipEntry{0.0f, -1.0f, 0.0f};
+    platform::Routine waitspaw();
 
     // Wave sequencing and the wave end.
     void TruEnemy();

@@ -25,6 +25,10 @@ void FormParameterCampaign::SetModeBoss(const std::string& text) { Write(txtMode
 
 void FormParameterCampaign::UpdateCombatPower(const std::string& text) { Write(txtCombatPower, text); }
 
+void FormParameterCampaign::UpdateDifficulty_InGame(const std::string& text) {
+    Write(txtDifficulty_InGame, text);
+}
+
 void FormParameterCampaign::UpdatePower(const std::string& text) { Write(txtPower, text); }
 
 void FormParameterCampaign::UpdateTime(const std::string& text) { Write(time, text); }

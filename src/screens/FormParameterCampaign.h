@@ -16,6 +16,7 @@ public:
     platform::Ref<platform::Text> txtLevel_titleBoss;
     platform::Ref<platform::Text> txtModeBoss;
     platform::Ref<platform::Text> txtCombatPower;
+    platform::Ref<platform::Text> txtDifficulty_InGame;
     platform::Ref<platform::Text> txtPower;
     platform::Ref<platform::Text> time;
     platform::Ref<platform::Text> txtLife;
@@ -30,6 +31,7 @@ public:
     void UpdatetxtLevel_titleBoss(const std::string& text);
     void SetModeBoss(const std::string& text);
     void UpdateCombatPower(const std::string& text);
+    void UpdateDifficulty_InGame(const std::string& text);
     void UpdatePower(const std::string& text);
     void UpdateTime(const std::string& text);
     void UpdateLife(int lives);

@@ -1,5 +1,6 @@
 #include "BattleFixture.h"
 
+#include "battle/PlayerControll.h"
 #include "platform/store/Store.h"
 #include "scene/BattleScene.h"
 #include "screens/FormParameterCampaign.h"
@@ -19,6 +20,8 @@ void BattleFixture::StartFight(int fighter, int dan) {
     for (int f = 0; f < Done_GameController::kFighters; ++f)
         if (!Store::HasKey("limitlv" + std::to_string(f))) Store::SetInt("limitlv" + std::to_string(f), 10);
     c->ShowImagePlayer(fighter);
+    // The tests place the ship themselves; the steering would clamp it into its box.
+    c->playerControll->SetEnabled(false);
     c->player->SetActive(true);
     c->playerdied = false;
     c->Game_state = true;

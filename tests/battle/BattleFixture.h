@@ -18,7 +18,8 @@ public:
 
     // What the battle display's bullet-level label shows.
     std::string PowerText() const;
-    // Puts the controller into a running fight on `fighter` at bullet level `dan`.
+    // Puts the controller into a running fight on `fighter` at bullet level `dan`, with the
+    // steering switched off.
     void StartFight(int fighter = 0, int dan = 1);
 };
 
