@@ -170,6 +170,7 @@ public:
         typeElectric = electric;
         typeOption = option;
     }
+    int TypeNumber() const override { return 1; }
 };
 
 // The endless and test readers' tables over bare templates; kind 1 carries a timed formation,
