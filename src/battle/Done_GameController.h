@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/AllTransformer.h"
+#include "battle/Point_Instantiate.h"
 #include "leveldata/ImportXML.h"
 #include "battle/TypePlay.h"
 #include "platform/audio/AudioSource.h"
@@ -32,6 +34,7 @@ class FormPause;
 class FormResult;
 class FormShowX2Coin;
 class FormTilleCoinAndGem;
+class FormVictoryDaillyChallenger;
 class FormWinBoss;
 class FormWinCampaign;
 class ImportXML;
@@ -48,6 +51,7 @@ class taothienthach;
 class PlayerControll;
 class PopupPaper;
 class SetupColorToEnemy;
+struct XEPCHUAN;
 class ShootPlayer3_1;
 class Shoot_Player1_1;
 class Shoot_Player2;
@@ -78,6 +82,11 @@ public:
     // 1.7778 / (screen height / screen width): scales every formation coordinate.
     static inline float heSoTiLeManHinh = 1.0f;
     static inline std::array<platform::Vector3, kGroups> positionOfGroupEachEnemy{};
+
+    // The looks of a formation kind's placements.
+    struct XEP {
+        std::shared_ptr<std::vector<Point_Instantiate>> CachXepEnemy;
+    };
 
     // Mode and level.
     TypePlay typePlay = TypePlay::campaign;
@@ -150,10 +159,14 @@ public:
 
     // Prompts and tuning.
     int countToPush = 0;
-    int counttoRate = 0;
-    bool isCountRate = false;
     bool isTutorial = false;
     int RandomRate = 0;
+    // Levels started since counting towards the rate prompt was switched on.
+    int counttoRate = 0;
+    bool isCountRate = false;
+    // The level just won was new, and its coin reward.
+    bool isNewLevel = false;
+    int tiencong = 0;
     bool isNewProbability = false;
     float xSBP = 0.0f;
     float speedBgrIngame = 1.0f;
@@ -184,6 +197,8 @@ public:
     float timeRunTypeOption = 0.0f;
     platform::Ref<SetupColorToEnemy> setupColor;
     platform::Ref<SetupColorToEnemy> instantSetupColor;
+    // Looks by formation kind for the endless and test levels (index 0 unused).
+    std::vector<XEP> xepmau;
 
     // Menu and battle scene objects.
     platform::Ref<platform::GameObject> Dark_ground_ingame;
@@ -208,6 +223,7 @@ public:
     platform::Ref<FormEarnGift> formEarnGift;
     platform::Ref<FormHack> formHack;
     platform::Ref<FormHackDailyChallenger> formHackDailyChallenger;
+    platform::Ref<FormVictoryDaillyChallenger> formVictoryDaillyChallenger;
     platform::Ref<UIcontroler> UIcontrol;
     platform::Ref<Canhbao> canhbao;
     platform::Ref<SystemEffectVip> effectSystem;
@@ -229,6 +245,7 @@ public:
     platform::Ref<platform::AudioSource> player_die;
     platform::Ref<platform::AudioSource> defeat;
     platform::Ref<platform::AudioSource> coins;
+    platform::Ref<platform::AudioSource> fly2;
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -263,6 +280,20 @@ public:
     void FormationRunTime(ImportXML::InfoLevel::Basic& e, int m, float t);
     // The boss difficulty a campaign, boss-mode or daily-challenge boss gets.
     int BossDifficulty(int m, int idBoss) const;
+
+    // Wave titles, enemy looks and formation binding.
+    void SetName(platform::Text& mytext, int lv, int wave, int sowave);
+    void SetNameBoss(platform::Text& mytext, int lv, int wave, int sowave, int NoBoss);
+    void SetSound(platform::GameObject& title, int lv, int wave, int sowave);
+    void SetAnimationByLevelAndWave(EnemyLevel1_2& SinhGa, int Level, int wave);
+    void SetAnimationMeteorite(taothienthach& SinhGa, int Level, int wave);
+    void SetSkinToEnemy(EnemyLevel1_2& SinhGa, int sohieu);
+    // The formation component of kind `a` (1..50) on `wave`, kept in `thisWave`; for any
+    // other `a`, the one kept last.
+    Type_Of_Wave* interfaceWave(int a, platform::GameObject* wave);
+    void BeGinCounttoRate();
+    bool GetNew() const;
+    int GetCoin() const;
 
     // Bullet level, power mode and fighter switching.
     void Addition_Bullet(int newScoreValue);
@@ -339,12 +370,20 @@ private:
     bool SpawnLevel(platform::GameObject* parentLV, platform::GameObject* parentWave, int waves);
     platform::GameObject* SpawnChild(platform::GameObject* prefab, int w, const char* what);
     platform::GameObject* SpawnTitle(platform::GameObject* prefab, int w);
-    void FinishBuild(bool levelTexts);
+    void FinishBuild(bool levelTexts, bool bossGrid);
+    // A title of the endless or test levels: the entry's own name, or the level's wave text.
+    void ReaderTitle(platform::GameObject* prefab, int w, int W, int id, const std::string& name, bool endless);
     enum class ReaderBuild { endless, testFighter, testWave };
     // The endless and test builders: the reader's records copied untuned.
     void BuildFromReader(LevelXmlReader& table, InfoLevel& level, int waves, ReaderBuild kind);
-    void BindFormation(int kind, platform::GameObject* formation, float timeRun, int typeElectric,
+    // Times the formation just built through `interfaceWave`; a kind or formation that does
+    // not match is logged and left untimed.
+    void TimeFormation(int kind, platform::GameObject* formation, float timeRun, int typeElectric,
                        int typeOption);
+    // The looks of wave `wave` of level `level`; null, logged, when the table lacks them.
+    const XEPCHUAN* WaveLooks(int level, int wave) const;
+    // The text table's name of a boss; empty, logged, without one.
+    std::string BossName(int boss) const;
     const EachDifficulty& Preset() const;
 
     bool TransformedLook(int fighter) const;

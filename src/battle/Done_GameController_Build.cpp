@@ -2,7 +2,12 @@
 #include <algorithm>
 
 #include "battle/Done_GameController.h"
+#include "battle/DeveloperSwitch.h"
+#include "devtools/FormHackDailyChallenger.h"
+#include "foundation/PopupPaper.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Text.h"
+#include "screens/FormVictoryDaillyChallenger.h"
 #include "battle/EnemyLevel1_2.h"
 #include "battle/EnemyLevel2.h"
 #include "battle/taothienthach.h"
@@ -25,6 +30,16 @@ using namespace platform;
 namespace {
 
 constexpr const char* kWho = "Level builder: ";
+// The daily bosses' tables hold ten difficulty steps.
+constexpr int kDailyBossDifficulties = 10;
+
+// The label of a title; null, logged, when the title has none.
+Text* LabelOf(GameObject* title) {
+    if (!title) return nullptr;
+    auto* label = title->GetComponent<Text>();
+    if (!label) Log::Error(kWho, "the title \"", title->name(), "\" has no text label; the wave shows no title");
+    return label;
+}
 
 template <class V>
 bool InRange(const V& list, int index) {
@@ -94,15 +109,16 @@ GameObject* Done_GameController::SpawnTitle(GameObject* prefab, int w) {
     return title;
 }
 
-void Done_GameController::BindFormation(int kind, GameObject* formation, float timeRun, int typeElectric,
+void Done_GameController::TimeFormation(int kind, GameObject* formation, float timeRun, int typeElectric,
                                         int typeOption) {
-    // The formation just built, never a previous wave's.
-    auto* wave = formation && kind >= 1 && kind <= 50 ? formation->GetComponent<Type_Of_Wave>() : nullptr;
-    if (!wave) {
-        Log::Error(kWho, "formation kind ", kind, " has no formation to time; its run time is not set");
+    Type_Of_Wave* wave = interfaceWave(kind, formation);
+    // Only the formation just built is timed, never a previous wave's.
+    auto* component = dynamic_cast<Component*>(wave);
+    if (!wave || !formation || !component || &component->gameObject() != formation) {
+        Log::Error(kWho, "the formation \"", formation ? formation->name() : std::string("(none)"),
+                   "\" carries no formation of kind ", kind, "; its run time is not set");
         return;
     }
-    thisWave = wave;
     wave->SetTime(timeRun, typeElectric, typeOption);
 }
 
@@ -128,18 +144,24 @@ const EachDifficulty& Done_GameController::Preset() const {
 
 int Done_GameController::BossDifficulty(int m, int idBoss) const {
     if (typePlay == TypePlay::dailyChallengerFree || typePlay == TypePlay::dailyChallengerPaid) {
+        if (DeveloperSwitch::GetInt("HackChosenBoss") == 1)
+            return formHackDailyChallenger ? formHackDailyChallenger->TypedDifficulty(kDailyBossDifficulties) : 0;
         int d = Store::GetInt("level_name") / 5 - 1;
         if (formDailyChalenger && formDailyChalenger->typeResult != FormDailyChalenger::TypeResult::free) d -= 2;
-        return std::clamp(d, 0, 9);
+        return std::clamp(d, 0, kDailyBossDifficulties - 1);
     }
     int d = Preset().difficultyBoss.dokhoBoss;
     if (m >= 30 && idBoss >= 16) d += 3;
     return d;
 }
 
-void Done_GameController::FinishBuild(bool levelTexts) {
+void Done_GameController::FinishBuild(bool levelTexts, bool bossGrid) {
     if (ParentWave[0]) ParentWave[0]->SetActive(true);
-    if (formParameterCampaign) formParameterCampaign->Open();
+    if (formParameterCampaign) {
+        formParameterCampaign->Open();
+        const Ref<GameObject>& grid = bossGrid ? formParameterCampaign->gridBoss : formParameterCampaign->gridCampaign;
+        if (grid) grid->SetActive(true);
+    }
     if (!levelTexts) return;
     if (UIcontrol && UIcontrol->formMiniShop) UIcontrol->formMiniShop->UpdateLevel(ShopLevelText(mandangchon + 1));
     if (formParameterCampaign) formParameterCampaign->UpdatetxtLevel_title(LevelTitle(mandangchon + 1));
@@ -172,8 +194,10 @@ void Done_GameController::SinhWave(ImportXML& T) {
                            " is not in the tables; the entry is skipped");
                 continue;
             }
-            SpawnTitle(T.Title.get(), w);
+            GameObject* title = SpawnTitle(T.Title.get(), w);
             if (canhbao) canhbao->sohieu = e.TypeOfWave;
+            if (Text* label = LabelOf(title)) SetName(*label, m, w, W);
+            if (title) SetSound(*title, m, w, W);
             GameObject* spawnerObject = SpawnChild(T.Taoga.get(), w, "spawner");
             auto* s = spawnerObject ? spawnerObject->GetComponent<EnemyLevel1_2>() : nullptr;
             if (!s) {
@@ -222,16 +246,19 @@ void Done_GameController::SinhWave(ImportXML& T) {
             s->IsFindPlayer = e.veloboom.IsFindPlayer;
             s->timeTobeginFire = e.veloboom.timeTobeginFire;
             s->kieuquydao = e.TypeOfWave;
+            SetAnimationByLevelAndWave(*s, m, w);
 
             GameObject* formation = SpawnChild(T.typeMoveEnemy[e.TypeOfWave].get(), w, "formation");
             FormationRunTime(e, m, t);
-            BindFormation(e.TypeOfWave, formation, timeRunTypeOption, e.typeElectric, e.typeOption);
+            TimeFormation(e.TypeOfWave, formation, timeRunTypeOption, e.typeElectric, e.typeOption);
         }
         for (int j = 0; j < rocks; ++j) {
             const auto& ep = L.meteorite[j];
             if (!ep || ep->ID != w) continue;
             auto& e = *ep;
-            SpawnTitle(T.Title.get(), w);
+            GameObject* title = SpawnTitle(T.Title.get(), w);
+            if (title) SetSound(*title, m, w, W);
+            if (Text* label = LabelOf(title)) SetName(*label, m, w, W);
             GameObject* spawnerObject = SpawnChild(T.TaoThienthach.get(), w, "meteorite spawner");
             auto* s = spawnerObject ? spawnerObject->GetComponent<taothienthach>() : nullptr;
             if (!s) {
@@ -242,6 +269,7 @@ void Done_GameController::SinhWave(ImportXML& T) {
             s->isRock = e.isRock;
             e.timeOnturn = 20;
             if (m >= 4 && !e.isWriteByInspector) TuneMeteorite(e, m, t);
+            SetAnimationMeteorite(*s, m, w);
             s->health_of_rock = static_cast<int>((e.istrung ? e.healthOfEgg : e.health) * PM.health);
             if (e.istrung) s->HealthOfEgg = static_cast<int>(e.health * PM.health);
             s->delay = e.timeOnturn * PM.timeOnturn;
@@ -280,7 +308,8 @@ void Done_GameController::SinhWave(ImportXML& T) {
                            e.TypeOfWave, " is not in the tables; the entry is skipped");
                 continue;
             }
-            SpawnTitle(T.Title.get(), w);
+            GameObject* title = SpawnTitle(T.Title.get(), w);
+            if (title) SetSound(*title, m, w, W);
             GameObject* spawnerObject = SpawnChild(T.Taoga.get(), w, "spawner");
             auto* s = spawnerObject ? spawnerObject->GetComponent<EnemyLevel1_2>() : nullptr;
             if (!s) {
@@ -292,7 +321,19 @@ void Done_GameController::SinhWave(ImportXML& T) {
             s->score = 100 + 10 * m;
             e.score = s->score;
             s->Done = (*T.BossDone)[e.ID_BOSS];
+            const std::string bossName = BossName(e.ID_BOSS);
+            if (formVictoryDaillyChallenger) formVictoryDaillyChallenger->SetNameBoss(bossName);
             s->dokhoBoss = BossDifficulty(m, e.ID_BOSS);
+            Text* label = LabelOf(title);
+            if (typePlay == TypePlay::dailyChallengerFree || typePlay == TypePlay::dailyChallengerPaid) {
+                if (label) label->SetText(bossName);
+                if (formParameterCampaign) {
+                    const std::string named = language ? language->NameBossInGame : std::string();
+                    formParameterCampaign->SetModeBoss("<color=\"#00D2D9\">" + named + "</color>" + bossName);
+                }
+            } else if (label) {
+                SetNameBoss(*label, m, w, W, e.ID_BOSS);
+            }
             s->IsBossOnSpaw = true;
             GameObject* formation = SpawnChild(T.typeMoveEnemy[e.TypeOfWave].get(), w, "boss formation");
             if (auto* entrance = formation ? formation->GetComponent<BOSS>() : nullptr) {
@@ -309,7 +350,8 @@ void Done_GameController::SinhWave(ImportXML& T) {
             if (formation && formation->GetComponent<Type30>()) s->k = {2};
         }
     }
-    FinishBuild(true);
+    FinishBuild(true, typePlay == TypePlay::boss || typePlay == TypePlay::dailyChallengerFree ||
+                          typePlay == TypePlay::dailyChallengerPaid);
 }
 
 void Done_GameController::SinhWaveEndLess(ImportXMLParent& T) {
@@ -332,6 +374,18 @@ void Done_GameController::SinhWaveTest(ImportXMLParent& T) {
         return;
     }
     BuildFromReader(T, *T.infomationlevel[m], T.countWaveEachLV[m], ReaderBuild::testWave);
+}
+
+void Done_GameController::ReaderTitle(GameObject* prefab, int w, int W, int id, const std::string& name,
+                                      bool endless) {
+    GameObject* title = SpawnTitle(prefab, w);
+    Text* label = LabelOf(title);
+    if (endless) {
+        if (label) label->SetText((language ? language->WAVE : std::string()) + std::to_string(id + 1) + ": " + name);
+        return;
+    }
+    if (label) SetName(*label, mandangchon, w, W);
+    if (title) SetSound(*title, mandangchon, w, W);
 }
 
 void Done_GameController::BuildFromReader(LevelXmlReader& T, InfoLevel& L, int W, ReaderBuild kind) {
@@ -359,7 +413,7 @@ void Done_GameController::BuildFromReader(LevelXmlReader& T, InfoLevel& L, int W
                            " is not in the tables; the entry is skipped");
                 continue;
             }
-            SpawnTitle(T.Title.get(), w);
+            ReaderTitle(T.Title.get(), w, W, e.ID, e.Name, endless);
             if (canhbao) canhbao->sohieu = endless ? e.TypeOfWave : m + 1;
             GameObject* spawnerObject = SpawnChild(T.Taoga.get(), w, "spawner");
             auto* s = spawnerObject ? spawnerObject->GetComponent<EnemyLevel1_2>() : nullptr;
@@ -396,16 +450,17 @@ void Done_GameController::BuildFromReader(LevelXmlReader& T, InfoLevel& L, int W
             s->firerate = e.veloboom.fireRate;
             s->speed = e.veloboom.speed;
             if (!endless) s->kieuquydao = e.TypeOfWave;
+            SetSkinToEnemy(*s, e.TypeOfWave);
 
             GameObject* formation = SpawnChild((*kinds)[e.TypeOfWave].get(), w, "formation");
             if (kind == ReaderBuild::testWave)
-                BindFormation(e.TypeOfWave, formation, e.timeRun, e.typeElectric, e.typeOption);
+                TimeFormation(e.TypeOfWave, formation, e.timeRun, e.typeElectric, e.typeOption);
         }
         for (int j = 0; j < rocks; ++j) {
             const auto& ep = L.meteorite[j];
             if (!ep || ep->ID != w) continue;
             auto& e = *ep;
-            SpawnTitle(T.Title.get(), w);
+            ReaderTitle(T.Title.get(), w, W, e.ID, e.Name, endless);
             GameObject* spawnerObject = SpawnChild(T.TaoThienthach.get(), w, "meteorite spawner");
             auto* s = spawnerObject ? spawnerObject->GetComponent<taothienthach>() : nullptr;
             if (!s) {
@@ -446,7 +501,7 @@ void Done_GameController::BuildFromReader(LevelXmlReader& T, InfoLevel& L, int W
                            " is not in the tables; the entry is skipped");
                 continue;
             }
-            SpawnTitle(T.Title.get(), w);
+            ReaderTitle(T.Title.get(), w, W, e.ID, e.Name, endless);
             GameObject* spawnerObject = SpawnChild(T.Taoga.get(), w, "spawner");
             auto* s = spawnerObject ? spawnerObject->GetComponent<EnemyLevel1_2>() : nullptr;
             if (!s) {
@@ -479,7 +534,7 @@ void Done_GameController::BuildFromReader(LevelXmlReader& T, InfoLevel& L, int W
             }
         }
     }
-    FinishBuild(!endless);
+    FinishBuild(!endless, false);
     typePlay = endless ? TypePlay::endless
                        : kind == ReaderBuild::testFighter ? TypePlay::testFighter : TypePlay::testWave;
 }

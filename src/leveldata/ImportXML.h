@@ -10,6 +10,7 @@
 #include "battle/Done_DestroyByContact.h"
 #include "leveldata/SharedArray.h"
 #include "leveldata/WaveBoss.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -259,6 +260,8 @@ public:
     std::vector<platform::Ref<platform::GameObject>> typeMoveEnemy;  // by formation kind
     std::vector<Count> countenemy = std::vector<Count>(38);
     platform::Ref<platform::GameObject> parentLV, parentWave, Title, Taoga, TaoThienthach;
+    // The first wave's title calls these; the campaign table's pair serves every mode.
+    platform::Ref<platform::AudioSource> Ready, Go;
     bool isCanBeWriteXML = false;
     bool isCanBeReadXML = false;
     std::string _FileName;

@@ -24,6 +24,9 @@ public:
     platform::Ref<platform::Text> txtCoinBonus;
     platform::Ref<platform::GameObject> newKhien;
     platform::Ref<platform::GameObject> newTenlua;
+    // The display's layouts of the campaign-like modes and of the boss modes.
+    platform::Ref<platform::GameObject> gridCampaign;
+    platform::Ref<platform::GameObject> gridBoss;
 
     platform::Ref<PopupPaper> language;
 

@@ -49,14 +49,14 @@ struct BuilderFixture : testing_support::BattleFixture {
                         table->TaoThienthach.get()})
             t->SetActive(false);
 
-        GameObject& presetObject = world.CreateObject("Presets");
-        auto& presets = presetObject.AddComponent<Level_Of_Difficulty>();
+        // The scene's presets, set to factor one.
+        if (!Level_Of_Difficulty::Curent) world.CreateObject("Presets").AddComponent<Level_Of_Difficulty>();
+        Level_Of_Difficulty& presets = *Level_Of_Difficulty::Curent;
         for (auto& p : presets.eachDifficulty) {
             p.difficultyBasic = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
             p.difficultyMeteorite = {1, 1, 1, 1, 1, 1, 1, 1, 1};
             p.difficultyBoss.dokhoBoss = 2;
         }
-        Level_Of_Difficulty::Curent = &presets;
         c->parent_of_level_map = &world.CreateObject("Map").transform();
     }
     ImportXML::InfoLevel& Level(int m, int waves) {
@@ -170,6 +170,7 @@ public:
         typeElectric = electric;
         typeOption = option;
     }
+    int TypeNumber() const override { return 1; }
 };
 
 // The endless and test readers' tables over bare templates; kind 1 carries a timed formation,

@@ -166,22 +166,22 @@ TEST(LevelStart, EndlessGetsTwoMoreLivesUnlessASkinTrialSkipsTheBuild) {
         TypePlay mode;
         bool skinTrial;
         int lives;
-        const char* buildLog;  // logged because the test scene has no tables
+        const char* what;
         bool built;
     };
     const Case cases[] = {
-        {TypePlay::endless, false, 3, "no endless level", true},
-        {TypePlay::endless, true, 1, "no endless level", false},
-        {TypePlay::testWave, true, 1, "no wave-test table", false},
-        {TypePlay::testWave, false, 1, "no wave-test table", true},
+        {TypePlay::endless, false, 3, "endless", true},
+        {TypePlay::endless, true, 1, "endless", false},
+        {TypePlay::testWave, true, 1, "wave test", false},
+        {TypePlay::testWave, false, 1, "wave test", true},
     };
     for (const Case& k : cases) {
         StartFixture f;
         ControlSkin::controlSkin->isTestSkin = k.skinTrial;
         f.c->formParameterCampaign->txtDifficulty_InGame->SetText("Hard");
         f.Start(k.mode, 1);
-        EXPECT_EQ(f.c->mang, k.lives) << k.buildLog << " " << k.skinTrial;
-        EXPECT_EQ(f.w.LogContains(k.buildLog), k.built) << k.buildLog << " " << k.skinTrial;
+        EXPECT_EQ(f.c->mang, k.lives) << k.what << " " << k.skinTrial;
+        EXPECT_EQ(static_cast<bool>(f.c->Lv), k.built) << k.what << " " << k.skinTrial;
         if (k.mode == TypePlay::endless) {
             EXPECT_TRUE(f.c->formParameterCampaign->time->gameObject().activeSelf());
             EXPECT_EQ(f.c->formParameterCampaign->txtDifficulty_InGame->text(), "");
