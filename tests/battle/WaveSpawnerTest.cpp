@@ -71,6 +71,26 @@ TEST(WaveSpawner, PlacesEachGroupsMembersAndCountsTheWave) {
     }
 }
 
+TEST(WaveSpawner, ABossWaveHandsItsBodyOnlyTheDifficulty) {
+    WaveFixture f;
+    f.Level(1);
+    EnemyLevel1_2& s = f.Spawner(0);
+    s.k = {1};
+    s.IsBossOnSpaw = true;
+    s.dokhoBoss = 3;
+    s.score = 140;
+    s.instan = Looks({Look({0}, {0}, "red", 0)});
+    s.Explosion = {f.chick};
+    s.scaleExplosion = {2.0f};
+    f.Place(0);
+    Done_DestroyByContact& boss = f.Member(0, 0);
+    EXPECT_EQ(boss.doKhoBoss, 3);
+    EXPECT_EQ(boss.scoreValue, 140);
+    EXPECT_FLOAT_EQ(boss.GetCurrentHealth(), Done_DestroyByContact::kUnkillable);
+    EXPECT_EQ(boss.phatno.get(), f.explosion);
+    EXPECT_EQ(f.c->soLuongEnemy, 1);
+}
+
 TEST(WaveSpawner, MissingSizesOrTemplatePlaceNothingAndSayWhy) {
     WaveFixture f;
     f.Level(2);
