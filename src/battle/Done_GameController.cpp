@@ -237,7 +237,8 @@ void Done_GameController::OnFrame() {
     }
 
     if constexpr (DeveloperSwitch::enabled()) {
-        // Victory (W) and the bomb (A) arrive with the level's end and wave flow.
+        // Victory (W) arrives with the level's end.
+        if (Input::GetKeyDown(KeyCode::A)) DestroyByNewAtomBoom();
         if (Input::GetKeyDown(KeyCode::B)) Addition_Bullet(1);
         if (Input::GetKeyDown(KeyCode::P)) Turn_On_StatePow();
     }

@@ -108,6 +108,14 @@ public:
     int soLuongEnemy = 0;
     bool DontGetSohieuWave = false;
     int cheat = 0;
+    // The wave being ended: its container and that container's child 1.
+    platform::Ref<platform::GameObject> Child1;
+    platform::Ref<platform::GameObject> Child2;
+    platform::Ref<platform::Text> HackDeBug;  // debug label of the wave count
+    platform::Ref<platform::GameObject> atomBoom;  // the developer bomb's template
+    platform::Ref<platform::Transform> ParentOfBuletPlayer;  // the player's shots
+    platform::Ref<platform::AudioSource> fly;
+    platform::Ref<platform::AudioSource> nosieumanh;
 
     // The ship, lives, bullet level and power mode.
     platform::Ref<platform::GameObject> player;
@@ -340,8 +348,16 @@ public:
 
     // Wave sequencing and the wave end.
     void TruEnemy();
+    void CheckExceptionNotNextWave();
+    void Tach1();
+    void Tach2();
     void UpdateRound();
     void StopStation();
+    // The developer bomb and the developer panel's wave clear and win.
+    void DestroyByNewAtomBoom();
+    platform::Routine Nomanh();
+    void HackDestroy();
+    void HackWinNextLv();
 
     // Victory and level rewards.
     void hienthiVictory();

@@ -1,1 +1,324 @@
 #include "battle/EnemyLevel1_2.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/Done_DestroyByContact.h"
+#include "battle/Done_GameController.h"
+#include "battle/GivePresentToIntroduce.h"
+#include "enemies/Enemyshoot1.h"
+#include "enemies/FindAndFly2.h"
+#include "foundation/ObjectPool.h"
+#include "foundation/PopupPaper.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/store/Store.h"
+#include "screens/FormParameterCampaign.h"
+
+using namespace platform;
+
+namespace {
+
+// Weight slots of the weapon changes that need the fighter bought.
+constexpr int kFirstBoughtFighter = 3;
+constexpr int kLastBoughtFighter = 6;
+
+}  // namespace
+
+void EnemyLevel1_2::OnCreate() {
+    controller = Done_GameController::Current;
+    if (!controller) return;
+    const int groups = std::min<int>(kGroups, static_cast<int>(k.size()));
+    for (int i = 0; i < groups; ++i) listgroup1[i] = controller->groupenemy[i];
+}
+
+void EnemyLevel1_2::OnActivate() {
+    if (!controller) controller = Done_GameController::Current;
+    Done_GameController* c = controller.get();
+    if (c)
+        for (int i = 0; i < kGroups; ++i) listgroup1[i] = c->groupenemy[i];
+    if (k.empty()) {
+        Log::Warning("Wave spawner of wave ", sothutuWave, ": no enemies per group; nothing is placed");
+        return;
+    }
+    if (!c) {
+        Log::Error("Wave spawner of wave ", sothutuWave, ": no battle controller; nothing is placed");
+        return;
+    }
+    tongSo = 0;
+    for (int n : k) tongSo += n;
+    if (warning) warning->Play();
+    Setup();
+
+    Transform* container = transform().parent();
+    if (container && container->childCount() <= 3) Instaler_Enemy();
+    if (!IsBossOnSpaw && instan && !instan->empty()) {
+        StartRoutine(translate_color());
+        SetExplosion();
+    }
+    if (!c->DontGetSohieuWave) c->soHieuWave = sothutuWave;
+    if (FormParameterCampaign* display = c->formParameterCampaign.get(); display && display->txtWave)
+        display->txtWave->SetText((c->language ? c->language->WAVE : std::string()) + std::to_string(sothutuWave));
+    if (sothutuWave == 1 || sothutuWave == 6) c->isHanCheRaP = false;
+    if (GivePresentToIntroduce::Current) GivePresentToIntroduce::Current->Spaw();
+    c->soLuongEnemy = tongSo;
+}
+
+void EnemyLevel1_2::OnDeactivate() {
+    SoLuongType30 = 0;
+    instan.reset();
+    k.clear();
+    istrung = false;
+    isfindPlayer = false;
+}
+
+void EnemyLevel1_2::Setup() {
+    IfBuyPlane();
+    auto table = std::make_shared<std::vector<float>>(11, 0.0f);
+    std::vector<float>& c = *table;
+    for (int i = 0; i < 9; ++i) c[i + 1] = c[i] + ownedWeights_[i];
+    c[10] = c[9];
+    xacxuat_congdon = std::move(table);
+    if (controller) controller->UpdateRound();
+}
+
+void EnemyLevel1_2::IfBuyPlane() {
+    // Masked in a copy: the entry's weights must still offer a fighter bought later on.
+    if (xaxsuat_raqua) {
+        ownedWeights_ = *xaxsuat_raqua;
+    } else {
+        ownedWeights_.fill(0.0f);
+        Log::Warning("Wave spawner of wave ", sothutuWave, ": no drop weights; its enemies drop nothing");
+    }
+    for (int n = kFirstBoughtFighter; n <= kLastBoughtFighter; ++n)
+        ownedWeights_[n] *= static_cast<float>(Store::GetInt("damua" + std::to_string(n)));
+}
+
+void EnemyLevel1_2::Xacsuatraqua(const std::array<float, 9>& qua) {
+    if (xaxsuat_raqua) *xaxsuat_raqua = qua;
+    else xaxsuat_raqua = std::make_shared<std::array<float, 9>>(qua);
+    Bmacdinh = qua[8];
+    Pmacdinh = qua[7];
+}
+
+void EnemyLevel1_2::Instaler_Enemy() {
+    if (k.empty()) return;
+    ListAllColor.assign(k.size(), ListDoneColor{});
+    if (!Done) {
+        Log::Error("Wave spawner of wave ", sothutuWave, ": no enemy template; nothing is placed");
+        return;
+    }
+    if (static_cast<int>(k.size()) > kGroups)
+        Log::Error("Wave spawner of wave ", sothutuWave, ": ", k.size(), " groups asked for, only ", kGroups,
+                   " exist; the rest are not placed");
+    GameObject& prefab = Done->gameObject();
+    const int groups = std::min<int>(kGroups, static_cast<int>(k.size()));
+    for (int i = 0; i < groups; ++i) {
+        if (!listgroup1[i]) {
+            Log::Error("Wave spawner of wave ", sothutuWave, ": enemy group ", i, " is missing; its ", k[i],
+                       " enemies are not placed");
+            continue;
+        }
+        for (int n = 0; n < k[i]; ++n) PlaceEnemy(i, prefab);
+    }
+}
+
+void EnemyLevel1_2::PlaceEnemy(int i, GameObject& prefab) {
+    Transform& group = listgroup1[i]->transform();
+    GameObject* copy = ObjectPool::Spawn(&prefab, group.position(), Quaternion::identity());
+    Done_DestroyByContact* e = copy ? copy->GetComponent<Done_DestroyByContact>() : nullptr;
+    if (!e) {
+        Log::Error("Wave spawner of wave ", sothutuWave, ": the enemy template gave no enemy");
+        return;
+    }
+    Enemy = e;
+    ListAllColor[i].listDone.emplace_back(e);
+    copy->transform().SetParent(&group);
+    copy->transform().SetPosition(Done_GameController::positionOfGroupEachEnemy[i]);
+    const float s = scale * Done_GameController::ScaleAllEnemy;
+    copy->transform().SetLocalScale(Vector3(s, s, s));
+    e->scoreValue = score;
+
+    if (IsBossOnSpaw) {
+        e->doKhoBoss = dokhoBoss;
+    } else if (istrung) {
+        e->Translate_heart(static_cast<float>(HealthOfEgg), static_cast<float>(health - HealthOfEgg),
+                           kieuquydao == 30);
+    } else {
+        e->Translate_heart(static_cast<float>(health), static_cast<float>(HealthOfEgg), kieuquydao == 30);
+    }
+    e->CaidatBantoa(isnhim, soluongGai);
+
+    Enemyshoot1* fire = copy->GetComponent<Enemyshoot1>();
+    if (istrung) {
+        e->CaiTrung(false, isdanduoi);
+        if (fire) {
+            fire->NoSpriteBullet = noSpriteBullet;
+            if (isdanduoi == 2) {
+                e->nhieutia(bulletnum, bulletSpeed, wayNum, giancach);
+            } else if (isdanduoi == 1) {
+                e->Duoi(_BulletNum, _BulletSpeed, _AccelerationSpeed, _AutoReleaseTime, _BetweenDelay);
+            } else if (isdanduoi == 0) {
+                fire->Setup(false, false, max, delay, firerate, speed, IsFindPlayer, timeTobeginFire);
+                e->Setup(israndom, isall, max, delay, firerate, speed, IsFindPlayer, timeTobeginFire);
+            }
+        }
+        if (isfindPlayer) {
+            e->isGaduoi = true;
+            e->SetUp(typeOfFindPlayer, timespace, waitForFly, timeBegin);
+        }
+    } else {
+        if (fire) {
+            fire->NoSpriteBullet = noSpriteBullet;
+            if (isdanduoi == 2) fire->nhieutia(bulletnum, bulletSpeed, wayNum, giancach);
+            else if (isdanduoi == 1) fire->Duoi(_BulletNum, _BulletSpeed, _AccelerationSpeed, _AutoReleaseTime, _BetweenDelay);
+            else if (isdanduoi == 0) fire->Setup(israndom, isall, max, delay, firerate, speed, IsFindPlayer, timeTobeginFire);
+        }
+        if (isfindPlayer) {
+            if (FindAndFly2* dive = copy->GetComponent<FindAndFly2>()) {
+                dive->SetEnabled(true);
+                dive->SetUp(typeOfFindPlayer, timespace, waitForFly, timeBegin);
+            }
+        }
+    }
+
+    e->xacSuatRaQua = xacSuatRaQua;
+    e->xacSuatRaBP = xacSuatRaBP;
+    e->Translate_Present(xacxuat_congdon, xacSuatRaQua);
+}
+
+Routine EnemyLevel1_2::translate_color() {
+    // Held for the whole routine: the spawner's own field is cleared when the wave ends.
+    std::shared_ptr<std::vector<Point_Instantiate>> looks = instan;
+    if (!looks) co_return;
+    if (SoLuongType30 > 0 && !looks->empty()) {
+        // The large enemies all take the first look; rewritten in a copy, as the look tables
+        // are shared with every later wave that uses them.
+        auto own = std::make_shared<std::vector<Point_Instantiate>>(*looks);
+        Point_Instantiate& first = own->front();
+        first.x.resize(SoLuongType30);
+        for (int n = 0; n < SoLuongType30; ++n) first.x[n] = n;
+        first.y.assign(SoLuongType30, 0);
+        instan = looks = own;
+    }
+    const std::shared_ptr<std::vector<Point_Instantiate>> chicks = saukhino;
+    const bool egg = istrung;
+    for (size_t q = 0; q < looks->size(); ++q) {
+        const Point_Instantiate& look = (*looks)[q];
+        for (size_t t = 0; t < look.x.size(); ++t) {
+            xx = look.x[t];
+            yy = t < look.y.size() ? look.y[t] : -1;
+            const int members = yy >= 0 && yy < static_cast<int>(ListAllColor.size())
+                                    ? static_cast<int>(ListAllColor[yy].listDone.size())
+                                    : 0;
+            if (xx < 0 || xx >= members) {
+                Log::Info("xx number of enemy each group > or = number listgroup yy");
+                continue;
+            }
+            Ref<Done_DestroyByContact> member = ListAllColor[yy].listDone[xx];
+            if (!member) continue;
+            Transform& body = member->transform();
+            SkeletonAnimation* skeleton =
+                body.childCount() > 0 ? body.GetChild(0)->gameObject().GetComponent<SkeletonAnimation>() : nullptr;
+            if (skeleton) {
+                skeleton->Initialize(false);
+                if (look.type_enemy) skeleton->skeletonData = look.type_enemy;
+                skeleton->startingAnimation = look.animationName;
+                skeleton->startingLoop = true;
+                skeleton->Initialize(true);
+                co_await Seconds(Random::Range(0.0f, 0.01f));
+                if (member && member->gameObject().activeInHierarchy()) {
+                    skeleton->initialSkinName = look.mySkinName;
+                    skeleton->Initialize(true);
+                    if (!look.mySkinName.empty()) skeleton->skeleton().SetSkin(look.mySkinName);
+                }
+            }
+            if (egg && member) {
+                if (chicks && q < chicks->size()) {
+                    const Point_Instantiate& chick = (*chicks)[q];
+                    member->sauKhiNo.animationName = chick.animationName;
+                    member->sauKhiNo.type_enemy = chick.type_enemy;
+                    member->sauKhiNo.mySkinName = chick.mySkinName;
+                } else {
+                    Log::Warning("Wave spawner of wave ", sothutuWave, ": no chick look for look ", q,
+                                 "; its chicks keep their template's look");
+                }
+            }
+        }
+    }
+}
+
+void EnemyLevel1_2::SetExplosion() {
+    if (IsBossOnSpaw || SoLuongType30 != 0 || !instan) return;
+    bool beyond = false;
+    for (size_t i = 0; i < instan->size(); ++i) {
+        const Point_Instantiate& look = (*instan)[i];
+        for (size_t j = 0; j < look.x.size(); ++j) {
+            const int x = look.x[j];
+            const int y = j < look.y.size() ? look.y[j] : -1;
+            if (y < 0 || y >= static_cast<int>(ListAllColor.size()) || x < 0 ||
+                x >= static_cast<int>(ListAllColor[y].listDone.size()))
+                continue;
+            if (i >= kExplosionGrid || j >= kExplosionGrid) {
+                beyond = true;
+                continue;
+            }
+            Done_DestroyByContact* member = ListAllColor[y].listDone[x].get();
+            if (!member) continue;
+            SetExplosionToEnemy[{static_cast<int>(i), static_cast<int>(j)}] = member;
+            const int kind = look.TypeExplosion;
+            if (kind < 0 || kind >= static_cast<int>(Explosion.size()) ||
+                kind >= static_cast<int>(scaleExplosion.size())) {
+                Log::Warning("Wave spawner of wave ", sothutuWave, ": look ", i, " names explosion ", kind,
+                             ", which is not in its tables; its enemies keep their own");
+                continue;
+            }
+            member->phatno = Explosion[kind];
+            member->ScaleExplosion = scaleExplosion[kind];
+        }
+    }
+    if (beyond)
+        Log::Error("Wave spawner of wave ", sothutuWave, ": its looks go beyond ", kExplosionGrid, " records of ",
+                   kExplosionGrid, " members; those members keep their own explosion");
+}
+
+void EnemyLevel1_2::ChangedParent() {
+    Done_GameController* c = controller ? controller.get() : Done_GameController::Current;
+    Transform* container = transform().parent();
+    Transform* level = container ? container->parent() : nullptr;
+    if (!c || !level) {
+        Log::Error("Wave spawner of wave ", sothutuWave, ": not inside a level; the wave cannot end");
+        return;
+    }
+    const int n = level->childCount();
+    sothutu = -1;
+    for (int i = 0; i < n; ++i)
+        if (level->GetChild(i)->gameObject().activeSelf()) sothutu = i;
+    if (sothutu < 0) {
+        // Nothing to hand over to: the level ends rather than hanging without a wave.
+        Log::Warning("Wave spawner of wave ", sothutuWave, ": no wave container is running; the level ends");
+        c->hienthiVictory();
+        return;
+    }
+    Transform& current = *level->GetChild(sothutu);
+    for (int i = 0; i < current.childCount(); ++i) current.GetChild(i)->gameObject().SetActive(false);
+    current.gameObject().SetActive(false);
+
+    if (c->typePlay == TypePlay::boss) {
+        c->hienthiVictory();
+        return;
+    }
+    if (sothutu < n - 1) {
+        if (c->mandangchon == Store::GetInt("level_name")) Store::SetInt("Q3", Store::GetInt("Q3") + 1);
+        level->GetChild(sothutu + 1)->gameObject().SetActive(true);
+    } else {
+        c->hienthiVictory();
+    }
+    if (c->typePlay == TypePlay::endless) {
+        c->QuestOfEndless(sothutu);
+        Log::Info("Add time vao nhiệm vụ  ", sothutu, Store::GetInt("Q9"));
+    }
+}

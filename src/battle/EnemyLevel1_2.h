@@ -1,13 +1,16 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/Point_Instantiate.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 
 namespace platform {
 class AudioSource;
@@ -58,8 +61,9 @@ public:
     float waitForFly = 0.0f;
     float timeBegin = 0.0f;
 
-    // Drops.
-    std::array<float, 11> xacxuat_congdon{};
+    // Drops: the cumulative table every enemy of the wave shares; a new one at each set-up, so
+    // copies of the spawner never share it.
+    std::shared_ptr<std::vector<float>> xacxuat_congdon = std::make_shared<std::vector<float>>(11, 0.0f);
     // The entry's own drop weights, shared with it.
     std::shared_ptr<std::array<float, 9>> xaxsuat_raqua;
     float xacSuatRaQua = 0.0f;
@@ -94,6 +98,8 @@ public:
     std::shared_ptr<std::vector<Point_Instantiate>> instan;
     float Bmacdinh = 0.0f;
     float Pmacdinh = 0.0f;
+    // Members that received an explosion, by (record, position); both below kExplosionGrid.
+    std::map<std::pair<int, int>, platform::Ref<Done_DestroyByContact>> SetExplosionToEnemy;
     platform::Ref<Done_GameController> controller;
     std::shared_ptr<std::vector<Point_Instantiate>> saukhino;  // egg waves: the chicks' looks
     platform::Ref<Done_DestroyByContact> Enemy;
@@ -101,4 +107,22 @@ public:
     int yy = 0;
     Point_Instantiate egg_example;
     int SoLuongType30 = 0;
+
+    void OnCreate() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+    void Setup();
+    void IfBuyPlane();
+    void Instaler_Enemy();
+    platform::Routine translate_color();
+    void SetExplosion();
+    void Xacsuatraqua(const std::array<float, 9>& qua);
+    // Ends the running wave: the next container comes on, or the level is won.
+    void ChangedParent();
+
+private:
+    void PlaceEnemy(int group, platform::GameObject& prefab);
+    // The weights with weapon changes to fighters not owned zeroed; the entry's own stay as they are.
+    std::array<float, 9> ownedWeights_{};
 };

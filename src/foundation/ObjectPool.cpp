@@ -183,6 +183,29 @@ void ObjectPool::RecycleAll() {
     tempList.clear();
 }
 
+void ObjectPool::RecycleAllBut(const Transform* keep) {
+    if (!keep) {
+        RecycleAll();
+        return;
+    }
+    ObjectPool& pool = instance();
+    auto under = [keep](const GameObject& o) {
+        for (const Transform* t = &o.transform(); t; t = t->parent())
+            if (t == keep) return true;
+        return false;
+    };
+    for (auto it = pool.spawnedObjects.begin(); it != pool.spawnedObjects.end();) {
+        if (!it->second.copy) {
+            it = pool.spawnedObjects.erase(it);
+            continue;
+        }
+        if (!under(*it->second.copy)) tempList.push_back(it->second.copy);
+        ++it;
+    }
+    for (const Ref<GameObject>& copy : tempList) Recycle(copy.get());
+    tempList.clear();
+}
+
 bool ObjectPool::IsSpawned(const GameObject* obj) {
     if (!obj) return false;
     auto& spawned = instance().spawnedObjects;

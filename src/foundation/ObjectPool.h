@@ -88,6 +88,8 @@ public:
     }
     static void RecycleAll(platform::GameObject* prefab);
     static void RecycleAll();
+    // Every copy that is out except `keep` and the objects under it.
+    static void RecycleAllBut(const platform::Transform* keep);
 
     static bool IsSpawned(const platform::GameObject* obj);
     static int CountPooled(const platform::GameObject* prefab);

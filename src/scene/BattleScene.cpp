@@ -1,6 +1,7 @@
 #include "scene/BattleScene.h"
 #include "scene/ContactScene.h"
 #include "scene/ShipScene.h"
+#include "scene/WaveFlowScene.h"
 #include "scene/WaveScene.h"
 
 #include <memory>
@@ -300,6 +301,7 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     ContactScene::Build(world, c);
     ShipScene::Build(world, c);
     WaveScene::Build(world, c);
+    WaveFlowScene::Build(world, c);
 
     controllerObject.SetActive(true);
     return c;

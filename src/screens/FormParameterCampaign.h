@@ -22,6 +22,7 @@ public:
     platform::Ref<platform::Text> txtLife;
     platform::Ref<platform::Text> _scoreText;
     platform::Ref<platform::Text> txtCoinBonus;
+    platform::Ref<platform::Text> txtWave;  // written by the wave spawners
     platform::Ref<platform::GameObject> newKhien;
     platform::Ref<platform::GameObject> newTenlua;
     // The display's layouts of the campaign-like modes and of the boss modes.

@@ -1,0 +1,62 @@
+#include "scene/WaveFlowScene.h"
+
+#include <string>
+
+#include "battle/DeveloperSwitch.h"
+#include "battle/Done_GameController.h"
+#include "devtools/FormHack.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "screens/FormParameterCampaign.h"
+#include "weapons/DestroyAfterTime.h"
+
+using namespace platform;
+
+namespace scene {
+namespace {
+
+// The bomb's flight to the blast; the copy goes once it is over.
+constexpr float kBombFlightSeconds = 2.0f;
+
+GameObject& Node(World& world, const std::string& name, Transform* parent, bool active = true) {
+    GameObject& o = world.CreateObject(name, parent);
+    o.SetActive(active);
+    return o;
+}
+
+}  // namespace
+
+void WaveFlowScene::Build(World& world, Done_GameController& c) {
+    GameObject& root = Node(world, "WaveFlow", nullptr);
+    c.ParentOfBuletPlayer = &Node(world, "ParentOfBuletPlayer", &root.transform()).transform();
+
+    GameObject& bomb = Node(world, "AtomBoom", &root.transform(), false);
+    bomb.AddComponent<SpriteRenderer>("atom bomb");
+    bomb.AddComponent<DestroyAfterTime>().OldTimeToLive = kBombFlightSeconds;
+    c.atomBoom = &bomb;
+
+    GameObject& sounds = Node(world, "WaveFlowSounds", &root.transform());
+    c.fly = &Node(world, "fly", &sounds.transform()).AddComponent<AudioSource>("fly");
+    c.nosieumanh = &Node(world, "nosieumanh", &sounds.transform()).AddComponent<AudioSource>("nosieumanh");
+
+    if (FormParameterCampaign* display = c.formParameterCampaign.get())
+        display->txtWave = &Node(world, "txtWave", &display->transform()).AddComponent<Text>();
+
+    if (!c.formHack) return;
+    GameObject& panel = c.formHack->gameObject();
+    c.HackDeBug = &Node(world, "HackDeBug", &panel.transform()).AddComponent<Text>();
+    if constexpr (DeveloperSwitch::enabled()) {
+        if (c.formHack->btnhack)
+            c.formHack->btnhack->AddComponent<Button>().onClick.AddListener([] {
+                if (Done_GameController::Current) Done_GameController::Current->HackDestroy();
+            });
+        Node(world, "btnWinNextLv", &panel.transform()).AddComponent<Button>().onClick.AddListener([] {
+            if (Done_GameController::Current) Done_GameController::Current->HackWinNextLv();
+        });
+    }
+}
+
+}  // namespace scene
