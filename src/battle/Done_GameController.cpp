@@ -237,7 +237,8 @@ void Done_GameController::OnFrame() {
     }
 
     if constexpr (DeveloperSwitch::enabled()) {
-        // Victory (W) and the bomb (A) arrive with the level's end and wave flow.
+        if (Input::GetKeyDown(KeyCode::W)) hienthiVictory();
+        // The bomb (A) arrives with the wave flow.
         if (Input::GetKeyDown(KeyCode::B)) Addition_Bullet(1);
         if (Input::GetKeyDown(KeyCode::P)) Turn_On_StatePow();
     }

@@ -22,7 +22,15 @@ class ControlSkin;
 class Control_VipSystem;
 class Done_DestroyByContact1;
 class FormDailyChalenger;
+class FormAllButon;
 class FormDefeat;
+class FormDefeatBoss;
+class FormDefeatDailyChallenger;
+class FormEndless;
+class FormInGame;
+class FormSaveMe;
+class FormVictoryDaillyChallenger;
+class ShowVictoryStep1;
 class FormEarnGift;
 class FormHack;
 class FormHackDailyChallenger;
@@ -111,6 +119,10 @@ public:
     bool playerdied = false;
     int solandunghoisinh2 = 0;
     int solandunghoisinh = 0;
+    // The revive countdown: running, seconds left and the last value shown.
+    bool CountingTimeLost = false;
+    int countDown = 0;
+    int countDown2 = 0;
     platform::Tween movePlayer1;
     platform::Tween movePlayer2;
     bool isPlayerDie = false;
@@ -144,6 +156,11 @@ public:
     float TongMauBoss = 0.0f;
     platform::RoutineHandle DemGiay;
     float time = 0.0f;
+    // The level's coin reward, the base reward of the boss difficulty won and whether the
+    // last reward was for a newly won level.
+    int tiencong = 0;
+    int tienbac = 0;
+    bool isNewLevel = false;
 
     // Prompts and tuning.
     int RandomRate = 0;
@@ -154,6 +171,8 @@ public:
     float height = 0.0f;
     float tileManhinh = 0.0f;
     bool hasfocus = false;
+    // An upgrade tutorial is showing: no interstitial after the level.
+    bool isTutorial = false;
 
     // Containers and level data.
     std::array<platform::Ref<platform::GameObject>, kGroups> groupenemy;
@@ -183,6 +202,19 @@ public:
     platform::Ref<platform::GameObject> RayCastTarget_NoColor;
     platform::Ref<platform::GameObject> shopInGame;
     std::vector<platform::Ref<platform::Text>> Star_Campaign;
+    platform::Ref<platform::GameObject> LevelMap;
+    platform::Vector3 Position_LevelMap;
+    // The buy-more prompt of the battle.
+    platform::Ref<platform::GameObject> buymore2;
+    // Where the end buttons stand on each result screen.
+    platform::Ref<platform::Transform> tranUpgradeCampaign;
+    platform::Ref<platform::Transform> tranUpgradeBoss;
+    platform::Ref<platform::Transform> tranUpgradeResult;
+    platform::Ref<platform::Transform> tranReplayResult;
+    platform::Ref<platform::Transform> tranNextLevelCampaign;
+    platform::Ref<platform::Transform> tranNextLevelBoss;
+    platform::Ref<platform::Transform> ReplayBossLost;
+    platform::Ref<platform::Transform> ReplayCampaign;
 
     // Screens and services.
     platform::Ref<PopupPaper> language;
@@ -190,6 +222,14 @@ public:
     platform::Ref<FormTilleCoinAndGem> formCoinGem;
     platform::Ref<FormPause> formPause;
     platform::Ref<FormDefeat> formDefeat;
+    platform::Ref<FormDefeatBoss> formDefeatBoss;
+    platform::Ref<FormSaveMe> formSaveMe;
+    platform::Ref<FormAllButon> formAllButon;
+    platform::Ref<ShowVictoryStep1> showVictoryStep1;
+    platform::Ref<FormVictoryDaillyChallenger> formVictoryChallenger;
+    platform::Ref<FormDefeatDailyChallenger> formDefeatDailyChallenger;
+    platform::Ref<FormEndless> formEndless;
+    platform::Ref<FormInGame> formInGame;
     platform::Ref<FormWinCampaign> formWinCampaign;
     platform::Ref<FormWinBoss> formWinBoss;
     platform::Ref<FormResult> formResult;
@@ -217,6 +257,8 @@ public:
     platform::Ref<platform::AudioSource> killBOSS;
     platform::Ref<platform::AudioSource> player_die;
     platform::Ref<platform::AudioSource> coins;
+    platform::Ref<platform::AudioSource> victory;
+    platform::Ref<platform::AudioSource> defeat;
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -294,9 +336,26 @@ public:
 
     // Victory and level rewards.
     void hienthiVictory();
+    void AutoChoise3();
+    // The reward of level `mandangchon` at the current difficulty; stores `isNewLevel`.
+    int Addmonney(bool isnew);
+    int Addmonney(bool isnew, int difficulty);
+    int Tiendanhboss(int capdo);
+    platform::Routine Wait_for_victory();
+    platform::Routine Wait_for_victory_boss();
 
     // Defeat and the revive offer.
     void SauKhiChet();
+    void CountTimeLost();
+    void CountTimeLost2();
+    void OnContinueCountTime();
+    void CheckVideocalPlay();
+    platform::Routine Time_On_Lost();
+    void TuChoiHoiSinh();
+    platform::Routine Wait_for_defeat();
+    platform::Routine wait_for_defeat_boss();
+    void WatchAdsToAddturn();
+    void BuyMore();
 
     // End buttons, replay, next level and home.
     void HomeBtn();
@@ -345,7 +404,17 @@ private:
     std::string ModeText(int difficulty, bool& named) const;
     std::string TimeText(int seconds) const;
 
+    // The victory and defeat steps shared by both of their sequences.
+    void BossVictory();
+    void ShowAfterLevelPrompts();
+    void FlyOff();
+    void PlaceEndButton(const platform::Ref<platform::GameObject>& button, const platform::Ref<platform::Transform>& at);
+    void StartCountdown();
+    bool ReviveOfferShown() const;
+
     platform::RoutineHandle levelTimer_;
+    // The one revive countdown; a new start replaces it, so no second one counts along.
+    platform::RoutineHandle countdown_;
     // Whether HandleEvent listens to the current animation state of each fighter's skeleton.
     std::array<bool, kFighters> listening_{};
 };

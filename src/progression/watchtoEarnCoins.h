@@ -2,13 +2,17 @@
 
 #include "platform/core/Component.h"
 
-// The timed-reward holder and the remotely tunable values. So far the rate-prompt range.
+// The timed-reward holder and the remotely tunable values. So far the rate-prompt range, the
+// interstitial switch after a level and the revives allowed per run.
 class watchtoEarnCoins : public platform::Behaviour<watchtoEarnCoins> {
 public:
     static inline watchtoEarnCoins* Current = nullptr;
 
     int minRate = 30;
     int maxRate = 50;
+    // 1: the interstitial pacing runs after a level.
+    int ShowAdsBefore = 0;
+    int limit_saveme = 3;
 
     void OnCreate() override;
     void OnDestroy() override;

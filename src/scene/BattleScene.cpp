@@ -1,5 +1,6 @@
 #include "scene/BattleScene.h"
 #include "scene/ContactScene.h"
+#include "scene/ResultScene.h"
 
 #include <memory>
 #include <string>
@@ -258,7 +259,8 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     winBoss.txtTimeTotal = Label(world, "txtTimeTotal", winBoss.gameObject());
     c.formWinBoss = &winBoss;
     auto& result = MakeForm<FormResult>(world, "FormResult", canvas);
-    result.texts.push_back(Label(world, "txtTime", result.gameObject()));
+    result.txtTime = Label(world, "txtTime", result.gameObject());
+    result.texts.push_back(result.txtTime);
     c.formResult = &result;
     auto& x2 = MakeForm<FormShowX2Coin>(world, "FormShowX2Coin", canvas);
     x2.addCointUpTo = &Child(world, "addCointUpTo", x2.gameObject(), false);
@@ -296,6 +298,7 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     services.AddComponent<ControlSkin>();
 
     ContactScene::Build(world, c);
+    ResultScene::Build(world, c);
 
     controllerObject.SetActive(true);
     return c;
