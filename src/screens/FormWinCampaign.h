@@ -16,7 +16,7 @@ public:
 
     void UpdateTxtCoin(const std::string& text);
     void Updatetotal_victory(const std::string& text);
-    // Counts the score text (`bonus_victory`) from `score_begin` to `score_end` by `step` a frame.
+    // Counts the score text (`bonus_victory`) up from `score_begin` to `score_end` in steps of `step`.
     void Add(int score_begin, int score_end, int step);
     void UpateHighScore(const std::string& text);
 
