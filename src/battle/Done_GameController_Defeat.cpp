@@ -110,8 +110,7 @@ void Done_GameController::CountTimeLost2() {
 }
 
 void Done_GameController::OnContinueCountTime() {
-    // After a video that revived the ship the offer is over: counting on would end the run.
-    if (CountingTimeLost || countDown <= 0 || Game_state || !ReviveOfferShown()) return;
+    if (CountingTimeLost || countDown <= 0) return;
     CountingTimeLost = true;
     StartCountdown();
 }
@@ -128,7 +127,8 @@ bool Done_GameController::ReviveOfferShown() const {
 }
 
 Routine Done_GameController::Time_On_Lost() {
-    // Only while the offer stands: a revived ship or a closed offer leaves nothing to count.
+    // Only while the offer stands: once the ship is back in play (a revive, then the screen's
+    // resume after its video) or the offer has closed, counting on would end a running fight.
     while (countDown >= 0 && Time::scale() != 0.0f && !Game_state && ReviveOfferShown()) {
         if (!CountingTimeLost) {
             co_await NextFrame();
