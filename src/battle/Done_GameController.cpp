@@ -237,8 +237,8 @@ void Done_GameController::OnFrame() {
     }
 
     if constexpr (DeveloperSwitch::enabled()) {
-        // Victory (W) arrives with the level's end.
         if (Input::GetKeyDown(KeyCode::A)) DestroyByNewAtomBoom();
+        if (Input::GetKeyDown(KeyCode::W)) hienthiVictory();
         if (Input::GetKeyDown(KeyCode::B)) Addition_Bullet(1);
         if (Input::GetKeyDown(KeyCode::P)) Turn_On_StatePow();
     }

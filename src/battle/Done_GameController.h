@@ -24,7 +24,15 @@ class ControlSkin;
 class Control_VipSystem;
 class Done_DestroyByContact1;
 class FormDailyChalenger;
+class FormAllButon;
 class FormDefeat;
+class FormDefeatBoss;
+class FormDefeatDailyChallenger;
+class FormEndless;
+class FormInGame;
+class FormSaveMe;
+class FormVictoryDaillyChallenger;
+class ShowVictoryStep1;
 class FormEarnGift;
 class FormHack;
 class FormHackDailyChallenger;
@@ -130,7 +138,10 @@ public:
     bool playerdied = false;
     int solandunghoisinh2 = 0;
     int solandunghoisinh = 0;
+    // The revive countdown: running, seconds left and the last value shown.
     bool CountingTimeLost = false;
+    int countDown = 0;
+    int countDown2 = 0;
     platform::Tween movePlayer1;
     platform::Tween movePlayer2;
     bool isPlayerDie = false;
@@ -164,17 +175,18 @@ public:
     float TongMauBoss = 0.0f;
     platform::RoutineHandle DemGiay;
     float time = 0.0f;
+    // The level's coin reward, the base reward of the boss difficulty won and whether the
+    // last reward was for a newly won level.
+    int tiencong = 0;
+    int tienbac = 0;
+    bool isNewLevel = false;
 
     // Prompts and tuning.
     int countToPush = 0;
-    bool isTutorial = false;
     int RandomRate = 0;
     // Levels started since counting towards the rate prompt was switched on.
     int counttoRate = 0;
     bool isCountRate = false;
-    // The level just won was new, and its coin reward.
-    bool isNewLevel = false;
-    int tiencong = 0;
     bool isNewProbability = false;
     float xSBP = 0.0f;
     float speedBgrIngame = 1.0f;
@@ -182,6 +194,8 @@ public:
     float height = 0.0f;
     float tileManhinh = 0.0f;
     bool hasfocus = false;
+    // An upgrade tutorial is showing: no interstitial after the level.
+    bool isTutorial = false;
 
     // Containers and level data.
     std::array<platform::Ref<platform::GameObject>, kGroups> groupenemy;
@@ -215,6 +229,19 @@ public:
     platform::Ref<platform::GameObject> Campaign;
     platform::Ref<platform::GameObject> tutorialUpgradePanel;
     std::vector<platform::Ref<platform::Text>> Star_Campaign;
+    platform::Ref<platform::GameObject> LevelMap;
+    platform::Vector3 Position_LevelMap;
+    // The buy-more prompt of the battle.
+    platform::Ref<platform::GameObject> buymore2;
+    // Where the end buttons stand on each result screen.
+    platform::Ref<platform::Transform> tranUpgradeCampaign;
+    platform::Ref<platform::Transform> tranUpgradeBoss;
+    platform::Ref<platform::Transform> tranUpgradeResult;
+    platform::Ref<platform::Transform> tranReplayResult;
+    platform::Ref<platform::Transform> tranNextLevelCampaign;
+    platform::Ref<platform::Transform> tranNextLevelBoss;
+    platform::Ref<platform::Transform> ReplayBossLost;
+    platform::Ref<platform::Transform> ReplayCampaign;
 
     // Screens and services.
     platform::Ref<PopupPaper> language;
@@ -223,6 +250,13 @@ public:
     platform::Ref<FormInGame> formInGame;
     platform::Ref<FormPause> formPause;
     platform::Ref<FormDefeat> formDefeat;
+    platform::Ref<FormDefeatBoss> formDefeatBoss;
+    platform::Ref<FormSaveMe> formSaveMe;
+    platform::Ref<FormAllButon> formAllButon;
+    platform::Ref<ShowVictoryStep1> showVictoryStep1;
+    platform::Ref<FormVictoryDaillyChallenger> formVictoryChallenger;
+    platform::Ref<FormDefeatDailyChallenger> formDefeatDailyChallenger;
+    platform::Ref<FormEndless> formEndless;
     platform::Ref<FormWinCampaign> formWinCampaign;
     platform::Ref<FormWinBoss> formWinBoss;
     platform::Ref<FormResult> formResult;
@@ -231,7 +265,6 @@ public:
     platform::Ref<FormEarnGift> formEarnGift;
     platform::Ref<FormHack> formHack;
     platform::Ref<FormHackDailyChallenger> formHackDailyChallenger;
-    platform::Ref<FormVictoryDaillyChallenger> formVictoryDaillyChallenger;
     platform::Ref<UIcontroler> UIcontrol;
     platform::Ref<Canhbao> canhbao;
     platform::Ref<SystemEffectVip> effectSystem;
@@ -254,6 +287,7 @@ public:
     platform::Ref<platform::AudioSource> defeat;
     platform::Ref<platform::AudioSource> coins;
     platform::Ref<platform::AudioSource> fly2;
+    platform::Ref<platform::AudioSource> victory;
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -361,9 +395,26 @@ public:
 
     // Victory and level rewards.
     void hienthiVictory();
+    void AutoChoise3();
+    // The reward of level `mandangchon` at the current difficulty; stores `isNewLevel`.
+    int Addmonney(bool isnew);
+    int Addmonney(bool isnew, int difficulty);
+    int Tiendanhboss(int capdo);
+    platform::Routine Wait_for_victory();
+    platform::Routine Wait_for_victory_boss();
 
     // Defeat and the revive offer.
     void SauKhiChet();
+    void CountTimeLost();
+    void CountTimeLost2();
+    void OnContinueCountTime();
+    void CheckVideocalPlay();
+    platform::Routine Time_On_Lost();
+    void TuChoiHoiSinh();
+    platform::Routine Wait_for_defeat();
+    platform::Routine wait_for_defeat_boss();
+    void WatchAdsToAddturn();
+    void BuyMore();
 
     // End buttons, replay, next level and home.
     void HomeBtn();
@@ -420,7 +471,17 @@ private:
     std::string ModeText(int difficulty, bool& named) const;
     std::string TimeText(int seconds) const;
 
+    // The victory and defeat steps shared by both of their sequences.
+    void BossVictory();
+    void ShowAfterLevelPrompts();
+    void FlyOff();
+    void PlaceEndButton(const platform::Ref<platform::GameObject>& button, const platform::Ref<platform::Transform>& at);
+    void StartCountdown();
+    bool ReviveOfferShown() const;
+
     platform::RoutineHandle levelTimer_;
+    // The one revive countdown; a new start replaces it, so no second one counts along.
+    platform::RoutineHandle countdown_;
     // Whether HandleEvent listens to the current animation state of each fighter's skeleton.
     std::array<bool, kFighters> listening_{};
 };

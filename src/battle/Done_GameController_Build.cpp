@@ -322,7 +322,7 @@ void Done_GameController::SinhWave(ImportXML& T) {
             e.score = s->score;
             s->Done = (*T.BossDone)[e.ID_BOSS];
             const std::string bossName = BossName(e.ID_BOSS);
-            if (formVictoryDaillyChallenger) formVictoryDaillyChallenger->SetNameBoss(bossName);
+            if (formVictoryChallenger) formVictoryChallenger->SetNameBoss(bossName);
             s->dokhoBoss = BossDifficulty(m, e.ID_BOSS);
             Text* label = LabelOf(title);
             if (typePlay == TypePlay::dailyChallengerFree || typePlay == TypePlay::dailyChallengerPaid) {

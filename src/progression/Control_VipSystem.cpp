@@ -5,9 +5,9 @@
 using namespace platform;
 
 int Control_VipSystem::BenefitInt(int code) {
-    if (code != 4) return last_;
+    const std::vector<int>* table = code == 4 ? &IncreaseSuperPowerTime : code == 7 ? &GetMoreRespawn : nullptr;
+    if (!table) return last_;
     const int vip = Store::GetInt("currentVip");
-    if (vip >= 0 && vip < static_cast<int>(IncreaseSuperPowerTime.size()))
-        last_ = IncreaseSuperPowerTime[vip];
+    if (vip >= 0 && vip < static_cast<int>(table->size())) last_ = (*table)[vip];
     return last_;
 }

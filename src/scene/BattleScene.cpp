@@ -1,5 +1,6 @@
 #include "scene/BattleScene.h"
 #include "scene/ContactScene.h"
+#include "scene/ResultScene.h"
 #include "scene/ShipScene.h"
 #include "scene/WaveFlowScene.h"
 #include "scene/WaveScene.h"
@@ -261,7 +262,8 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     winBoss.txtTimeTotal = Label(world, "txtTimeTotal", winBoss.gameObject());
     c.formWinBoss = &winBoss;
     auto& result = MakeForm<FormResult>(world, "FormResult", canvas);
-    result.texts.push_back(Label(world, "txtTime", result.gameObject()));
+    result.txtTime = Label(world, "txtTime", result.gameObject());
+    result.texts.push_back(result.txtTime);
     c.formResult = &result;
     auto& x2 = MakeForm<FormShowX2Coin>(world, "FormShowX2Coin", canvas);
     x2.addCointUpTo = &Child(world, "addCointUpTo", x2.gameObject(), false);
@@ -300,6 +302,7 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
 
     ContactScene::Build(world, c);
     ShipScene::Build(world, c);
+    ResultScene::Build(world, c);
     WaveScene::Build(world, c);
     WaveFlowScene::Build(world, c);
 

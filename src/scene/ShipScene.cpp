@@ -77,17 +77,13 @@ void ShipScene::Build(World& world, Done_GameController& c) {
     steering.Tutorial3 =
         &Picture(world, "tutorial_ship_fires", tutorial.transform(), {0.0f, -1.0f, 0.0f}, false);
 
-    // What the level start switches: the campaign menu off, the in-battle screen on.
+    // What the level start switches off: the campaign menu.
     c.Campaign = &Node(world, "Campaign", canvas, false);
-    c.formInGame = &Node(world, "FormInGame", canvas, false).AddComponent<FormInGame>();
     GameObject& upgradePanel = Node(world, "TutorialUpgradePanel", canvas, false);
     c.tutorialUpgradePanel = &upgradePanel;
     c.tutorialUpgradeScript = &upgradePanel.AddComponent<TutorialUpgrade>();
     display.txtDifficulty_InGame =
         &Node(world, "txtDifficulty_InGame", display.transform()).AddComponent<Text>();
-
-    GameObject& sounds = Node(world, "ShipSounds", root);
-    c.defeat = &Node(world, "defeat", sounds.transform()).AddComponent<AudioSource>("defeat");
 }
 
 }  // namespace scene

@@ -253,12 +253,8 @@ void WaveScene::Build(World& world, Done_GameController& c) {
         display->gridCampaign = &Node(world, "gridCampaign", &display->transform(), false);
         display->gridBoss = &Node(world, "gridBoss", &display->transform(), false);
     }
-    if (canvas) {
-        GameObject& dailyWin = Node(world, "FormVictoryDaillyChallenger", canvas, false);
-        auto& form = dailyWin.AddComponent<FormVictoryDaillyChallenger>();
-        form.yourReward = &Node(world, "yourReward", &dailyWin.transform()).AddComponent<Text>();
-        c.formVictoryDaillyChallenger = &form;
-    }
+    if (FormVictoryDaillyChallenger* dailyWin = c.formVictoryChallenger)
+        dailyWin->yourReward = &Node(world, "yourReward", &dailyWin->transform()).AddComponent<Text>();
 
     // Wave templates.
     GameObject& parentLV = Node(world, "Parent", &box, false);

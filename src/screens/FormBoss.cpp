@@ -1,1 +1,17 @@
 #include "screens/FormBoss.h"
+
+#include <string>
+
+#include "platform/store/Store.h"
+
+using namespace platform;
+
+void FormBoss::Unlock_Boss() {
+    const int frontier = Store::GetInt("level_name");
+    level_boss_open = frontier > 3 ? (frontier - 4) / 4 + 1 : 0;
+}
+
+void FormBoss::Show_Start() {
+    stars.assign(level_boss_open > 0 ? level_boss_open : 0, 0);
+    for (int i = 0; i < static_cast<int>(stars.size()); ++i) stars[i] = Store::GetInt("Start_Boss" + std::to_string(i));
+}

@@ -7,3 +7,7 @@ void FormDefeat::UpdateText(int score) {
 void FormDefeat::Updatetotal_defeat(const std::string& text) {
     if (txtTotal) txtTotal->SetText(text);
 }
+
+void FormDefeat::UpdateHighScore(int score) {
+    if (txtHighScore) txtHighScore->SetText(std::to_string(score));
+}

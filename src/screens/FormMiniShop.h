@@ -20,6 +20,8 @@ public:
     platform::Ref<platform::GameObject> StartMiniShop;
     platform::Ref<platform::GameObject> txtRewards;
     platform::Ref<platform::GameObject> BuyPanel;
+    platform::Ref<platform::GameObject> buymore1;
+    platform::Ref<platform::GameObject> buymore3;
     platform::Ref<platform::Text> giaItemText;
     std::vector<platform::Ref<platform::Text>> soluongqua;
     int Type_off_present_inthis_version = 0;

@@ -7,6 +7,7 @@ class FormBoss;
 class FormChosenFighterDailyChallenger;
 class FormChosenLevel;
 class FormMiniShop;
+class FormShopCoin;
 
 // Holder of the screens the battle controller reaches through it.
 class UIcontroler : public platform::Behaviour<UIcontroler> {
@@ -15,4 +16,5 @@ public:
     platform::Ref<FormChosenLevel> formChosenLevel;
     platform::Ref<FormBoss> formBoss;
     platform::Ref<FormChosenFighterDailyChallenger> formChosenFighterDailyChallenger;
+    platform::Ref<FormShopCoin> FormShopCoin_;
 };

@@ -1,5 +1,7 @@
 #include "services/Dorv_Interface.h"
 
+#include "platform/store/Store.h"
+
 void Dorv_Interface::OnCreate() {
     if (!Current) Current = this;
 }
@@ -7,3 +9,12 @@ void Dorv_Interface::OnCreate() {
 void Dorv_Interface::OnDestroy() {
     if (Current == this) Current = nullptr;
 }
+
+void Dorv_Interface::SubmitScore() {
+    using platform::Store;
+    submittedScores.push_back({Store::GetInt("totalscore"), Store::GetInt("totalstar"), Store::GetInt("highscore200")});
+}
+
+void Dorv_Interface::LogLevel(int level) { loggedLevels.push_back(level); }
+
+void Dorv_Interface::LogEventInt(const std::string& name, int value) { loggedEvents.emplace_back(name, value); }

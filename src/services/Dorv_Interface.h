@@ -1,16 +1,30 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Component.h"
 
-// The services facade. So far which leaderboard it offers.
+// The services facade. So far which leaderboard it offers and a record of the scores and
+// analytics events handed to it.
 class Dorv_Interface : public platform::Behaviour<Dorv_Interface> {
 public:
     static inline Dorv_Interface* Current = nullptr;
 
     std::string showRankMode;
+    std::string panel;
+    // ("totalscore", "totalstar", "highscore200") at each submission.
+    std::vector<std::vector<int>> submittedScores;
+    std::vector<int> loggedLevels;
+    std::vector<std::pair<std::string, int>> loggedEvents;
 
     void OnCreate() override;
     void OnDestroy() override;
+
+    // Reports the campaign, boss and endless scores to the leaderboards.
+    void SubmitScore();
+    // The first arrival at a campaign level.
+    void LogLevel(int level);
+    void LogEventInt(const std::string& name, int value);
 };

@@ -15,6 +15,7 @@
 #include "screens/FormInGame.h"
 #include "screens/FormMiniShop.h"
 #include "screens/FormParameterCampaign.h"
+#include "screens/FormSaveMe.h"
 #include "screens/FormTilleCoinAndGem.h"
 #include "screens/TutorialUpgrade.h"
 #include "screens/UIcontroler.h"
@@ -152,8 +153,8 @@ TEST(LevelStart, LosingTheLastLifeEndsTheRunWithoutAnEntrance) {
     EXPECT_FALSE(f.c->player->activeSelf());
     EXPECT_TRUE(f.c->player_die->isPlaying());
     EXPECT_TRUE(f.c->defeat->isPlaying());
-    // What the revive decision does so far.
-    EXPECT_EQ(f.c->state_Idle_Win_Lost, 2);
+    // The revive decision is offered.
+    EXPECT_TRUE(f.c->formSaveMe->gameObject().activeSelf());
 
     f.w.StepSeconds(7.0);
     EXPECT_FALSE(f.c->player->activeSelf()) << "no entrance";

@@ -340,7 +340,7 @@ TEST(DailyBoss, NamesTheBossAndTakesATypedDifficultyOnlyWithinTheTables) {
         EXPECT_EQ(f.title(0), f.paper->NameBoss[id]);
         EXPECT_EQ(f.c->formParameterCampaign->txtModeBoss->text(),
                   "<color=\"#00D2D9\">" + f.paper->NameBossInGame + "</color>" + f.paper->NameBoss[id]);
-        EXPECT_NE(f.c->formVictoryDaillyChallenger->yourReward->text().find(f.paper->NameBoss[id]), std::string::npos);
+        EXPECT_NE(f.c->formVictoryChallenger->yourReward->text().find(f.paper->NameBoss[id]), std::string::npos);
         EXPECT_TRUE(f.c->formParameterCampaign->gridBoss->activeSelf());
     }
 }

@@ -152,6 +152,7 @@ TEST(WaveSequence, ClearedWavesOfTheNewestLevelCountTowardsTheirQuest) {
     };
     for (const Case& k : cases) {
         WaveFixture f;
+        f.StartFight();
         Store::SetInt("level_name", k.levelName);
         f.c->mandangchon = k.m;
         f.c->typePlay = k.mode;

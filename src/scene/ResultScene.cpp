@@ -1,0 +1,148 @@
+#include "scene/ResultScene.h"
+
+#include <string>
+#include <utility>
+
+#include "battle/Done_GameController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "progression/Control_VipSystem.h"
+#include "progression/FormShopCoin.h"
+#include "screens/FormAllButon.h"
+#include "screens/FormChosenLevel.h"
+#include "screens/FormDefeat.h"
+#include "screens/FormDefeatBoss.h"
+#include "screens/FormDefeatDailyChallenger.h"
+#include "screens/FormEndless.h"
+#include "screens/FormInGame.h"
+#include "screens/FormMiniShop.h"
+#include "screens/FormParameterCampaign.h"
+#include "screens/FormResult.h"
+#include "screens/FormSaveMe.h"
+#include "screens/FormShowX2Coin.h"
+#include "screens/FormVictoryDaillyChallenger.h"
+#include "screens/FormWinBoss.h"
+#include "screens/FormWinCampaign.h"
+#include "screens/ShowVictoryStep1.h"
+#include "screens/TutorialUpgradeFighter1.h"
+#include "screens/UIcontroler.h"
+
+using namespace platform;
+
+namespace scene {
+namespace {
+
+GameObject& Child(World& world, const std::string& name, GameObject& parent, bool active = true) {
+    GameObject& o = world.CreateObject(name, &parent.transform());
+    o.SetActive(active);
+    return o;
+}
+
+Ref<Text> Label(World& world, const std::string& name, GameObject& parent) {
+    return &Child(world, name, parent).AddComponent<Text>();
+}
+
+template <class Form>
+Form& MakeForm(World& world, const std::string& name, GameObject& canvas) {
+    return Child(world, name, canvas, false).AddComponent<Form>();
+}
+
+// An anchor of the end buttons, in world units across the bottom of the result screens.
+Ref<Transform> Anchor(World& world, const std::string& name, GameObject& parent, float x, float y) {
+    GameObject& o = Child(world, name, parent);
+    o.transform().SetPosition(Vector3(x, y, 0.0f));
+    return &o.transform();
+}
+
+GameObject& EndButton(World& world, const std::string& name, GameObject& bar) {
+    GameObject& o = Child(world, name, bar, false);
+    o.AddComponent<Button>();
+    return o;
+}
+
+}  // namespace
+
+void ResultScene::Build(World& world, Done_GameController& c) {
+    GameObject& battle = c.transform().parent() ? c.transform().parent()->gameObject() : c.gameObject();
+    GameObject& canvas = c.RayCastTarget_NoColor->transform().parent()->gameObject();
+
+    // The revive offer; the hard and hell reward coefficients live on it.
+    auto& saveMe = MakeForm<FormSaveMe>(world, "FormSaveMe", canvas);
+    saveMe.QuangCaoHoiSinh = &EndButton(world, "QuangCaoHoiSinh", saveMe.gameObject());
+    saveMe.txtCountDown = Label(world, "txtCountDown", saveMe.gameObject());
+    c.formSaveMe = &saveMe;
+
+    c.showVictoryStep1 = &MakeForm<ShowVictoryStep1>(world, "ShowVictoryStep1", canvas);
+    c.formVictoryChallenger = &MakeForm<FormVictoryDaillyChallenger>(world, "FormVictoryDaillyChallenger", canvas);
+    c.formDefeatDailyChallenger = &MakeForm<FormDefeatDailyChallenger>(world, "FormDefeatDailyChallenger", canvas);
+    auto& defeatBoss = MakeForm<FormDefeatBoss>(world, "FormDefeatBoss", canvas);
+    defeatBoss.txtTime = Label(world, "txtTime", defeatBoss.gameObject());
+    c.formDefeatBoss = &defeatBoss;
+    auto& endless = MakeForm<FormEndless>(world, "FormEndless", canvas);
+    endless.txtHighWave = Label(world, "txtHighWave", endless.gameObject());
+    c.formEndless = &endless;
+    auto& inGame = MakeForm<FormInGame>(world, "FormInGame", canvas);
+    inGame.bgrNoColor = &Child(world, "bgrNoColor", inGame.gameObject(), false);
+    c.formInGame = &inGame;
+
+    // The texts the result sequences fill on the screens the battle scene already holds.
+    FormWinBoss& winBoss = *c.formWinBoss;
+    winBoss.firstBonus = &Child(world, "firstBonus", winBoss.gameObject(), false);
+    winBoss.txtFirstBonus = Label(world, "txtFirstBonus", *winBoss.firstBonus);
+    winBoss.GoldVictoryBoss = Label(world, "GoldVictoryBoss", winBoss.gameObject());
+    c.formDefeat->txtHighScore = Label(world, "txtHighScore", c.formDefeat->gameObject());
+    FormResult& result = *c.formResult;
+    result.txtWave = Label(world, "txtWave", result.gameObject());
+    result.txtHighWave = Label(world, "txtHighWave", result.gameObject());
+    result.ResultCoin = Label(world, "ResultCoin", result.gameObject());
+    for (auto* label : {&result.txtWave, &result.txtHighWave, &result.ResultCoin}) result.texts.push_back(*label);
+    // The offer's routines release the input blocker, so its object stays up; its buttons do not.
+    c.formShowX2Coin->gameObject().SetActive(true);
+
+    // The end-button bar and where its buttons stand on each screen.
+    auto& bar = MakeForm<FormAllButon>(world, "FormAllButon", canvas);
+    bar.HomeBtn = &EndButton(world, "HomeBtn", bar.gameObject());
+    bar.Replay = &EndButton(world, "Replay", bar.gameObject());
+    bar.nextLevelCampaign = &EndButton(world, "nextLevelCampaign", bar.gameObject());
+    bar.NextLevelBoss = &EndButton(world, "NextLevelBoss", bar.gameObject());
+    bar.btnUpgrade = &EndButton(world, "btnUpgrade", bar.gameObject());
+    bar.HomeBtn->transform().SetPosition(Vector3(-2.0f, -6.5f, 0.0f));
+    c.formAllButon = &bar;
+    GameObject& anchors = Child(world, "EndButtonAnchors", battle);
+    c.tranNextLevelCampaign = Anchor(world, "tranNextLevelCampaign", anchors, 2.0f, -6.5f);
+    c.tranNextLevelBoss = Anchor(world, "tranNextLevelBoss", anchors, 2.0f, -6.5f);
+    c.ReplayCampaign = Anchor(world, "ReplayCampaign", anchors, 0.0f, -6.5f);
+    c.tranReplayResult = Anchor(world, "tranReplayResult", anchors, 0.0f, -6.5f);
+    c.ReplayBossLost = Anchor(world, "ReplayBossLost", anchors, 0.0f, -6.5f);
+    c.tranUpgradeCampaign = Anchor(world, "tranUpgradeCampaign", anchors, 2.0f, -6.5f);
+    c.tranUpgradeResult = Anchor(world, "tranUpgradeResult", anchors, 2.0f, -6.5f);
+    c.tranUpgradeBoss = Anchor(world, "tranUpgradeBoss", anchors, 2.0f, -6.5f);
+
+    // The buy-more prompts and the coin shop they open.
+    c.buymore2 = &Child(world, "buymore2", canvas, false);
+    if (FormMiniShop* shop = c.UIcontrol->formMiniShop) {
+        shop->buymore1 = &Child(world, "buymore1", shop->gameObject(), false);
+        shop->buymore3 = &Child(world, "buymore3", shop->gameObject(), false);
+    }
+    c.UIcontrol->FormShopCoin_ = &MakeForm<FormShopCoin>(world, "FormShopCoin", canvas);
+
+    // The campaign map, its scroll content and the revive tutorial.
+    if (FormChosenLevel* map = c.UIcontrol->formChosenLevel) {
+        map->Scroll = &Child(world, "Scroll", map->gameObject()).transform();
+        c.LevelMap = &map->gameObject();
+    }
+    if (TutorialUpgradeFighter1* tutorial = c.tutorialUpgradeFighter1)
+        tutorial->SaveMeTutorial = &Child(world, "TutorialSaveMe", tutorial->gameObject(), false);
+
+    // One more revive from VIP 4 and another from VIP 8.
+    if (Control_VipSystem* vip = c.VipSystem) vip->GetMoreRespawn = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2};
+
+    GameObject& sounds = Child(world, "ResultSounds", battle);
+    for (auto [field, name] : {std::pair{&c.victory, "victory"}, std::pair{&c.defeat, "defeat"},
+                               std::pair{&c.killBOSS, "killBOSS"}, std::pair{&c.player_die, "player_die"}})
+        if (!*field) *field = &Child(world, name, sounds).AddComponent<AudioSource>(name);
+}
+
+}  // namespace scene

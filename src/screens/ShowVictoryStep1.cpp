@@ -1,0 +1,1 @@
+#include "screens/ShowVictoryStep1.h"
