@@ -1,5 +1,6 @@
 #include "scene/BattleScene.h"
 #include "scene/ContactScene.h"
+#include "scene/EndScene.h"
 
 #include <memory>
 #include <string>
@@ -296,6 +297,7 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     services.AddComponent<ControlSkin>();
 
     ContactScene::Build(world, c);
+    EndScene::Build(world, c, canvas);
 
     controllerObject.SetActive(true);
     return c;

@@ -23,6 +23,8 @@ public:
     platform::Ref<platform::Text> txtCoinBonus;
     platform::Ref<platform::GameObject> newKhien;
     platform::Ref<platform::GameObject> newTenlua;
+    platform::Ref<platform::GameObject> gridCampaign;
+    platform::Ref<platform::GameObject> gridBoss;
 
     platform::Ref<PopupPaper> language;
 

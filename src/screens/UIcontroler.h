@@ -6,6 +6,8 @@
 class FormBoss;
 class FormChosenFighterDailyChallenger;
 class FormChosenLevel;
+class FormDailyGift;
+class FormFighter;
 class FormMiniShop;
 
 // Holder of the screens the battle controller reaches through it.
@@ -15,4 +17,6 @@ public:
     platform::Ref<FormChosenLevel> formChosenLevel;
     platform::Ref<FormBoss> formBoss;
     platform::Ref<FormChosenFighterDailyChallenger> formChosenFighterDailyChallenger;
+    platform::Ref<FormFighter> formFighter;
+    platform::Ref<FormDailyGift> formDailyGift;
 };

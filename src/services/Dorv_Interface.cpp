@@ -7,3 +7,9 @@ void Dorv_Interface::OnCreate() {
 void Dorv_Interface::OnDestroy() {
     if (Current == this) Current = nullptr;
 }
+
+void Dorv_Interface::ShowInterstitialAd() { ++interstitialsAsked; }
+
+void Dorv_Interface::EnablePush() {
+    if (PushState) ++pushShown;
+}

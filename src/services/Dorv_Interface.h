@@ -10,6 +10,15 @@ public:
     static inline Dorv_Interface* Current = nullptr;
 
     std::string showRankMode;
+    // A cross-promotion offer is available.
+    bool PushState = false;
+    // So far the interstitials asked for and the cross-promotion panels shown are counted.
+    int interstitialsAsked = 0;
+    int pushShown = 0;
+
+    void ShowInterstitialAd();
+    // Shows the cross-promotion panel when an offer is available.
+    void EnablePush();
 
     void OnCreate() override;
     void OnDestroy() override;
