@@ -20,6 +20,16 @@
 #include "platform/ui/Text.h"
 
 class Canhbao;
+class CheckOffer;
+class FormAllButon;
+class FormCampaign;
+class FormDefeatBoss;
+class FormDefeatDailyChallenger;
+class FormEndless;
+class FormInGame;
+class FormMenuHome;
+class FormRate5Star;
+class FormVictoryDaillyChallenger;
 class ControlSkin;
 class Control_VipSystem;
 class Done_DestroyByContact1;
@@ -273,6 +283,16 @@ public:
     platform::Ref<TutorialUpgradeFighter1> tutorialUpgradeFighter1;
     platform::Ref<TutorialUpgrade> tutorialUpgradeScript;
 
+    // End buttons and after-level prompts.
+    platform::Ref<platform::GameObject> MainCamera;
+    platform::Ref<platform::GameObject> BTN_UpgradeTutorial;
+    platform::Ref<FormMenuHome> formMenuHome;
+    platform::Ref<FormCampaign> formCampaign;
+    platform::Ref<FormRate5Star> formRate5Star;
+    platform::Ref<CheckOffer> checkOffer;
+    bool isShowRate = false;
+    bool isShowPush = false;
+
     // Sounds.
     platform::Ref<platform::AudioSource> Enemy_Die;
     platform::Ref<platform::AudioSource> thienthach_die;
@@ -418,13 +438,30 @@ public:
 
     // End buttons, replay, next level and home.
     void HomeBtn();
+    void Before_Replay_this_level();
+    void CheckIsBoss();
+    platform::Routine replay_with_boss();
+    void Play_again();
+    void Next_Level();
+    void NextLevel_BOSS();
+    void PressEndlessBtn();
+    void Khieuchienboss(int capdo);
     void Disable_levelmap();
     void RecicleAfterSecond();
+    void DontBuyOffer(platform::GameObject* myPanel);
+    // The end bar's campaign next-level button at its anchor; hidden after the last level,
+    // which has no next one. The campaign victory sequence calls it.
+    void ShowNextLevelCampaignButton();
 
     // After-level prompts and interstitial pacing.
     void ShowAds();
+    void ShowAdsOnBack();
     void Show_Prioritize_rate_push_offer();
     void Rate();
+    void SetTutorialUpgrade();
+    void BeginTutorialUpgrade(int type);
+    void LuckyWheelResult(int a);
+    void ReceivedPush();
 
     // Plays a sound of the controller; a missing one is skipped.
     void PlaySound(const platform::Ref<platform::AudioSource>& sound);

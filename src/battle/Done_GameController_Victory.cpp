@@ -266,7 +266,7 @@ Routine Done_GameController::Wait_for_victory() {
     if (formAllButon) {
         formAllButon->Open();
         PlaceEndButton(formAllButon->HomeBtn, {});
-        PlaceEndButton(formAllButon->nextLevelCampaign, tranNextLevelCampaign);
+        ShowNextLevelCampaignButton();
     }
     Earn_gift::Earn("gold", coinsWon);
     RefreshCoinBar();

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 
 // The skin controller. So far the test-flight flag and the skins worn on trial.
 class ControlSkin : public platform::Behaviour<ControlSkin> {
@@ -12,6 +14,9 @@ public:
     bool isTestSkin = false;
     // 1 for a fighter whose skin is worn on trial.
     std::array<int, 7> sohieuskinTamthoi{};
+    platform::Ref<platform::GameObject> ShopBTN;
+    // Show the fighter-sale panel on the next return home.
+    static inline bool OpenPanelSaleFighter = false;
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 
-// The timed-reward holder and the remotely tunable values. So far the rate-prompt range, the
-// first-play gift, the interstitial switch after a level and the revives allowed per run.
+// The timed-reward holder and the remotely tunable values, at the holder's own values until
+// the remote configuration replaces them. So far the rate prompt, the first-play gift, the
+// interstitial pacing, the revives allowed per run and the victory offers.
 class watchtoEarnCoins : public platform::Behaviour<watchtoEarnCoins> {
 public:
     static inline watchtoEarnCoins* Current = nullptr;
@@ -12,9 +15,17 @@ public:
     int maxRate = 50;
     int FirstPlay_GiftGold_Number = 0;
     int FirstPlay_GiftGems_Number = 5;
-    // 1: the interstitial pacing runs after a level.
-    int ShowAdsBefore = 0;
     int limit_saveme = 3;
+    int stepRate = 3;
+    // Interstitial pacing: the first frontier that gets one and the frontiers between two.
+    int LevelFirstShowAds = 2;
+    int LevelNextShowAds = 1;
+    // 1: the pacing runs after a level; 0: when an end button is pressed.
+    int ShowAdsBefore = 0;
+    bool isShowAdsOnBtnBack = true;
+    // Victories count towards the offers above this frontier.
+    int donate_level_show = 5;
+    platform::Ref<platform::GameObject> SaleFighterPanel;
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -1,5 +1,6 @@
 #include "scene/BattleScene.h"
 #include "scene/ContactScene.h"
+#include "scene/EndScene.h"
 #include "scene/ResultScene.h"
 #include "scene/ShipScene.h"
 #include "scene/WaveFlowScene.h"
@@ -305,6 +306,7 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     ResultScene::Build(world, c);
     WaveScene::Build(world, c);
     WaveFlowScene::Build(world, c);
+    EndScene::Build(world, c, canvas);
 
     controllerObject.SetActive(true);
     return c;

@@ -77,8 +77,6 @@ void ShipScene::Build(World& world, Done_GameController& c) {
     steering.Tutorial3 =
         &Picture(world, "tutorial_ship_fires", tutorial.transform(), {0.0f, -1.0f, 0.0f}, false);
 
-    // What the level start switches off: the campaign menu.
-    c.Campaign = &Node(world, "Campaign", canvas, false);
     GameObject& upgradePanel = Node(world, "TutorialUpgradePanel", canvas, false);
     c.tutorialUpgradePanel = &upgradePanel;
     c.tutorialUpgradeScript = &upgradePanel.AddComponent<TutorialUpgrade>();

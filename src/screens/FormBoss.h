@@ -17,4 +17,12 @@ public:
     // One boss at frontier 4 and one more every four levels after it.
     void Unlock_Boss();
     void Show_Start();
+
+    // Choose the shown boss at easy, medium or hard; so far every difficulty is open.
+    void Press_Easy();
+    void PressMedium();
+    void PressHard();
+
+private:
+    void Choose(int start);
 };

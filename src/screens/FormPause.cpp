@@ -1,6 +1,7 @@
 #include "screens/FormPause.h"
 
 #include "battle/Done_GameController.h"
+#include "foundation/SoundAndMusicController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/store/Store.h"
@@ -14,4 +15,11 @@ void FormPause::Pause() {
     Open();
     isPause = true;
     Time::SetScale(0.0f);
+}
+
+void FormPause::Resume() {
+    isPause = false;
+    Time::SetScale(1.0f);
+    if (SoundAndMusicController* sounds = SoundAndMusicController::Instance()) sounds->Sound_muscic_nomal();
+    Close();
 }

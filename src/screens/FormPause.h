@@ -9,4 +9,6 @@ public:
 
     // Opens while the ship is in play and a campaign level was won; stops the game clock.
     void Pause();
+    // Starts the game clock again and closes the pause screen.
+    void Resume();
 };

@@ -4,12 +4,20 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 
-// The tutorial overlays. So far the next-level button and the revive tutorial.
+// The tutorial overlays. So far the next-level button the controller switches off, the
+// overlays of the after-level steps and the revive tutorial.
 class TutorialUpgradeFighter1 : public platform::Behaviour<TutorialUpgradeFighter1> {
 public:
     platform::Ref<platform::Button> NextLevelTutorial;
+    platform::Ref<platform::GameObject> NextLevelOverlay;
+    platform::Ref<platform::GameObject> ReplayOverlay;
+    platform::Ref<platform::GameObject> UpgradeOverlay;
     platform::Ref<platform::GameObject> SaveMeTutorial;
 
-    // Shows the revive tutorial.
+    void TutorialNextLevelShow();
+    void TutorialReplayShow();
+    // The fighter-upgrade tutorial.
+    void OpenUpgrade();
+    // The revive tutorial.
     void TutorialSaveMeShow();
 };

@@ -6,6 +6,8 @@
 class FormBoss;
 class FormChosenFighterDailyChallenger;
 class FormChosenLevel;
+class FormDailyGift;
+class FormFighter;
 class FormMiniShop;
 class FormShopCoin;
 
@@ -17,4 +19,6 @@ public:
     platform::Ref<FormBoss> formBoss;
     platform::Ref<FormChosenFighterDailyChallenger> formChosenFighterDailyChallenger;
     platform::Ref<FormShopCoin> FormShopCoin_;
+    platform::Ref<FormFighter> formFighter;
+    platform::Ref<FormDailyGift> formDailyGift;
 };

@@ -18,3 +18,8 @@ void Dorv_Interface::SubmitScore() {
 void Dorv_Interface::LogLevel(int level) { loggedLevels.push_back(level); }
 
 void Dorv_Interface::LogEventInt(const std::string& name, int value) { loggedEvents.emplace_back(name, value); }
+void Dorv_Interface::ShowInterstitialAd() { ++interstitialsAsked; }
+
+void Dorv_Interface::EnablePush() {
+    if (PushState) ++pushShown;
+}

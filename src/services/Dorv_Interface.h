@@ -18,6 +18,15 @@ public:
     std::vector<std::vector<int>> submittedScores;
     std::vector<int> loggedLevels;
     std::vector<std::pair<std::string, int>> loggedEvents;
+    // A cross-promotion offer is available.
+    bool PushState = false;
+    // So far the interstitials asked for and the cross-promotion panels shown are counted.
+    int interstitialsAsked = 0;
+    int pushShown = 0;
+
+    void ShowInterstitialAd();
+    // Shows the cross-promotion panel when an offer is available.
+    void EnablePush();
 
     void OnCreate() override;
     void OnDestroy() override;

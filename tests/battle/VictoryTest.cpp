@@ -139,6 +139,16 @@ TEST(Victory, FrontierLevelStoresProgressPaysAndScoresThroughTheSequence) {
     EXPECT_EQ(f.c->formWinCampaign->bonus_victory->text(), "3300") << "the count-up ends on the time bonus";
 }
 
+TEST(Victory, TheLastCampaignLevelEndsWithoutANextLevelButton) {
+    VictoryFixture f;
+    Store::SetInt("level_name", 59);
+    f.Win(59);
+    f.w.StepSeconds(10.0);
+    FormAllButon& bar = *f.c->formAllButon;
+    EXPECT_TRUE(f.Shown(bar.HomeBtn));
+    EXPECT_FALSE(f.Shown(bar.nextLevelCampaign));
+}
+
 TEST(Victory, LevelsOneThreeAndEveryFourthWaitLongerAndCountTheirQuest) {
     for (int m : {0, 1, 2, 3, 4, 7, 11, 59}) {
         VictoryFixture f;

@@ -1,0 +1,5 @@
+#include "progression/CheckOffer.h"
+
+void CheckOffer::TrungGian1() { ++defeatChecks; }
+
+void CheckOffer::CallDonate() { ++victoryChecks; }

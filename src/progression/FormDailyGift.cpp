@@ -1,0 +1,3 @@
+#include "progression/FormDailyGift.h"
+
+void FormDailyGift::Set_gold_daily() { Open(); }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "screens/FormBase.h"
+
+// The fighters screen. So far its background, shown on the way home from a skin test flight.
+class FormFighter : public platform::Behaviour<FormFighter, FormBase> {
+public:
+    platform::Ref<platform::GameObject> BackGroundFighter;
+};

@@ -1,0 +1,93 @@
+#include "scene/EndScene.h"
+
+#include <functional>
+#include <string>
+
+#include "battle/Done_GameController.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "progression/CheckOffer.h"
+#include "progression/ControlSkin.h"
+#include "progression/FormDailyGift.h"
+#include "progression/FormFighter.h"
+#include "progression/watchtoEarnCoins.h"
+#include "screens/FormAllButon.h"
+#include "screens/FormCampaign.h"
+#include "screens/FormMenuHome.h"
+#include "screens/FormRate5Star.h"
+#include "screens/TutorialUpgradeFighter1.h"
+#include "screens/UIcontroler.h"
+
+using namespace platform;
+
+namespace scene {
+namespace {
+
+GameObject& Child(World& world, const std::string& name, GameObject& parent, bool active = true) {
+    GameObject& o = world.CreateObject(name, &parent.transform());
+    o.SetActive(active);
+    return o;
+}
+
+template <class Form>
+Form& MakeForm(World& world, const std::string& name, GameObject& parent) {
+    return Child(world, name, parent, false).AddComponent<Form>();
+}
+
+// A button of the end bar that calls `press` on the controller.
+void Bind(const Ref<GameObject>& button, Done_GameController& c, std::function<void(Done_GameController&)> press) {
+    Button* b = button ? button->GetComponent<Button>() : nullptr;
+    if (!b) b = button ? &button->AddComponent<Button>() : nullptr;
+    if (!b) return;
+    Ref<Done_GameController> controller(&c);
+    b->onClick.AddListener([controller, press] {
+        if (controller) press(*controller);
+    });
+}
+
+}  // namespace
+
+void EndScene::Build(World& world, Done_GameController& c, GameObject& canvas) {
+    if (FormAllButon* bar = c.formAllButon) {
+        Bind(bar->HomeBtn, c, [](Done_GameController& g) { g.HomeBtn(); });
+        Bind(bar->Replay, c, [](Done_GameController& g) { g.Before_Replay_this_level(); });
+        Bind(bar->nextLevelCampaign, c, [](Done_GameController& g) { g.Next_Level(); });
+        Bind(bar->NextLevelBoss, c, [](Done_GameController& g) { g.NextLevel_BOSS(); });
+    }
+
+    // The campaign menu: the home screen under its parent, the campaign screen and the map.
+    GameObject& menu = Child(world, "Menu", canvas);
+    c.formMenuHome = &MakeForm<FormMenuHome>(world, "FormMenuHome", menu);
+    auto& campaign = MakeForm<FormCampaign>(world, "FormCampaign", menu);
+    campaign.darkChoiceLevel = &Child(world, "darkChoiceLevel", campaign.gameObject(), false);
+    c.formCampaign = &campaign;
+    c.Campaign = &Child(world, "Campaign", menu, false);
+    c.MainCamera = &Child(world, "MainCamera", menu);
+    c.BTN_UpgradeTutorial = &Child(world, "BTN_UpgradeTutorial", menu, false);
+
+    c.formRate5Star = &MakeForm<FormRate5Star>(world, "FormRate5Star", canvas);
+
+    if (TutorialUpgradeFighter1* tutorial = c.tutorialUpgradeFighter1) {
+        GameObject& o = tutorial->gameObject();
+        tutorial->NextLevelOverlay = &Child(world, "TutorialNextLevel", o, false);
+        tutorial->ReplayOverlay = &Child(world, "TutorialReplay", o, false);
+        tutorial->UpgradeOverlay = &Child(world, "TutorialUpgrade", o, false);
+    }
+
+    if (UIcontroler* ui = c.UIcontrol) {
+        auto& fighters = MakeForm<FormFighter>(world, "FormFighter", canvas);
+        fighters.BackGroundFighter = &Child(world, "BackGroundFighter", fighters.gameObject(), false);
+        ui->formFighter = &fighters;
+        ui->formDailyGift = &MakeForm<FormDailyGift>(world, "FormDailyGift", canvas);
+    }
+
+    c.checkOffer = &Child(world, "CheckOffer", canvas).AddComponent<CheckOffer>();
+    if (watchtoEarnCoins* tunables = c.watchToEarnCoin) {
+        tunables->SaleFighterPanel = &Child(world, "SaleFighterPanel", canvas, false);
+        if (auto* skins = tunables->gameObject().GetComponent<ControlSkin>())
+            skins->ShopBTN = &Child(world, "ShopBTN", menu);
+    }
+}
+
+}  // namespace scene

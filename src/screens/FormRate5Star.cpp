@@ -1,0 +1,1 @@
+#include "screens/FormRate5Star.h"
