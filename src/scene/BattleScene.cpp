@@ -1,4 +1,5 @@
 #include "scene/BattleScene.h"
+#include "scene/SceneParts.h"
 #include "scene/ContactScene.h"
 #include "scene/EndScene.h"
 #include "scene/ResultScene.h"
@@ -95,25 +96,6 @@ std::shared_ptr<const SkeletonData> FighterSkeleton(int fighter) {
     return data;
 }
 
-GameObject& Child(World& world, const std::string& name, GameObject& parent, bool active = true) {
-    GameObject& o = world.CreateObject(name, &parent.transform());
-    o.SetActive(active);
-    return o;
-}
-
-Ref<Text> Label(World& world, const std::string& name, GameObject& parent) {
-    return &Child(world, name, parent).AddComponent<Text>();
-}
-
-Ref<AudioSource> Sound(World& world, const std::string& name, GameObject& parent) {
-    return &Child(world, name, parent).AddComponent<AudioSource>(name);
-}
-
-template <class Form>
-Form& MakeForm(World& world, const std::string& name, GameObject& canvas) {
-    GameObject& o = Child(world, name, canvas, false);
-    return o.AddComponent<Form>();
-}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "scene/ContactScene.h"
+#include "scene/SceneParts.h"
 
 #include <string>
 
@@ -32,18 +33,6 @@ constexpr int kEnemies = 60;
 constexpr int kEffects = 30;
 constexpr int kPickups = 6;
 constexpr int kCoins = 20;
-
-GameObject& Node(World& world, const std::string& name, Transform* parent, bool active = true) {
-    GameObject& o = world.CreateObject(name, parent);
-    o.SetActive(active);
-    return o;
-}
-
-void Pool(GameObject& prefab, int size) {
-    ObjectPool& pool = ObjectPool::instance();
-    pool.startupPools.push_back({size, &prefab});
-    if (pool.startupPoolsCreated) ObjectPool::CreatePool(&prefab, size);
-}
 
 CircleCollider2D& Trigger(GameObject& o, float radius) {
     auto& circle = o.AddComponent<CircleCollider2D>();

@@ -1,4 +1,5 @@
 #include "scene/EndScene.h"
+#include "scene/SceneParts.h"
 
 #include <functional>
 #include <string>
@@ -23,17 +24,6 @@ using namespace platform;
 
 namespace scene {
 namespace {
-
-GameObject& Child(World& world, const std::string& name, GameObject& parent, bool active = true) {
-    GameObject& o = world.CreateObject(name, &parent.transform());
-    o.SetActive(active);
-    return o;
-}
-
-template <class Form>
-Form& MakeForm(World& world, const std::string& name, GameObject& parent) {
-    return Child(world, name, parent, false).AddComponent<Form>();
-}
 
 // A button of the end bar that calls `press` on the controller.
 void Bind(const Ref<GameObject>& button, Done_GameController& c, std::function<void(Done_GameController&)> press) {

@@ -1,4 +1,5 @@
 #include "scene/ResultScene.h"
+#include "scene/SceneParts.h"
 
 #include <string>
 #include <utility>
@@ -33,21 +34,6 @@ using namespace platform;
 
 namespace scene {
 namespace {
-
-GameObject& Child(World& world, const std::string& name, GameObject& parent, bool active = true) {
-    GameObject& o = world.CreateObject(name, &parent.transform());
-    o.SetActive(active);
-    return o;
-}
-
-Ref<Text> Label(World& world, const std::string& name, GameObject& parent) {
-    return &Child(world, name, parent).AddComponent<Text>();
-}
-
-template <class Form>
-Form& MakeForm(World& world, const std::string& name, GameObject& canvas) {
-    return Child(world, name, canvas, false).AddComponent<Form>();
-}
 
 // An anchor of the end buttons, in world units across the bottom of the result screens.
 Ref<Transform> Anchor(World& world, const std::string& name, GameObject& parent, float x, float y) {

@@ -1,4 +1,5 @@
 #include "scene/ShipScene.h"
+#include "scene/SceneParts.h"
 
 #include <string>
 
@@ -23,12 +24,6 @@ namespace {
 constexpr float kViewHalfHeight = 5.0f;
 // How far in from the screen's side edges and the top the buttons' centres sit.
 constexpr float kButtonInset = 0.55f;
-
-GameObject& Node(World& world, const std::string& name, Transform& parent, bool active = true) {
-    GameObject& o = world.CreateObject(name, &parent);
-    o.SetActive(active);
-    return o;
-}
 
 GameObject& Picture(World& world, const std::string& name, Transform& parent, const Vector3& at,
                     bool active) {

@@ -1,4 +1,5 @@
 #include "scene/WaveFlowScene.h"
+#include "scene/SceneParts.h"
 
 #include <string>
 
@@ -21,11 +22,6 @@ namespace {
 // The bomb's flight to the blast; the copy goes once it is over.
 constexpr float kBombFlightSeconds = 2.0f;
 
-GameObject& Node(World& world, const std::string& name, Transform* parent, bool active = true) {
-    GameObject& o = world.CreateObject(name, parent);
-    o.SetActive(active);
-    return o;
-}
 
 }  // namespace
 

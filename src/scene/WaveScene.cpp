@@ -1,4 +1,5 @@
 #include "scene/WaveScene.h"
+#include "scene/SceneParts.h"
 
 #include <array>
 #include <memory>
@@ -75,18 +76,6 @@ const char* const kColours[] = {"red", "blue", "green", "yellow", "purple", "ora
 constexpr int kColourCount = 8;
 const char* const kExplosions[] = {"explosion orange", "explosion blue", "explosion green", "explosion purple"};
 constexpr int kExplosionCount = 4;
-
-GameObject& Node(World& world, const std::string& name, Transform* parent, bool active = true) {
-    GameObject& o = world.CreateObject(name, parent);
-    o.SetActive(active);
-    return o;
-}
-
-void Pool(GameObject& prefab, int size) {
-    ObjectPool& pool = ObjectPool::instance();
-    pool.startupPools.push_back({size, &prefab});
-    if (pool.startupPoolsCreated) ObjectPool::CreatePool(&prefab, size);
-}
 
 std::shared_ptr<const SkeletonData> Chicken(const std::string& colour) {
     auto data = std::make_shared<SkeletonData>();
