@@ -96,7 +96,6 @@ std::shared_ptr<const SkeletonData> FighterSkeleton(int fighter) {
     return data;
 }
 
-
 }  // namespace
 
 Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {

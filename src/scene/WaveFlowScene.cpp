@@ -22,7 +22,6 @@ namespace {
 // The bomb's flight to the blast; the copy goes once it is over.
 constexpr float kBombFlightSeconds = 2.0f;
 
-
 }  // namespace
 
 void WaveFlowScene::Build(World& world, Done_GameController& c) {
