@@ -496,6 +496,8 @@ bool PopupPaper::SetNameBoss() {
         if (!t) return false;
         Put(NameBoss, i, *t);
     }
+    // The last mini-boss came after the first tables; older tables simply leave it unnamed.
+    if (auto last = Language.find("NameBoss31"); last != Language.end()) Put(NameBoss, 31, last->second);
     return true;
 }
 
