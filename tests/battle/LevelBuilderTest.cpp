@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "BattleFixture.h"
 #include "battle/EnemyLevel1_2.h"
@@ -131,6 +132,95 @@ TEST(LevelBuilder, TunesFormationKindNineAtTheFirstLevel) {
     EXPECT_FLOAT_EQ(f.c->hesoBoom, 1.5f);
     EXPECT_FLOAT_EQ(f.c->heSoDuoi, 1.0f);
     EXPECT_FLOAT_EQ(e->findAndKill.waitForFly, 1.14f);
+}
+
+TEST(LevelBuilder, TunesDropChancesSpikesAndHealthByLevelBand) {
+    struct Drops {
+        int m;
+        float drop, special;  // special -1: the controller's xSBP
+    };
+    for (const Drops& k : {Drops{0, 90, 90}, Drops{3, 60, 50}, Drops{5, 48, -1}, Drops{20, 40, -1}, Drops{21, 40, -1}}) {
+        BuilderFixture f;
+        f.c->xSBP = 33;
+        auto& L = f.Level(k.m, 1);
+        auto e = f.AddBasic(L, k.m, 0);
+        f.c->SinhWave(*f.table);
+        EXPECT_FLOAT_EQ(e->xacSuatRaQua, k.drop) << k.m;
+        EXPECT_FLOAT_EQ(e->xacSuatRaBP, k.special < 0 ? 33.0f : k.special) << k.m;
+    }
+    {
+        BuilderFixture f;
+        auto& L = f.Level(40, 1);
+        std::vector<std::shared_ptr<EnemyEntry>> entries;
+        for (int i = 0; i < 13; ++i) {
+            entries.push_back(f.AddBasic(L, 40, 0));
+            entries.back()->soluonggai = 3;
+        }
+        f.c->SinhWave(*f.table);
+        EXPECT_EQ(entries[0]->soluonggai, 6);
+        EXPECT_EQ(entries[4]->soluonggai, 8);
+        EXPECT_EQ(entries[9]->soluonggai, 10);
+        EXPECT_EQ(entries[12]->soluonggai, 3) << "from the eleventh entry on the table's value stays";
+    }
+    {
+        BuilderFixture f;
+        auto& L = f.Level(20, 1);
+        auto egg = f.AddBasic(L, 20, 0);
+        egg->istrung = true;
+        auto plain = f.AddBasic(L, 20, 0);
+        f.c->SinhWave(*f.table);
+        EXPECT_EQ(egg->health, 43);
+        EXPECT_EQ(plain->health, 66);
+    }
+}
+
+TEST(LevelBuilder, DiveTimingFollowsTheFormationsEnemyCount) {
+    struct Case {
+        int members;
+        float n;
+    };
+    for (const Case& k : {Case{21, 0.95f}, Case{22, 1.0f}, Case{31, 1.0f}, Case{32, 1.1f}}) {
+        BuilderFixture f;
+        f.table->countenemy[7].moinhom = {k.members};
+        auto& L = f.Level(5, 1);
+        auto e = f.AddBasic(L, 5, 0, 7);
+        e->findAndKill.typeOfFindPlayer = 1;
+        f.c->SinhWave(*f.table);
+        EXPECT_FLOAT_EQ(f.c->HesoSoluongEnemy, k.n) << k.members;
+        EXPECT_NEAR(e->findAndKill.waitForFly, k.n * 1.85f, 1e-5) << k.members;
+        EXPECT_NEAR(e->findAndKill.timespace, k.n * 2.75f, 1e-5) << k.members;
+    }
+}
+
+TEST(LevelBuilder, TunesMeteoritesFromTheFifthLevelOn) {
+    {
+        BuilderFixture f;
+        auto& L = f.Level(3, 1);
+        auto rock = f.AddMeteorite(L, 3, 0);
+        rock->health = 7;
+        rock->timeOnturn = 5;
+        f.c->SinhWave(*f.table);
+        EXPECT_EQ(rock->health, 7) << "levels 1 to 4 keep their meteorites";
+        EXPECT_FLOAT_EQ(rock->timeOnturn, 20);
+    }
+    BuilderFixture f;
+    f.c->xSBP = 33;
+    auto& L = f.Level(10, 7);
+    auto egg = f.AddMeteorite(L, 10, 0);
+    egg->isRock = false;
+    auto fifth = f.AddMeteorite(L, 10, 5);
+    auto sixth = f.AddMeteorite(L, 10, 6);
+    f.c->SinhWave(*f.table);
+    const float h = Done_GameController::heSoTiLeManHinh;
+    EXPECT_NEAR(fifth->fireRate, (0.6f - 0.007f * (5.0f + 0.9f * 5.0f)) * 0.44f * h / 0.9f, 1e-5);
+    EXPECT_NEAR(sixth->fireRate, (0.6f - 0.007f * (5.0f + 6.0f)) * 0.44f * h / 0.9f, 1e-5);
+    EXPECT_FLOAT_EQ(sixth->kmin, 0.45f);
+    EXPECT_EQ(egg->health, 80);
+    EXPECT_TRUE(egg->veloboom.israndom);
+    EXPECT_NEAR(egg->veloboom.fireRate, -0.1f, 1e-5);
+    EXPECT_EQ(egg->veloboom.max, 6);
+    EXPECT_FLOAT_EQ(egg->xacSuatRaQua, 60);
+    EXPECT_FLOAT_EQ(egg->xacSuatRaBP, 33);
 }
 
 TEST(LevelBuilder, BossDifficultyByMode) {
