@@ -98,8 +98,8 @@ void EnemyLevel1_2::IfBuyPlane() {
 }
 
 void EnemyLevel1_2::Xacsuatraqua(const std::array<float, 9>& qua) {
-    if (xaxsuat_raqua) *xaxsuat_raqua = qua;
-    else xaxsuat_raqua = std::make_shared<std::array<float, 9>>(qua);
+    // A fresh array: the one held may be the level entry's own.
+    xaxsuat_raqua = std::make_shared<std::array<float, 9>>(qua);
     Bmacdinh = qua[8];
     Pmacdinh = qua[7];
 }
