@@ -28,7 +28,7 @@ int Placed(const Done_GameController& c) {
 // A new player's first battle in the authored scene: the level starts without the shop, its
 // first wave waits for the first touch, then its title, spawner and enemies come on time, and
 // clearing it brings the second wave.
-TEST(FirstLevel, ANewPlayersFirstWaveComesAfterTheFirstTouch) {
+TEST(LevelPlay, ANewPlayersFirstWaveComesAfterTheFirstTouch) {
     TestWorld tw;
     tw->SetSceneBuilder(scene::BuildScene);
     tw->LoadScene(scene::kMainScene);
@@ -73,4 +73,38 @@ TEST(FirstLevel, ANewPlayersFirstWaveComesAfterTheFirstTouch) {
     tw.StepSeconds(1.5);
     EXPECT_EQ(c.soHieuWave, 2);
     for (const auto& line : tw.log()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+}
+
+// Every wave of a level cleared as it comes, enemies, meteorites and boss alike: the level is
+// won, moves the frontier and pays.
+TEST(LevelPlay, ClearingEveryWaveWinsTheLevel) {
+    for (int level : {1, 6}) {
+        TestWorld tw;
+        tw->SetSceneBuilder(scene::BuildScene);
+        tw->LoadScene(scene::kMainScene);
+        tw.StepSeconds(1.0);
+        Done_GameController& c = *Done_GameController::Current;
+        Store::SetInt("Touch", 2);
+        Store::SetInt("level_name", level - 1);
+        c.Default_State();
+        c.luachontenman(level);
+        if (!c.Lv) c.Khoidong();  // from the pre-level shop's start button
+        ASSERT_TRUE(c.Lv) << level;
+        const int waves = c.Lv->transform().childCount();
+        double t = 0.0;
+        while (c.state_Idle_Win_Lost != 1 && t < 600.0) {
+            for (const auto& group : c.groupenemy)
+                for (int i = group->transform().childCount() - 1; i >= 0; --i)
+                    if (auto* e = group->transform().GetChild(i)->gameObject().GetComponent<Done_DestroyByContact>())
+                        if (e->gameObject().activeInHierarchy()) e->Vacham(1.0e9f);
+            tw.StepSeconds(0.25);
+            t += 0.25;
+        }
+        ASSERT_EQ(c.state_Idle_Win_Lost, 1) << "level " << level << " wave " << c.soHieuWave << " of " << waves;
+        EXPECT_EQ(c.soHieuWave, waves) << level;
+        tw.StepSeconds(10.0);
+        EXPECT_EQ(Store::GetInt("level_name"), level);
+        EXPECT_GT(Store::GetInt("gold"), 0) << level;
+        for (const auto& line : tw.log()) EXPECT_NE(line.level, LogLevel::Error) << level << ": " << line.text;
+    }
 }
