@@ -10,9 +10,20 @@
 namespace testing_support {
 
 LoopbackServer::LoopbackServer() {
-    server_.set_logger([this](const httplib::Request& req, const httplib::Response&) {
+    // The record is written after the response went out, so a client can hold its answer before
+    // the server has noted the request: count requests from their start and let readers wait.
+    server_.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
         std::lock_guard lock(mutex_);
-        received_.push_back({req.method, req.path, req.target, req.headers, req.body});
+        ++unrecorded_;
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    server_.set_logger([this](const httplib::Request& req, const httplib::Response&) {
+        {
+            std::lock_guard lock(mutex_);
+            received_.push_back({req.method, req.path, req.target, req.headers, req.body});
+            if (unrecorded_ > 0) --unrecorded_;
+        }
+        recorded_.notify_all();
     });
     // One request per connection, so that stopping never waits for an idle keep-alive.
     server_.set_keep_alive_max_count(1);
@@ -30,7 +41,8 @@ LoopbackServer::~LoopbackServer() {
 std::string LoopbackServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 std::vector<LoopbackServer::Received> LoopbackServer::received() const {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    recorded_.wait_for(lock, std::chrono::seconds(5), [this] { return unrecorded_ == 0; });
     return received_;
 }
 

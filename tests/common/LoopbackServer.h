@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -41,7 +42,9 @@ private:
     std::thread thread_;
     int port_ = 0;
     mutable std::mutex mutex_;
+    mutable std::condition_variable recorded_;
     std::vector<Received> received_;
+    int unrecorded_ = 0;  // requests begun but not recorded yet
 };
 
 }  // namespace testing_support
