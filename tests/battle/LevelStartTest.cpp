@@ -17,6 +17,7 @@
 #include "screens/FormParameterCampaign.h"
 #include "screens/FormSaveMe.h"
 #include "screens/FormTilleCoinAndGem.h"
+#include "screens/SystemEffectVip.h"
 #include "screens/TutorialUpgrade.h"
 #include "screens/UIcontroler.h"
 
@@ -119,6 +120,19 @@ TEST(LevelStart, RespawnTakesTwoSecondsThenShieldsTheCurrentFighter) {
     EXPECT_EQ(f.c->solandunghoisinh2, 2);
     f.w.StepSeconds(5.1);
     EXPECT_FALSE(f.Shielded());
+}
+
+TEST(LevelStart, VipBannerComesWithTheShieldOnlyAboveVipThree) {
+    for (int vip : {3, 4}) {
+        StartFixture f;
+        Store::SetInt("currentVip", vip);
+        f.c->mang = 3;
+        f.Start(TypePlay::campaign, 2);
+        f.w.StepSeconds(5.85);
+        EXPECT_EQ(f.c->effectSystem->playing, -1) << vip << ": not during the entrance";
+        f.w.StepSeconds(0.25);
+        EXPECT_EQ(f.c->effectSystem->playing, vip > 3 ? 1 : -1) << vip;
+    }
 }
 
 TEST(LevelStart, LostShipsBulletLevelFollowsTheMode) {
