@@ -9,6 +9,7 @@
 #include "battle/taothienthach.h"
 #include "enemies/BOSS.h"
 #include "enemies/Canhbao.h"
+#include "enemies/FormationKind.h"
 #include "enemies/Type_Of_Wave.h"
 #include "leveldata/ImportXML.h"
 #include "leveldata/ImportXMLParent.h"
@@ -221,6 +222,78 @@ TEST(LevelBuilder, TunesMeteoritesFromTheFifthLevelOn) {
     EXPECT_EQ(egg->veloboom.max, 6);
     EXPECT_FLOAT_EQ(egg->xacSuatRaQua, 60);
     EXPECT_FLOAT_EQ(egg->xacSuatRaBP, 33);
+}
+
+TEST(LevelBuilder, ScalesHandWrittenEntriesByThePresetAndTimesTheirFormations) {
+    struct Case {
+        int m;
+        bool randomCopied;  // the plain-fire switch is copied on levels 2 and 3 only
+        float eggSpeed;     // the egg-bullet speed is cut from level 42 on
+    };
+    for (const Case& k : {Case{1, true, -4.0f}, Case{41, false, -3.2f}}) {
+        SCOPED_TRACE(k.m);
+        BuilderFixture f;
+        f.c->difficulty = 1;
+        EachDifficulty& p = Level_Of_Difficulty::Curent->eachDifficulty[1];
+        p.difficultyBasic = {2, 3, 0.5f, 4, 1.5f, 2.5f, 2, 1.5f, 2, 3, 0.25f, 0.75f, 1.25f};
+        p.difficultyMeteorite = {2, 0.5f, 3, 2, 4, 1.5f, 2, 3, 2};
+        AddFormationKind(*f.table->typeMoveEnemy[31], 31);
+        AddFormationKind(*f.table->typeMoveEnemy[5], 5);
+        auto& L = f.Level(k.m, 1);
+        auto e = f.AddBasic(L, k.m, 0, 31);
+        e->isWriteByInspector = true;
+        e->health = 50;
+        e->soluonggai = 3;
+        e->mutibullet.wayNum = 2;
+        e->veloboom = {-2, true, false, 4, 5, 8, 2, false, 0};
+        e->typeOption = 1;
+        auto carried = f.AddBasic(L, k.m, 0, 5);
+        carried->isWriteByInspector = true;
+        carried->typeOption = 7;  // no run time of its own
+        auto egg = f.AddMeteorite(L, k.m, 0);
+        egg->isWriteByInspector = true;
+        egg->isRock = false;
+        egg->istrung = true;
+        egg->health = 10;
+        egg->healthOfEgg = 4;
+        egg->kmin = 0.2f;
+        egg->typeElectric = 1;
+        egg->veloboom = {-2, true, true, 1, 2, 0, 0, false, 0};
+        f.c->SinhWave(*f.table);
+
+        Transform& wave = *f.c->Lv->transform().GetChild(0);
+        ASSERT_EQ(wave.childCount(), 8);
+        auto& s = *wave.GetChild(1)->gameObject().GetComponent<EnemyLevel1_2>();
+        EXPECT_EQ(s.health, 70) << "kinds 31 and 32 take 0.7 of the health";
+        EXPECT_EQ(s.score, static_cast<int>((100 + 10 * k.m) * 1.5f));
+        EXPECT_EQ(e->score, s.score);
+        EXPECT_EQ(s.soluongGai, 6);
+        EXPECT_EQ(s.wayNum, 6);
+        EXPECT_FLOAT_EQ(s.min, 8);
+        EXPECT_FLOAT_EQ(s.max, 15);
+        EXPECT_FLOAT_EQ(s.delay, 2);
+        EXPECT_FLOAT_EQ(s.firerate, 1.5f);
+        EXPECT_FLOAT_EQ(s.speed, -2.5f);
+        EXPECT_EQ(s.israndom, k.randomCopied);
+        EXPECT_FLOAT_EQ(e->veloboom.min, 4) << "a hand-written entry keeps its own values";
+
+        const float run = 8 - 0.1f * k.m;
+        EXPECT_FLOAT_EQ(e->timeRun, run);
+        EXPECT_FLOAT_EQ(wave.GetChild(2)->gameObject().GetComponent<LV1_W1_ALL>()->timerun, run);
+        EXPECT_FLOAT_EQ(carried->timeRun, 0);
+        EXPECT_FLOAT_EQ(wave.GetChild(5)->gameObject().GetComponent<LV1_W1_ALL>()->timerun, run)
+            << "an option without a run time takes the previous entry's";
+
+        auto& rocks = *wave.GetChild(7)->gameObject().GetComponent<taothienthach>();
+        EXPECT_EQ(rocks.health_of_rock, 8);
+        EXPECT_EQ(rocks.HealthOfEgg, 20);
+        EXPECT_FLOAT_EQ(rocks.delay, 10);
+        EXPECT_FLOAT_EQ(rocks.kmin, 0.4f);
+        EXPECT_FLOAT_EQ(rocks.min, 2);
+        EXPECT_FLOAT_EQ(rocks.max, 6);
+        EXPECT_FLOAT_EQ(rocks.speed, k.eggSpeed);
+        EXPECT_FALSE(rocks.israndom || rocks.isall) << "lightning egg waves fire no plain shots";
+    }
 }
 
 TEST(LevelBuilder, BossDifficultyByMode) {
