@@ -96,14 +96,17 @@ void Done_GameController::HackDestroy() {
     GameObject* slot = SpawnerSlot(container);
     if (auto* rocks = slot ? slot->GetComponent<taothienthach>() : nullptr) {
         rocks->delay = 1.0f;
-    } else {
-        // The running level's own tree stays out: the hand-over below walks it.
-        ObjectPool::RecycleAllBut(Lv ? &Lv->transform() : nullptr);
-        if (auto* spawner = slot ? slot->GetComponent<EnemyLevel1_2>() : nullptr) spawner->ChangedParent();
-        else Log::Warning("Battle controller: wave ", soHieuWave, " has no wave spawner to end");
+        cheat = 0;
+        Game_state = true;
+        return;
     }
+    // The running level's own tree stays out: the hand-over below walks it.
+    ObjectPool::RecycleAllBut(Lv ? &Lv->transform() : nullptr);
     cheat = 0;
+    // Running again before the hand-over: skipping the last wave wins, and a win stops the fight.
     Game_state = true;
+    if (auto* spawner = slot ? slot->GetComponent<EnemyLevel1_2>() : nullptr) spawner->ChangedParent();
+    else Log::Warning("Battle controller: wave ", soHieuWave, " has no wave spawner to end");
 }
 
 void Done_GameController::HackWinNextLv() { hienthiVictory(); }

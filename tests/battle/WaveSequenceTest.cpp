@@ -237,6 +237,24 @@ TEST(WaveSequence, HackDestroyClearsTheWaveOnEverySecondCallAndKeepsTheLevel) {
     EXPECT_TRUE(f.Container(1).activeSelf());
 }
 
+TEST(WaveSequence, HackDestroyOnTheLastWaveWinsAndLeavesTheFightStopped) {
+    for (TypePlay mode : {TypePlay::campaign, TypePlay::boss}) {
+        WaveFixture f;
+        f.StartFight();
+        f.c->typePlay = mode;
+        const int waves = mode == TypePlay::boss ? 2 : 1;
+        f.Level(waves);
+        f.Place(0);
+        f.c->soHieuWave = 1;
+        f.c->HackDestroy();
+        f.c->HackDestroy();
+        EXPECT_TRUE(Won(f)) << static_cast<int>(mode);
+        EXPECT_FALSE(f.c->Game_state) << static_cast<int>(mode);
+        EXPECT_FALSE(f.Container(0).activeSelf()) << static_cast<int>(mode);
+        EXPECT_EQ(f.c->cheat, 0);
+    }
+}
+
 TEST(WaveSequence, DeveloperPanelButtonsClearTheWaveAndWinTheLevel) {
     if constexpr (!DeveloperSwitch::enabled()) GTEST_SKIP() << "developer builds only";
     WaveFixture f;
