@@ -11,6 +11,7 @@
 #include "screens/FormInGame.h"
 #include "screens/FormRate5Star.h"
 #include "screens/FormTilleCoinAndGem.h"
+#include "screens/TutorialUpgrade.h"
 #include "screens/TutorialUpgradeFighter1.h"
 #include "services/Dorv_Interface.h"
 
@@ -107,11 +108,16 @@ TEST(AfterLevelPrompt, DefeatWithoutTheUpgradeTutorialStartsItOutsideEndlessAndA
         f.PushDue();
         f.c->typePlay = k.mode;
         f.c->state_Idle_Win_Lost = 2;
+        f.c->tutorialUpgradeScript->TypeOfBtn = -1;
         f.c->Show_Prioritize_rate_push_offer();
         EXPECT_EQ(f.c->isTutorial, k.tutorial);
         // No other prompt follows, in endless mode none at all.
         EXPECT_EQ(f.services().pushShown, 0);
         EXPECT_EQ(f.offers().defeatChecks, 0);
+        // A second later the panel points at the boss upgrade button in boss mode, else at the campaign one.
+        f.w.StepSeconds(1.1);
+        EXPECT_EQ(f.c->tutorialUpgradePanel->activeSelf(), k.tutorial);
+        EXPECT_EQ(f.c->tutorialUpgradeScript->TypeOfBtn, !k.tutorial ? -1 : k.mode == TypePlay::boss ? 1 : 0);
 
         // The end buttons then ask for no interstitial while the tutorial runs.
         f.tunables().ShowAdsBefore = 0;
