@@ -156,7 +156,8 @@ int Done_GameController::BossDifficulty(int m, int idBoss) const {
 }
 
 void Done_GameController::FinishBuild(bool levelTexts, bool bossGrid) {
-    if (ParentWave[0]) ParentWave[0]->SetActive(true);
+    // A level without waves has no first container; the slot may still name an earlier level's.
+    if (ParentWave[0] && Lv && ParentWave[0]->transform().parent() == &Lv->transform()) ParentWave[0]->SetActive(true);
     if (formParameterCampaign) {
         formParameterCampaign->Open();
         const Ref<GameObject>& grid = bossGrid ? formParameterCampaign->gridBoss : formParameterCampaign->gridCampaign;

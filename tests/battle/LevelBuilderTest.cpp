@@ -11,6 +11,7 @@
 #include "enemies/Canhbao.h"
 #include "enemies/FormationKind.h"
 #include "enemies/Type_Of_Wave.h"
+#include "foundation/ObjectPool.h"
 #include "leveldata/ImportXML.h"
 #include "leveldata/ImportXMLParent.h"
 #include "leveldata/ImportXMLTest.h"
@@ -121,6 +122,21 @@ TEST(LevelBuilder, BuildsTitleSpawnerAndFormationPerEntryAndWakesOnlyTheFirstCon
     EXPECT_FLOAT_EQ(enemy->xacSuatRaQua, 90);
     EXPECT_FLOAT_EQ(enemy->xacSuatRaBP, 90);
     EXPECT_EQ(rocks->xaxsuat_raqua.get(), &L.meteorite[0]->mypresent);
+}
+
+TEST(LevelBuilder, ALevelWithoutWavesWakesNoEarlierLevelsContainer) {
+    BuilderFixture f;
+    ObjectPool::CreatePool(f.table->parentLV.get(), 1);
+    ObjectPool::CreatePool(f.table->parentWave.get(), 2);
+    f.AddBasic(f.Level(0, 2), 0, 0);
+    f.c->SinhWave(*f.table);
+    Ref<GameObject> earlier = f.c->ParentWave[0];
+    f.c->Disable_levelmap();
+    ASSERT_FALSE(earlier->activeSelf());
+
+    f.Level(1, 0);
+    f.c->SinhWave(*f.table);
+    EXPECT_FALSE(earlier->activeSelf());
 }
 
 TEST(LevelBuilder, TunesFormationKindNineAtTheFirstLevel) {
