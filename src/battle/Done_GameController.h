@@ -474,6 +474,9 @@ private:
     bool SpawnLevel(platform::GameObject* parentLV, platform::GameObject* parentWave, int waves);
     platform::GameObject* SpawnChild(platform::GameObject* prefab, int w, const char* what);
     platform::GameObject* SpawnTitle(platform::GameObject* prefab, int w);
+    // A spawned child's component `T`; null, with the data error logged, when it has none.
+    template <class T>
+    T* SpawnPart(platform::GameObject* prefab, int w, const char* what, const char* component);
     void FinishBuild(bool levelTexts, bool bossGrid);
     // A title of the endless or test levels: the entry's own name, or the level's wave text.
     void ReaderTitle(platform::GameObject* prefab, int w, int W, int id, const std::string& name, bool endless);

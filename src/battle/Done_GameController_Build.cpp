@@ -103,6 +103,14 @@ GameObject* Done_GameController::SpawnChild(GameObject* prefab, int w, const cha
     return ObjectPool::Spawn(prefab, &ParentWave[w]->transform(), true);
 }
 
+template <class T>
+T* Done_GameController::SpawnPart(GameObject* prefab, int w, const char* what, const char* component) {
+    GameObject* o = SpawnChild(prefab, w, what);
+    T* part = o ? o->GetComponent<T>() : nullptr;
+    if (o && !part) Log::Error(kWho, "the ", what, " of wave ", w + 1, " has no ", component, "; the entry is skipped");
+    return part;
+}
+
 GameObject* Done_GameController::SpawnTitle(GameObject* prefab, int w) {
     GameObject* title = SpawnChild(prefab, w, "title");
     if (title) title->transform().SetLocalPosition(Vector3(0, 200, 0));
@@ -199,12 +207,8 @@ void Done_GameController::SinhWave(ImportXML& T) {
             if (canhbao) canhbao->sohieu = e.TypeOfWave;
             if (Text* label = LabelOf(title)) SetName(*label, m, w, W);
             if (title) SetSound(*title, m, w, W);
-            GameObject* spawnerObject = SpawnChild(T.Taoga.get(), w, "spawner");
-            auto* s = spawnerObject ? spawnerObject->GetComponent<EnemyLevel1_2>() : nullptr;
-            if (!s) {
-                Log::Error(kWho, "the spawner of level ", m + 1, " wave ", w + 1, " has no wave spawner");
-                continue;
-            }
+            auto* s = SpawnPart<EnemyLevel1_2>(T.Taoga.get(), w, "spawner", "wave spawner");
+            if (!s) continue;
             s->sothutuWave = w + 1;
             s->Done = T.chickenDone && !T.chickenDone->empty() ? (*T.chickenDone)[0] : Ref<Done_DestroyByContact>();
             s->IsBossOnSpaw = false;
@@ -260,12 +264,8 @@ void Done_GameController::SinhWave(ImportXML& T) {
             GameObject* title = SpawnTitle(T.Title.get(), w);
             if (title) SetSound(*title, m, w, W);
             if (Text* label = LabelOf(title)) SetName(*label, m, w, W);
-            GameObject* spawnerObject = SpawnChild(T.TaoThienthach.get(), w, "meteorite spawner");
-            auto* s = spawnerObject ? spawnerObject->GetComponent<taothienthach>() : nullptr;
-            if (!s) {
-                Log::Error(kWho, "the meteorite spawner of level ", m + 1, " wave ", w + 1, " is missing");
-                continue;
-            }
+            auto* s = SpawnPart<taothienthach>(T.TaoThienthach.get(), w, "meteorite spawner", "meteorite shower");
+            if (!s) continue;
             s->sothutuWave = w + 1;
             s->isRock = e.isRock;
             e.timeOnturn = 20;
@@ -311,12 +311,8 @@ void Done_GameController::SinhWave(ImportXML& T) {
             }
             GameObject* title = SpawnTitle(T.Title.get(), w);
             if (title) SetSound(*title, m, w, W);
-            GameObject* spawnerObject = SpawnChild(T.Taoga.get(), w, "spawner");
-            auto* s = spawnerObject ? spawnerObject->GetComponent<EnemyLevel1_2>() : nullptr;
-            if (!s) {
-                Log::Error(kWho, "the boss spawner of level ", m + 1, " wave ", w + 1, " has no wave spawner");
-                continue;
-            }
+            auto* s = SpawnPart<EnemyLevel1_2>(T.Taoga.get(), w, "spawner", "wave spawner");
+            if (!s) continue;
             s->sothutuWave = w + 1;
             s->scale = heSoTiLeManHinh;
             s->score = 100 + 10 * m;
@@ -416,12 +412,8 @@ void Done_GameController::BuildFromReader(LevelXmlReader& T, InfoLevel& L, int W
             }
             ReaderTitle(T.Title.get(), w, W, e.ID, e.Name, endless);
             if (canhbao) canhbao->sohieu = endless ? e.TypeOfWave : m + 1;
-            GameObject* spawnerObject = SpawnChild(T.Taoga.get(), w, "spawner");
-            auto* s = spawnerObject ? spawnerObject->GetComponent<EnemyLevel1_2>() : nullptr;
-            if (!s) {
-                Log::Error(kWho, "the spawner of wave ", w + 1, " has no wave spawner");
-                continue;
-            }
+            auto* s = SpawnPart<EnemyLevel1_2>(T.Taoga.get(), w, "spawner", "wave spawner");
+            if (!s) continue;
             s->sothutuWave = w + 1;
             s->Done = T.chickenDone && !T.chickenDone->empty() ? (*T.chickenDone)[0] : Ref<Done_DestroyByContact>();
             s->IsBossOnSpaw = false;
@@ -462,12 +454,8 @@ void Done_GameController::BuildFromReader(LevelXmlReader& T, InfoLevel& L, int W
             if (!ep || ep->ID != w) continue;
             auto& e = *ep;
             ReaderTitle(T.Title.get(), w, W, e.ID, e.Name, endless);
-            GameObject* spawnerObject = SpawnChild(T.TaoThienthach.get(), w, "meteorite spawner");
-            auto* s = spawnerObject ? spawnerObject->GetComponent<taothienthach>() : nullptr;
-            if (!s) {
-                Log::Error(kWho, "the meteorite spawner of wave ", w + 1, " is missing");
-                continue;
-            }
+            auto* s = SpawnPart<taothienthach>(T.TaoThienthach.get(), w, "meteorite spawner", "meteorite shower");
+            if (!s) continue;
             const float rate = endless ? 0.7f : 1.0f;
             s->sothutuWave = w + 1;
             s->isRock = e.isRock;
@@ -503,12 +491,8 @@ void Done_GameController::BuildFromReader(LevelXmlReader& T, InfoLevel& L, int W
                 continue;
             }
             ReaderTitle(T.Title.get(), w, W, e.ID, e.Name, endless);
-            GameObject* spawnerObject = SpawnChild(T.Taoga.get(), w, "spawner");
-            auto* s = spawnerObject ? spawnerObject->GetComponent<EnemyLevel1_2>() : nullptr;
-            if (!s) {
-                Log::Error(kWho, "the boss spawner of wave ", w + 1, " has no wave spawner");
-                continue;
-            }
+            auto* s = SpawnPart<EnemyLevel1_2>(T.Taoga.get(), w, "spawner", "wave spawner");
+            if (!s) continue;
             s->sothutuWave = w + 1;
             s->scale = heSoTiLeManHinh;
             if (!endless) e.score = 100 + 10 * m;

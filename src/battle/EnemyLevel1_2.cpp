@@ -5,6 +5,7 @@
 
 #include "battle/Done_DestroyByContact.h"
 #include "battle/Done_GameController.h"
+#include "battle/DropTable.h"
 #include "battle/GivePresentToIntroduce.h"
 #include "enemies/Enemyshoot1.h"
 #include "enemies/FindAndFly2.h"
@@ -19,14 +20,6 @@
 #include "screens/FormParameterCampaign.h"
 
 using namespace platform;
-
-namespace {
-
-// Weight slots of the weapon changes that need the fighter bought.
-constexpr int kFirstBoughtFighter = 3;
-constexpr int kLastBoughtFighter = 6;
-
-}  // namespace
 
 void EnemyLevel1_2::OnCreate() {
     controller = Done_GameController::Current;
@@ -77,24 +70,14 @@ void EnemyLevel1_2::OnDeactivate() {
 
 void EnemyLevel1_2::Setup() {
     IfBuyPlane();
-    auto table = std::make_shared<std::vector<float>>(11, 0.0f);
-    std::vector<float>& c = *table;
-    for (int i = 0; i < 9; ++i) c[i + 1] = c[i] + ownedWeights_[i];
-    c[10] = c[9];
-    xacxuat_congdon = std::move(table);
+    xacxuat_congdon = DropTable::Cumulative(ownedWeights_);
     if (controller) controller->UpdateRound();
 }
 
 void EnemyLevel1_2::IfBuyPlane() {
-    // Masked in a copy: the entry's weights must still offer a fighter bought later on.
-    if (xaxsuat_raqua) {
-        ownedWeights_ = *xaxsuat_raqua;
-    } else {
-        ownedWeights_.fill(0.0f);
+    if (!xaxsuat_raqua)
         Log::Warning("Wave spawner of wave ", sothutuWave, ": no drop weights; its enemies drop nothing");
-    }
-    for (int n = kFirstBoughtFighter; n <= kLastBoughtFighter; ++n)
-        ownedWeights_[n] *= static_cast<float>(Store::GetInt("damua" + std::to_string(n)));
+    ownedWeights_ = xaxsuat_raqua ? DropTable::Owned(*xaxsuat_raqua) : DropTable::Weights{};
 }
 
 void EnemyLevel1_2::Xacsuatraqua(const std::array<float, 9>& qua) {

@@ -1,9 +1,11 @@
 #include "battle/taothienthach.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/Done_DestroyByContact.h"
 #include "battle/Done_GameController.h"
+#include "battle/DropTable.h"
 #include "battle/MoveInLine.h"
 #include "enemies/Enemyshoot1.h"
 #include "foundation/ObjectPool.h"
@@ -14,7 +16,6 @@
 #include "platform/device/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "platform/store/Store.h"
 #include "platform/tween/Tweens.h"
 
 using namespace platform;
@@ -96,19 +97,14 @@ void taothienthach::OnFrame() {
 }
 
 std::array<float, 9> taothienthach::IfBuyPlane() const {
-    std::array<float, 9> w{};
-    if (xaxsuat_raqua) w = *xaxsuat_raqua;
-    else Log::Warning("taothienthach: wave ", sothutuWave, " has no drop weights; it drops nothing");
-    for (int n = 3; n <= 6; ++n) w[n] *= static_cast<float>(Store::GetInt("damua" + std::to_string(n)));
-    return w;
+    if (!xaxsuat_raqua) Log::Warning("taothienthach: wave ", sothutuWave, " has no drop weights; it drops nothing");
+    return xaxsuat_raqua ? DropTable::Owned(*xaxsuat_raqua) : DropTable::Weights{};
 }
 
 void taothienthach::Setup3() {
-    const std::array<float, 9> w = IfBuyPlane();
-    xacxuat_congdon[0] = 0.0f;
-    for (int i = 0; i < 9; ++i) xacxuat_congdon[i + 1] = xacxuat_congdon[i] + w[i];
-    xacxuat_congdon[10] = xacxuat_congdon[9];
-    dropTable_ = std::make_shared<const std::vector<float>>(xacxuat_congdon.begin(), xacxuat_congdon.end());
+    const auto table = DropTable::Cumulative(IfBuyPlane());
+    std::copy(table->begin(), table->end(), xacxuat_congdon.begin());
+    dropTable_ = table;
     if (Done_GameController* c = Controller()) c->UpdateRound();
 }
 
