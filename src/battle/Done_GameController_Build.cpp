@@ -71,6 +71,18 @@ void CopyFireSettings(Spawner& s, const Entry& e) {
     s._BetweenDelay = e.Setdanduoi._BetweenDelay;
 }
 
+// A boss formation's entrance from the table's settings of boss `id`.
+void SetEntrance(BOSS& entrance, const SharedArray<WaveBoss>& waveBoss, int id) {
+    if (!waveBoss || !InRange(*waveBoss, id)) {
+        Log::Error(kWho, "boss ", id, " has no entrance settings");
+        return;
+    }
+    const WaveBoss& settings = (*waveBoss)[id];
+    entrance.timerun1 = settings.timeRun;
+    entrance.scalebiendo = settings.ScaleBiendo;
+    entrance.y = settings.y;
+}
+
 }  // namespace
 
 bool Done_GameController::SpawnLevel(GameObject* parentLV, GameObject* parentWave, int waves) {
@@ -335,14 +347,7 @@ void Done_GameController::SinhWave(ImportXML& T) {
             GameObject* formation = SpawnChild(T.typeMoveEnemy[e.TypeOfWave].get(), w, "boss formation");
             if (auto* entrance = formation ? formation->GetComponent<BOSS>() : nullptr) {
                 s->k = {1};
-                if (T.waveBoss && InRange(*T.waveBoss, e.ID_BOSS)) {
-                    const WaveBoss& settings = (*T.waveBoss)[e.ID_BOSS];
-                    entrance->timerun1 = settings.timeRun;
-                    entrance->scalebiendo = settings.ScaleBiendo;
-                    entrance->y = settings.y;
-                } else {
-                    Log::Error(kWho, "boss ", e.ID_BOSS, " has no entrance settings");
-                }
+                SetEntrance(*entrance, T.waveBoss, e.ID_BOSS);
             }
             if (formation && formation->GetComponent<Type30>()) s->k = {2};
         }
@@ -509,14 +514,7 @@ void Done_GameController::BuildFromReader(LevelXmlReader& T, InfoLevel& L, int W
                 Log::Error(kWho, "the formation of boss ", e.ID_BOSS, " has no boss entrance");
                 continue;
             }
-            if (T.waveBoss && InRange(*T.waveBoss, e.ID_BOSS)) {
-                const WaveBoss& settings = (*T.waveBoss)[e.ID_BOSS];
-                entrance->timerun1 = settings.timeRun;
-                entrance->scalebiendo = settings.ScaleBiendo;
-                entrance->y = settings.y;
-            } else {
-                Log::Error(kWho, "boss ", e.ID_BOSS, " has no entrance settings");
-            }
+            SetEntrance(*entrance, T.waveBoss, e.ID_BOSS);
         }
     }
     FinishBuild(!endless, false);
