@@ -1,5 +1,6 @@
 #include "weapons/ControlLineRender.h"
 
+#include "platform/core/RefVisitor.h"
 #include "platform/core/Transform.h"
 #include "platform/render/LineRenderer.h"
 
@@ -12,4 +13,10 @@ void ControlLineRender::OnFrame() {
     if (line->positionCount() < 2) line->SetPositionCount(2);
     line->SetPosition(0, cuoi->position());
     line->SetPosition(1, dau->position());
+}
+
+void ControlLineRender::VisitRefs(RefVisitor& visitor) {
+    visitor(dau);
+    visitor(cuoi);
+    visitor(line);
 }

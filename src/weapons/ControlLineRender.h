@@ -16,5 +16,7 @@ public:
     platform::Ref<platform::LineRenderer> line;
 
     void OnFirstFrame() override;
+    // Its points may be the copy's own children.
+    void VisitRefs(platform::RefVisitor& visitor) override;
     void OnFrame() override;
 };

@@ -9,6 +9,7 @@
 #include "foundation/ObjectPool.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/RefVisitor.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -126,4 +127,9 @@ void Move_type0::Raycasting() {
         }
     }
     Destroy();
+}
+
+void Move_type0::VisitRefs(RefVisitor& visitor) {
+    visitor(dau);
+    visitor(cuoi);
 }

@@ -41,6 +41,8 @@ public:
     platform::Ref<FormFighter> formFighter;
 
     void OnCreate() override;
+    // The head and tail are the copy's own children.
+    void VisitRefs(platform::RefVisitor& visitor) override;
     void OnActivate() override;
     void OnDeactivate() override;
     void OnFrame() override;

@@ -2,6 +2,7 @@
 
 #include "battle/Done_GameController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RefVisitor.h"
 #include "platform/core/Transform.h"
 #include "platform/render/LineRenderer.h"
 
@@ -35,4 +36,8 @@ void SetKichthuoc::OnFrame() {
         Transform& stretched = *transform().GetChild(1);
         stretched.SetLocalScale(Vector3(stretched.localScale().x, 0.0f, L * kChildUnits / f));
     }
+}
+
+void SetKichthuoc::VisitRefs(RefVisitor& visitor) {
+    visitor(top);
 }

@@ -15,5 +15,7 @@ public:
     bool isTest = false;
 
     void OnFirstFrame() override;
+    // Its points may be the copy's own children.
+    void VisitRefs(platform::RefVisitor& visitor) override;
     void OnFrame() override;
 };

@@ -20,6 +20,8 @@ namespace {
 
 // power 10 × factor 0.7 × template 1 × (no transformer 0 + VIP 1).
 constexpr float kShotDamage = 7.0f;
+// Away from the templates, so a copy that read its template's children would miss.
+const Vector3 kAt(1.0f, -1.0f, 0.0f);
 
 }  // namespace
 
@@ -52,7 +54,7 @@ TEST(PlayerBullet, LivesUntilItHasRisenItsSettersDistance) {
 
 TEST(PlayerBullet, HurtsOnlyTheEnemyNearestItsHead) {
     ShotFixture f;
-    GameObject& shot = f.Shot(Vector3(0, 0, 0));
+    GameObject& shot = f.Shot(kAt);
     Move_type0& hit = ShotFixture::Hit(shot);
     const Vector3 head = hit.dau->position(), tail = hit.cuoi->position();
     Done_DestroyByContact* nearHead = f.Target(head + (tail - head) * 0.25f);
@@ -66,7 +68,7 @@ TEST(PlayerBullet, HurtsOnlyTheEnemyNearestItsHead) {
 
 TEST(PlayerBullet, FliesOnThroughAColliderWithoutHealth) {
     ShotFixture f;
-    GameObject& shot = f.Shot(Vector3(0, 0, 0));
+    GameObject& shot = f.Shot(kAt);
     f.Target(shot.transform().position(), false);
     f.w.Step(3);
     EXPECT_TRUE(shot.activeSelf());
@@ -76,7 +78,7 @@ TEST(PlayerBullet, FliesOnThroughAColliderWithoutHealth) {
 
 TEST(PlayerBullet, DealsNothingInTheFrameItsLifetimeEnds) {
     ShotFixture f;
-    GameObject& shot = f.Shot(Vector3(0, 0, 0));
+    GameObject& shot = f.Shot(kAt);
     ShotFixture::Hit(shot).Settime(0.001f);
     Done_DestroyByContact* enemy = f.Target(shot.transform().position());
     f.w.Step();
@@ -98,10 +100,10 @@ TEST(PlayerBullet, SplashHurtsTheEnemyHitTwiceAndEveryOtherInItsRadiusOnce) {
     // An owned transformer raises the shot's damage but not the splash's.
     Store::SetInt("Transfomer0", 1);
 
-    GameObject& shot = f.Shot(Vector3(0, 0, 0), 0.0f, 0.0f, &splashing);
-    Done_DestroyByContact* hit = f.Target(Vector3(0, 0.1f, 0));
-    Done_DestroyByContact* near = f.Target(Vector3(0.7f, 0, 0));
-    Done_DestroyByContact* far = f.Target(Vector3(2.0f, 0, 0));
+    GameObject& shot = f.Shot(kAt, 0.0f, 0.0f, &splashing);
+    Done_DestroyByContact* hit = f.Target(kAt + Vector3(0, 0.1f, 0));
+    Done_DestroyByContact* near = f.Target(kAt + Vector3(0.7f, 0, 0));
+    Done_DestroyByContact* far = f.Target(kAt + Vector3(2.0f, 0, 0));
     f.w.Step();
     const float shotDamage = 10 * 0.7f * (0.2f + 1.0f), splashDamage = 10 * 0.7f;
     EXPECT_NEAR(hit->currentHealth, 1000.0f - shotDamage - splashDamage, 1e-3f);
@@ -125,7 +127,7 @@ TEST(PlayerBullet, DamageFollowsTheStoredFactors) {
         Store::SetInt("Transfomer0", k.transformerOwned);
         Store::SetInt("UpgradeTransform0", k.transformerLevel);
         Store::SetInt("currentVip", k.vip);
-        GameObject& shot = f.Shot(Vector3(0, 0, 0));
+        GameObject& shot = f.Shot(kAt);
         EXPECT_NEAR(ShotFixture::Hit(shot).damemage, k.damage, 1e-3f)
             << k.transformerOwned << " " << k.transformerLevel << " " << k.vip;
     }
@@ -137,7 +139,7 @@ TEST(PlayerBullet, AGunFactorAppliesOncePerFlightWhateverReturnedTheCopy) {
     enum class Return { Hit, Lifetime, Remover, Pool };
     for (Return how : {Return::Hit, Return::Lifetime, Return::Remover, Return::Pool}) {
         ShotFixture f;
-        GameObject& shot = f.Shot(Vector3(0, how == Return::Remover ? 5.2f : 0.0f, 0), 0.0f,
+        GameObject& shot = f.Shot(Vector3(1.0f, how == Return::Remover ? 5.2f : -1.0f, 0), 0.0f,
                                   how == Return::Remover ? 6.0f : 0.0f);
         Move_type0& hit = ShotFixture::Hit(shot);
         hit.damemage *= 2.0f;
@@ -158,10 +160,10 @@ TEST(PlayerBullet, AGunFactorAppliesOncePerFlightWhateverReturnedTheCopy) {
 TEST(PlayerBullet, ABrokenStoredFactorDealsNothingAndIsReportedOnce) {
     ShotFixture f;
     Store::SetFloat("hesodame0", std::numeric_limits<float>::quiet_NaN());
-    Done_DestroyByContact* enemy = f.Target(Vector3(0, 0.1f, 0));
-    f.Shot(Vector3(0, 0, 0));
+    Done_DestroyByContact* enemy = f.Target(kAt + Vector3(0, 0.1f, 0));
+    f.Shot(kAt);
     f.w.Step();
-    f.Shot(Vector3(0, 0, 0));
+    f.Shot(kAt);
     f.w.Step();
     EXPECT_FLOAT_EQ(enemy->currentHealth, 1000.0f);
     EXPECT_EQ(f.w.LogCount("damage of fighter 0 is not a number"), 1) << f.w.LogText();
@@ -171,7 +173,7 @@ TEST(PlayerBullet, AWornSkinRaisesEachFlightOnce) {
     ShotFixture f;
     Store::SetInt("mactype0", 1);
     for (int flight = 0; flight < 3; ++flight) {
-        GameObject& shot = f.Shot(Vector3(0, 0, 0));
+        GameObject& shot = f.Shot(kAt);
         EXPECT_FLOAT_EQ(ShotFixture::Hit(shot).damemage, kShotDamage * 1.2f) << flight;
         ObjectPool::Recycle(&shot);
     }
