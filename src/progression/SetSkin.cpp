@@ -12,6 +12,8 @@ void SetSkin::OnCreate() {
     move = GetComponent<Move_type0>();
     myrender = GetComponent<SpriteRenderer>();
     trail_ = GetComponent<TrailRenderer>();
+    if (!anhmacdinh.empty()) default_ = Sprite::Named(anhmacdinh);
+    if (!anhskin.empty()) skin_ = Sprite::Named(anhskin);
 }
 
 bool SetSkin::SkinActive() const {
@@ -26,8 +28,5 @@ void SetSkin::OnActivate() {
     // The bullet restores its damage when it goes back to the pool, so this applies once a flight.
     if (isSetDame && move && active) move->damemage *= heSoDameSkin;
     if (isTrai && move && trail_) trail_->material = active ? xanh : vang;
-    if (isdan && myrender) {
-        if (active) myrender->SetSprite(anhskin);
-        else myrender->SetSprite(anhmacdinh);
-    }
+    if (isdan && myrender) myrender->sprite = active ? skin_ : default_;
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
 
 namespace platform {
 class SpriteRenderer;
@@ -37,4 +38,7 @@ public:
 
 private:
     platform::Ref<platform::TrailRenderer> trail_;
+    // Looked up once: a bullet is shown hundreds of times a second.
+    platform::Sprite default_;
+    platform::Sprite skin_;
 };

@@ -28,7 +28,9 @@ void Move::OnFrame() {
     if (isNewTypeBulet) {
         if (heso != 0.0f) HeSoGiaToc += dt * heso;
         if (heSoScale != 0.0f) hesoPhongto += dt * heSoScale;
-        transform().SetLocalScale(dau + Vector3(hesoPhongto, hesoPhongto, hesoPhongto));
+        const Vector3 scale = dau + Vector3(hesoPhongto, hesoPhongto, hesoPhongto);
+        // An unchanged scale is not set again: every change re-fits the shot's collider.
+        if (!(transform().localScale() == scale)) transform().SetLocalScale(scale);
         move2 = Vector3(xDir, yDir, 0.0f) * ((speed + HeSoGiaToc) * dt);
         step = move2;
     } else {

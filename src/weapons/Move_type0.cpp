@@ -111,7 +111,11 @@ GameObject* Move_type0::HitEffect() const {
 
 void Move_type0::Raycasting() {
     if (!dau || !cuoi) return;
-    target = Physics2D::Linecast(Flat(dau->position()), Flat(cuoi->position()), colliderMask);
+    // Head and tail are the bullet's children: placed through the bullet's own transform.
+    const Transform& self = transform();
+    const Vector3 head = dau->parent() == &self ? self.TransformPoint(dau->localPosition()) : dau->position();
+    const Vector3 tail = cuoi->parent() == &self ? self.TransformPoint(cuoi->localPosition()) : cuoi->position();
+    target = Physics2D::Linecast(Flat(head), Flat(tail), colliderMask);
     vacham = static_cast<bool>(target);
     if (!vacham) return;
     Done_DestroyByContact* health = target.collider->gameObject().GetComponent<Done_DestroyByContact>();
