@@ -9,7 +9,10 @@
 #include "platform/core/Time.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/store/Store.h"
+#include "platform/render/LineRenderer.h"
+#include "weapons/ControlLineRender.h"
 #include "weapons/InstantiateAnotherBullet.h"
+#include "weapons/SetKichthuoc.h"
 #include "weapons/Overlap.h"
 #include "weapons/RecycleAfterTime.h"
 
@@ -119,8 +122,9 @@ TEST(PlayerBullet, DamageFollowsTheStoredFactors) {
         int transformerOwned, transformerLevel, vip;
         float damage;
     };
+    // A damaged VIP level takes the nearest table entry instead of taking the damage away.
     for (const Case& k : {Case{0, 3, 0, 100}, Case{1, 0, 0, 120}, Case{1, 2, 0, 130}, Case{0, 0, 10, 120},
-                          Case{1, 0, 10, 140}}) {
+                          Case{1, 0, 10, 140}, Case{0, 0, 99, 120}, Case{0, 0, -3, 100}}) {
         ShotFixture f;
         Store::SetInt("power0", 100);
         Store::SetFloat("hesodame0", 1.0f);
@@ -130,6 +134,7 @@ TEST(PlayerBullet, DamageFollowsTheStoredFactors) {
         GameObject& shot = f.Shot(kAt);
         EXPECT_NEAR(ShotFixture::Hit(shot).damemage, k.damage, 1e-3f)
             << k.transformerOwned << " " << k.transformerLevel << " " << k.vip;
+        EXPECT_EQ(f.w.LogContains("VIP: stored level"), k.vip < 0 || k.vip > 10) << k.vip;
     }
 }
 
@@ -220,4 +225,40 @@ TEST(RecyclingHelpers, AnEarlierLifesRecycleCallIsCancelled) {
     f.w.StepSeconds(0.15);
     EXPECT_FALSE(second->activeSelf());
     EXPECT_EQ(ObjectPool::CountPooled(&effect), 1);
+}
+
+// A pooled copy's line follows the copy's own end points, and a beam's visual stretches to its
+// marker by the screen factor.
+TEST(LineHelpers, CopiesDrawBetweenTheirOwnPoints) {
+    ShotFixture f;
+    GameObject& line = f.w.Create("Line");
+    line.SetActive(false);
+    auto& renderer = line.AddComponent<LineRenderer>();
+    renderer.SetPositionCount(2);
+    auto& control = line.AddComponent<ControlLineRender>();
+    GameObject& head = f.w.Create("dau", &line.transform());
+    head.transform().SetLocalPosition(Vector3(0, 1, 0));
+    control.dau = &head.transform();
+    control.cuoi = &line.transform();
+    ObjectPool::CreatePool(&line, 1);
+    GameObject* copy = ObjectPool::Spawn(&line, Vector3(2, -1, 0));
+    f.w.Step(2);
+    const LineRenderer& drawn = *copy->GetComponent<LineRenderer>();
+    EXPECT_NEAR(drawn.GetPosition(0).x, 2.0f, 1e-4f);
+    EXPECT_NEAR(drawn.GetPosition(1).y, 0.0f, 1e-4f);
+
+    const float factor = Done_GameController::heSoTiLeManHinh;
+    GameObject& beam = f.w.Create("Beam");
+    auto& stretch = beam.AddComponent<SetKichthuoc>();
+    GameObject& visual = f.w.Create("Line", &beam.transform());
+    visual.AddComponent<LineRenderer>().SetPositionCount(2);
+    GameObject& body = f.w.Create("Body", &beam.transform());
+    body.transform().SetLocalScale(Vector3(0.5f, 1, 1));
+    GameObject& top = f.w.Create("Top");
+    top.transform().SetPosition(Vector3(0, 3, 0));
+    stretch.top = &top.transform();
+    f.w.Step(2);
+    EXPECT_NEAR(visual.GetComponent<LineRenderer>()->GetPosition(1).z, -3.0f * 130.0f / factor, 1e-2f);
+    EXPECT_NEAR(body.transform().localScale().x, 0.5f, 1e-5f);
+    EXPECT_NEAR(body.transform().localScale().z, 3.0f * 130.0f / 69.47f / factor, 1e-3f);
 }
