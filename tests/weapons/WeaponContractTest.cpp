@@ -3,6 +3,7 @@
 #include "ShotFixture.h"
 #include "platform/core/Time.h"
 #include "platform/store/Store.h"
+#include "scene/BattleScene.h"
 
 using namespace platform;
 using testing_support::ShotFixture;
@@ -77,4 +78,21 @@ TEST(WeaponContract, ADeathSilencesTheGunUntilTheRespawnGivesItALevel) {
     EXPECT_FALSE(f.Gun().IsFire);
     EXPECT_EQ(f.c->loaibaybay, 0);
     EXPECT_EQ(f.c->dan, 1);
+}
+
+// What the bullets read is in place once the scene is up: the fighters' stats seeded where
+// missing, kept where stored, and the shots' damage factors stored from the scene's values.
+TEST(StoredFactors, AreInPlaceOnceTheSceneIsUp) {
+    testing_support::TestWorld w;
+    Store::SetInt("power2", 15);
+    Store::SetInt("limitlv4", 12);
+    scene::BattleScene::Build(w.world());
+    w.Step();
+    const float factors[] = {0.7f, 0.7f, 0.98f, 0.805f, 1.0f, 1.799f, 1.0f};
+    for (int n = 0; n < Done_GameController::kFighters; ++n) {
+        const std::string i = std::to_string(n);
+        EXPECT_EQ(Store::GetInt("power" + i), n == 2 ? 15 : 10) << n;
+        EXPECT_EQ(Store::GetInt("limitlv" + i), n == 4 ? 12 : 10) << n;
+        EXPECT_FLOAT_EQ(Store::GetFloat("hesodame" + i), factors[n]) << n;
+    }
 }
