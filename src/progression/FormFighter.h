@@ -4,8 +4,18 @@
 #include "platform/core/Ref.h"
 #include "screens/FormBase.h"
 
-// The fighters screen. So far its background, shown on the way home from a skin test flight.
+// The fighters screen. So far its background, shown on the way home from a skin test flight,
+// the first-run seeds of the fighters' stats and the damage stat the bullets read.
 class FormFighter : public platform::Behaviour<FormFighter, FormBase> {
 public:
+    static constexpr int total_num_player = 7;
+    static constexpr int kStartStat = 10;
+
     platform::Ref<platform::GameObject> BackGroundFighter;
+
+    // Seeds every fighter's level limit and power where they are missing.
+    void SetSpace_buy();
+    // Fighter `NoFighter`'s damage stat.
+    float GetDameFighter(int NoFighter) const { return StoredPower(NoFighter); }
+    static float StoredPower(int fighter);
 };

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
 // The timed-reward holder and the remotely tunable values, at the holder's own values until
 // the remote configuration replaces them. So far the rate prompt, the first-play gift, the
-// interstitial pacing, the revives allowed per run and the victory offers.
+// interstitial pacing, the revives allowed per run, the victory offers and the fighters'
+// damage factors.
 class watchtoEarnCoins : public platform::Behaviour<watchtoEarnCoins> {
 public:
     static inline watchtoEarnCoins* Current = nullptr;
@@ -25,8 +28,14 @@ public:
     bool isShowAdsOnBtnBack = true;
     // Victories count towards the offers above this frontier.
     int donate_level_show = 5;
+    // Damage factor of each fighter's shots, stored for the weapons by SetDamage.
+    std::array<float, 7> hesodame{};
     platform::Ref<platform::GameObject> SaleFighterPanel;
 
     void OnCreate() override;
+    void OnFirstFrame() override;
     void OnDestroy() override;
+
+    // Stores the damage factors as "hesodame0" .. "hesodame6".
+    void SetDamage();
 };

@@ -6,6 +6,7 @@
 #include "scene/ShipScene.h"
 #include "scene/WaveFlowScene.h"
 #include "scene/WaveScene.h"
+#include "scene/WeaponScene.h"
 
 #include <memory>
 #include <string>
@@ -223,7 +224,8 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
         map.allLV.push_back(&Child(world, "Level" + std::to_string(level), levels)
                                  .AddComponent<controler_spin_levelmap>());
 
-    auto& ui = Child(world, "UIcontroler", canvas).AddComponent<UIcontroler>();
+    // Comes up once the screens it seeds from are in place.
+    auto& ui = Child(world, "UIcontroler", canvas, false).AddComponent<UIcontroler>();
     ui.formMiniShop = &shop;
     ui.formChosenLevel = &map;
     ui.formBoss = &MakeForm<FormBoss>(world, "FormBoss", canvas);
@@ -288,7 +290,9 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     WaveScene::Build(world, c);
     WaveFlowScene::Build(world, c);
     EndScene::Build(world, c, canvas);
+    WeaponScene::Build(world, c);
 
+    ui.gameObject().SetActive(true);
     controllerObject.SetActive(true);
     return c;
 }

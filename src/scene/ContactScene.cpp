@@ -1,5 +1,6 @@
 #include "scene/ContactScene.h"
 #include "scene/SceneParts.h"
+#include "scene/PhysicsLayers.h"
 
 #include <string>
 
@@ -74,6 +75,7 @@ GameObject& Enemy(World& world, Transform& box, const std::string& name, GameObj
                   GameObject& coin, Done_DestroyByContact* chick = nullptr) {
     GameObject& o = Node(world, name, &box, false);
     o.SetTag("Enemy");
+    o.SetLayer(layers::kEnemy);
     Trigger(o, 0.2f);
     GameObject& body = Node(world, "Body", &o.transform());
     auto& skeleton = body.AddComponent<SkeletonAnimation>();

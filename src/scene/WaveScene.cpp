@@ -1,5 +1,6 @@
 #include "scene/WaveScene.h"
 #include "scene/SceneParts.h"
+#include "scene/PhysicsLayers.h"
 
 #include <array>
 #include <memory>
@@ -195,6 +196,7 @@ Done_DestroyByContact& Body(World& world, Transform& box, const std::string& nam
                             float radius, const Done_DestroyByContact* enemy) {
     GameObject& o = Node(world, name, &box, false);
     o.SetTag("Enemy");
+    o.SetLayer(layers::kEnemy);
     o.AddComponent<SpriteRenderer>(sprite);
     auto& circle = o.AddComponent<CircleCollider2D>();
     circle.SetRadius(radius);

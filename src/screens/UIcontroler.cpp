@@ -1,1 +1,7 @@
 #include "screens/UIcontroler.h"
+
+#include "progression/FormFighter.h"
+
+void UIcontroler::OnCreate() {
+    if (formFighter) formFighter->SetSpace_buy();
+}

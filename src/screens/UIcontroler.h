@@ -10,6 +10,7 @@ class FormDailyGift;
 class FormFighter;
 class FormMiniShop;
 class FormShopCoin;
+class FormTranformer;
 
 // Holder of the screens the battle controller reaches through it.
 class UIcontroler : public platform::Behaviour<UIcontroler> {
@@ -21,4 +22,8 @@ public:
     platform::Ref<FormShopCoin> FormShopCoin_;
     platform::Ref<FormFighter> formFighter;
     platform::Ref<FormDailyGift> formDailyGift;
+    platform::Ref<FormTranformer> formTranformer;
+
+    // Seeds the fighters' first-run stats.
+    void OnCreate() override;
 };

@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -119,9 +120,23 @@ void World::PropagateActive(GameObject& go, bool parentActive) {
             if (go.activeInHierarchy_) return;
         }
     }
-    std::vector<Ref<Transform>> children(go.transform_->children_.begin(),
-                                         go.transform_->children_.end());
-    for (auto& child : children) {
+    // A hook below may re-parent children, so they are walked from a copy; pooled objects come
+    // and go every frame with a few children each, which the copy holds without the heap.
+    const std::vector<Transform*>& kids = go.transform_->children_;
+    if (kids.empty()) return;
+    constexpr size_t kInline = 8;
+    std::array<Ref<Transform>, kInline> inlineCopy;
+    std::vector<Ref<Transform>> heapCopy;
+    Ref<Transform>* children = inlineCopy.data();
+    const size_t count = kids.size();
+    if (count <= kInline) {
+        std::copy(kids.begin(), kids.end(), inlineCopy.begin());
+    } else {
+        heapCopy.assign(kids.begin(), kids.end());
+        children = heapCopy.data();
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Ref<Transform>& child = children[i];
         if (!child || child->parent() != go.transform_.get()) continue;
         PropagateActive(child->gameObject(), go.activeInHierarchy_);
     }

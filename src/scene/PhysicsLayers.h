@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// The physics layers of the battle, named once for every part of the scene that places a
+// collider or casts against one.
+namespace scene::layers {
+
+constexpr int kPlayerShot = 8;
+constexpr int kEnemy = 9;
+constexpr int kEnemyBullet = 10;
+constexpr int kPatternBullet = 11;
+constexpr int kShotRemover = 12;
+
+constexpr uint32_t Bit(int layer) { return 1u << layer; }
+
+// What a player shot's hit test and splash see.
+constexpr uint32_t kShotTargets = Bit(kEnemy);
+
+}  // namespace scene::layers
