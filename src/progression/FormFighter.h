@@ -8,4 +8,8 @@
 class FormFighter : public platform::Behaviour<FormFighter, FormBase> {
 public:
     platform::Ref<platform::GameObject> BackGroundFighter;
+
+    // Upgrade steps paid by rewarded videos 10 and 11; so far nothing is upgraded.
+    void Upgrade_power_By_Video() {}
+    void Upgrade_LimitLV_By_Video() {}
 };

@@ -8,6 +8,7 @@ class FormChosenFighterDailyChallenger;
 class FormChosenLevel;
 class FormDailyGift;
 class FormFighter;
+class FormLuckyBox;
 class FormMiniShop;
 class FormShopCoin;
 
@@ -21,4 +22,5 @@ public:
     platform::Ref<FormShopCoin> FormShopCoin_;
     platform::Ref<FormFighter> formFighter;
     platform::Ref<FormDailyGift> formDailyGift;
+    platform::Ref<FormLuckyBox> formLuckyBox;
 };

@@ -1,0 +1,3 @@
+#include "progression/OpenLuckyBox.h"
+
+void OpenLuckyBox::ByVideo() { ++openedByVideo; }
