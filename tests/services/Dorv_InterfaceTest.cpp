@@ -19,6 +19,7 @@
 #include "screens/FormShowX2Coin.h"
 #include "screens/FormTilleCoinAndGem.h"
 #include "screens/UIcontroler.h"
+#include "services/AppOpenAdManager.h"
 #include "services/CheckShowBtnVideoAds.h"
 #include "services/Dorv_Ad.h"
 #include "services/Dorv_Interface.h"
@@ -286,4 +287,41 @@ TEST(Dorv_InterfaceTest, TheVideoButtonsAskForTheirRewardWhenOneIsReady) {
     EXPECT_EQ(f.facade().RewardId, 3);
     check.CheckVid();
     EXPECT_FALSE(b.interactable) << "the video is up";
+}
+
+TEST(Dorv_InterfaceTest, AMissingNeighbourIsSkippedWithALogLine) {
+    // No analytics start-up: the event still reaches the social side.
+    {
+        TestWorld tw;
+        auto& facade = tw.Create("Services").AddComponent<Dorv_Interface>();
+        SocialNetwork& social = tw->Module<SocialNetwork>();
+        social.Init(nullptr, nullptr);
+        for (int i = 0; i < 60 && !social.IsInitialized(); ++i) tw.Step();
+        facade.LogEvent("finish_tutorial");
+        EXPECT_TRUE(tw.LogContains("no analytics start-up in the scene; \"finish_tutorial\""));
+        EXPECT_EQ(social.appEventsLogged(), 1);
+        facade.ShowVideoAd(3, facade.RewardCallback());
+        EXPECT_TRUE(tw.LogContains("no ad driver in the scene; video 3 not shown"));
+    }
+    // No facade: the video still plays and pays its own callback, uncounted.
+    {
+        ServicesFixture::Options options;
+        options.facade = false;
+        ServicesFixture f(options);
+        f.WaitReady();
+        bool done = false;
+        ASSERT_TRUE(f.ad->ShowRewardedAd([&] { done = true; }));
+        EXPECT_TRUE(f.w.LogContains("no services facade; the rewarded view is not counted"));
+        EXPECT_TRUE(f.StepUntil([&] { return done; }));
+    }
+    // No mediation driver: the app-open guard skips its flag.
+    {
+        ServicesFixture f;
+        ASSERT_TRUE(f.StepUntil([&] { return f.appOpen->appOpenAd != nullptr; }));
+        f.w->Destroy(*f.ad);
+        f.w.Step();
+        f.appOpen->ShowAdIfAvailable();
+        EXPECT_TRUE(f.w.LogContains("no ad mediation driver; its showing flag is not consulted"));
+        EXPECT_TRUE(f.StepUntil([&] { return f.appOpen->isShowingAd; }, 10));
+    }
 }
