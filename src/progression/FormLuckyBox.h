@@ -8,6 +8,6 @@
 
 // The lucky-box screen. So far its boxes by kind (0 to 4).
 class FormLuckyBox : public platform::Behaviour<FormLuckyBox, FormBase> {
-public:
+  public:
     std::vector<platform::Ref<OpenLuckyBox>> LuckyBox;
 };

@@ -1,3 +1,5 @@
 #include "progression/OpenLuckyBox.h"
 
-void OpenLuckyBox::ByVideo() { ++openedByVideo; }
+void OpenLuckyBox::ByVideo() {
+    ++openedByVideo;
+}

@@ -4,7 +4,7 @@
 
 // The daily video panel. So far the rewarded videos it was paid for, counted.
 class SuperAds : public platform::Behaviour<SuperAds> {
-public:
+  public:
     static inline SuperAds* curent = nullptr;
     int watched = 0;
 

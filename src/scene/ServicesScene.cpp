@@ -77,7 +77,8 @@ void BuildRewardReceivers(World& world, Done_GameController& c, GameObject& canv
         auto& boxes = MakeForm<FormLuckyBox>(world, "FormLuckyBox", canvas);
         for (int kind = 0; kind < 5; ++kind)
             boxes.LuckyBox.push_back(
-                &Child(world, "LuckyBox" + std::to_string(kind), boxes.gameObject()).AddComponent<OpenLuckyBox>());
+                &Child(world, "LuckyBox" + std::to_string(kind), boxes.gameObject())
+                     .AddComponent<OpenLuckyBox>());
         ui->formLuckyBox = &boxes;
     }
     Child(world, "SuperAds", canvas).AddComponent<SuperAds>();
@@ -85,8 +86,8 @@ void BuildRewardReceivers(World& world, Done_GameController& c, GameObject& canv
 
 }  // namespace
 
-void ServicesScene::Build(World& world, Done_GameController& c, GameObject& services, GameObject& canvas,
-                          PopupPaper* language) {
+void ServicesScene::Build(World& world, Done_GameController& c, GameObject& services,
+                          GameObject& canvas, PopupPaper* language) {
     ConfigureStandIns(world);
     BuildDrivers(world, services);
     BuildRewardReceivers(world, c, canvas);

@@ -14,4 +14,3 @@ void AdEvent::Fire() const {
     for (const auto& l : copy)
         if (l.second) l.second();
 }
-

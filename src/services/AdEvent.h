@@ -6,7 +6,7 @@
 
 // An event of the ad drivers: a list of callbacks without arguments.
 class AdEvent {
-public:
+  public:
     // The token unsubscribes.
     int Subscribe(std::function<void()> fn);
     void Unsubscribe(int token);
@@ -14,7 +14,7 @@ public:
     void Fire() const;
     void Clear() { listeners_.clear(); }
 
-private:
+  private:
     std::vector<std::pair<int, std::function<void()>>> listeners_;
     int next_ = 0;
 };

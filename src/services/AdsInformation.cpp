@@ -7,7 +7,8 @@ namespace WendarSDK {
 namespace {
 
 std::string SettingOf(int network, const char* what) {
-    return platform::Settings::GetString("mediation_network_" + std::to_string(network) + "_" + what);
+    return platform::Settings::GetString("mediation_network_" + std::to_string(network) + "_" +
+                                         what);
 }
 
 }  // namespace
@@ -19,7 +20,9 @@ std::string AdsInformation::NetworkName(MediationAdsNetwork network) {
     return name.empty() ? "Network" + std::to_string(n) : name;
 }
 
-std::string AdsInformation::NetworkFragment(int network) { return SettingOf(network, "fragment"); }
+std::string AdsInformation::NetworkFragment(int network) {
+    return SettingOf(network, "fragment");
+}
 
 AdsInformation::AdsInformation(std::string name, int state, std::string id, std::string detail)
     : Name(std::move(name)), Available(state == 1), Id(std::move(id)), Detail(std::move(detail)) {

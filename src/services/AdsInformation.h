@@ -5,11 +5,18 @@
 namespace WendarSDK {
 
 // The ad networks of the mediation set-up; their names and name fragments are build settings.
-enum class MediationAdsNetwork { Network0 = 0, Network1 = 1, Network2 = 2, Network3 = 3, Network4 = 4, Other = 5 };
+enum class MediationAdsNetwork {
+    Network0 = 0,
+    Network1 = 1,
+    Network2 = 2,
+    Network3 = 3,
+    Network4 = 4,
+    Other = 5
+};
 
 // One network's state as the publisher's plugin reports it.
 class AdsInformation {
-public:
+  public:
     AdsInformation(std::string name, int state, std::string id, std::string detail);
 
     MediationAdsNetwork Mediation = MediationAdsNetwork::Other;

@@ -20,14 +20,19 @@ namespace {
 
 constexpr const char* kDateFormat = "%Y-%m-%d %H:%M:%S";
 
-std::vector<Analytics::Param> Params(const AnalyticsRevenueAds::ImpressionData& data, double value) {
+std::vector<Analytics::Param> Params(const AnalyticsRevenueAds::ImpressionData& data,
+                                     double value) {
     std::string platformName = AnalyticsRevenueAds::adPlatform;
     std::transform(platformName.begin(), platformName.end(), platformName.begin(),
                    [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return {{"ad_platform", platformName},     {"ad_source", data.NetworkName},
-            {"ad_unit_name", data.AdUnitIdentifier}, {"currency", std::string("USD")},
-            {"value", value},                  {"placement", data.Placement},
-            {"country_code", data.CountryCode}, {"ad_format", data.AdFormat}};
+    return {{"ad_platform", platformName},
+            {"ad_source", data.NetworkName},
+            {"ad_unit_name", data.AdUnitIdentifier},
+            {"currency", std::string("USD")},
+            {"value", value},
+            {"placement", data.Placement},
+            {"country_code", data.CountryCode},
+            {"ad_format", data.AdFormat}};
 }
 
 }  // namespace
@@ -37,7 +42,8 @@ const char* AnalyticsRevenueAds::FormatName(AdFormat type) {
 }
 
 void AnalyticsRevenueAds::Init() {
-    World::Current().Module<Attribution>().GetInstallId([](const std::string& id) { AttributionID = id; });
+    World::Current().Module<Attribution>().GetInstallId(
+        [](const std::string& id) { AttributionID = id; });
 }
 
 void AnalyticsRevenueAds::SendEvent(const ImpressionData& data, AdFormat type) {
@@ -51,7 +57,8 @@ void AnalyticsRevenueAds::SendEventRealtime(const ImpressionData& data, AdFormat
     std::ostringstream revenue;
     revenue << data.Revenue;
     Log::Debug("ad_impression_mediation ", data.NetworkName, "-", revenue.str());
-    World::Current().Module<Analytics>().LogEvent("ad_impression_mediation", Params(data, data.Revenue));
+    World::Current().Module<Analytics>().LogEvent("ad_impression_mediation",
+                                                  Params(data, data.Revenue));
 }
 
 void AnalyticsRevenueAds::SendEventThreshold(const ImpressionData& data, AdFormat type) {
@@ -59,7 +66,8 @@ void AnalyticsRevenueAds::SendEventThreshold(const ImpressionData& data, AdForma
     const bool due = CheckConditionDay(GetTimeLogin(type), MAX_DAY_SEND_REVENUE);
     if (due || total >= MIN_REVENUE_TO_SEND) {
         Log::Debug("ad_impression_threshold ", data.NetworkName);
-        World::Current().Module<Analytics>().LogEvent("ad_impression_threshold", Params(data, total));
+        World::Current().Module<Analytics>().LogEvent("ad_impression_threshold",
+                                                      Params(data, total));
         SetRevenueCache(type, 0.0);
         SetTimeLogin(type, NowText());
         return;
@@ -76,7 +84,9 @@ std::string AnalyticsRevenueAds::DateText(long long unixSeconds) {
     return os.str();
 }
 
-std::string AnalyticsRevenueAds::NowText() { return DateText(static_cast<long long>(std::time(nullptr))); }
+std::string AnalyticsRevenueAds::NowText() {
+    return DateText(static_cast<long long>(std::time(nullptr)));
+}
 
 bool AnalyticsRevenueAds::ParseDateText(const std::string& text, long long& unixSeconds) {
     std::tm local{};

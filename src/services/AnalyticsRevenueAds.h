@@ -5,7 +5,7 @@
 // Ad-revenue events: one per impression, and one that sums revenue per ad format until a
 // threshold or a day boundary is reached. Nothing in the game calls them.
 class AnalyticsRevenueAds {
-public:
+  public:
     static inline int MAX_DAY_SEND_REVENUE = 1;
     static inline float MIN_REVENUE_TO_SEND = 1.0f;
     static inline std::string AttributionID;

@@ -9,14 +9,16 @@ using namespace platform;
 
 namespace {
 
-const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+const char* TrueFalse(bool b) {
+    return b ? "True" : "False";
+}
 
 }  // namespace
 
 void AppOpenAdManager::OnCreate() {
     if (Instance && Instance != this) {
-        Log::Info("AppOpenAdManager: a driver is already running; the one on \"", gameObject().name(),
-                  "\" removes itself");
+        Log::Info("AppOpenAdManager: a driver is already running; the one on \"",
+                  gameObject().name(), "\" removes itself");
         world().Destroy(gameObject());
         return;
     }
@@ -48,18 +50,23 @@ void AppOpenAdManager::LoadAd() {
     Log::Debug("Start request Open App Ads Tier ", tierIndex);
     Log::Debug("Load AOA Ads");
     world().Module<AdNetwork>().LoadAppOpenAd(
-        AppOpenUnit(tierIndex), [self = Ref<AppOpenAdManager>(this)](std::shared_ptr<AdNetwork::AppOpenAd> ad,
-                                                                     const AdError* error) {
+        AppOpenUnit(tierIndex),
+        [self = Ref<AppOpenAdManager>(this)](std::shared_ptr<AdNetwork::AppOpenAd> ad,
+                                             const AdError* error) {
             if (self) self->OnAppOpenAnswer(std::move(ad), error);
         });
 }
 
-void AppOpenAdManager::OnAppOpenAnswer(std::shared_ptr<AdNetwork::AppOpenAd> ad, const AdError* error) {
+void AppOpenAdManager::OnAppOpenAnswer(std::shared_ptr<AdNetwork::AppOpenAd> ad,
+                                       const AdError* error) {
     if (error || !ad) {
-        Log::Info("Failed to load the ad. (reason: ", error ? error->message : std::string("no ad"), ")");
+        Log::Info("Failed to load the ad. (reason: ", error ? error->message : std::string("no ad"),
+                  ")");
         ++tierIndex;
-        if (tierIndex <= 3) LoadAd();
-        else tierIndex = 1;
+        if (tierIndex <= 3)
+            LoadAd();
+        else
+            tierIndex = 1;
         return;
     }
     Log::Info("AppOpenAd loaded. Please background the app and return.");
@@ -68,11 +75,13 @@ void AppOpenAdManager::OnAppOpenAnswer(std::shared_ptr<AdNetwork::AppOpenAd> ad,
 
 void AppOpenAdManager::ShowAdIfAvailable() {
     Dorv_Ad* mediation = Dorv_Ad::Current;
-    if (!mediation) Log::Warning("AppOpenAdManager: no ad mediation driver; its showing flag is not consulted");
+    if (!mediation)
+        Log::Warning("AppOpenAdManager: no ad mediation driver; its showing flag is not consulted");
     const bool showingNormal = mediation && mediation->isShowingNormalAd;
     if (!appOpenAd || isShowingAd || showingNormal) {
-        Log::Info("AOA is not available - reason IsAdAvai", TrueFalse(appOpenAd != nullptr), "-isshowingad ",
-                  TrueFalse(isShowingAd), "-showingnormal ", TrueFalse(showingNormal));
+        Log::Info("AOA is not available - reason IsAdAvai", TrueFalse(appOpenAd != nullptr),
+                  "-isshowingad ", TrueFalse(isShowingAd), "-showingnormal ",
+                  TrueFalse(showingNormal));
         return;
     }
     Log::Info("Display AOA");
@@ -97,7 +106,8 @@ void AppOpenAdManager::ShowAdIfAvailable() {
     };
     ad.onImpression = [] { Log::Info("Recorded ad impression"); };
     ad.onPaid = [](const AdNetwork::AdValue& value) {
-        Log::Info("Received paid event. (currency: ", value.currencyCode, ", value: ", value.valueMicros);
+        Log::Info("Received paid event. (currency: ", value.currencyCode,
+                  ", value: ", value.valueMicros);
     };
     ad.Show();
 }
@@ -107,15 +117,18 @@ void AppOpenAdManager::RequestAndLoadInterstitialAd() {
     Log::Info("Fallback interstitial tier ", tier_inter_index);
     // The old object would otherwise keep its load and its handlers alive.
     DestroyInterstitialAd();
-    interstitial = world().Module<AdNetwork>().CreateInterstitial(InterstitialUnit(tier_inter_index));
+    interstitial =
+        world().Module<AdNetwork>().CreateInterstitial(InterstitialUnit(tier_inter_index));
     const Ref<AppOpenAdManager> self(this);
     interstitial->onLoaded = [] { Log::Info("HandleAdLoaded event received"); };
     interstitial->onFailedToLoad = [self](const AdError& error) {
         if (self) self->HandleInterstitialFailedToLoad(error);
     };
     interstitial->onOpening = [] {
-        if (Dorv_Ad* mediation = Dorv_Ad::Current) mediation->isShowingNormalAd = true;
-        else Log::Warning("AppOpenAdManager: no ad mediation driver; its showing flag is not set");
+        if (Dorv_Ad* mediation = Dorv_Ad::Current)
+            mediation->isShowingNormalAd = true;
+        else
+            Log::Warning("AppOpenAdManager: no ad mediation driver; its showing flag is not set");
         Time::SetScale(0.0f);
         Log::Info("HandleAdOpening event received");
     };
@@ -131,8 +144,10 @@ void AppOpenAdManager::HandleInterstitialFailedToLoad(const AdError& error) {
     Log::Info("Failed to load inter ads tier : ", tier_inter_index);
     ++tier_inter_index;
     Log::Info("tier_inter = ", tier_inter_index);
-    if (tier_inter_index > 3) tier_inter_index = 1;
-    else RequestAndLoadInterstitialAd();
+    if (tier_inter_index > 3)
+        tier_inter_index = 1;
+    else
+        RequestAndLoadInterstitialAd();
     Log::Info("Interstitial failed to load: ", error.message);
 }
 
@@ -156,6 +171,8 @@ Routine AppOpenAdManager::delayIsShowingAdFalse() {
 
 Routine AppOpenAdManager::delayChangeNormalAdBool() {
     co_await Seconds(2.0);
-    if (Dorv_Ad* mediation = Dorv_Ad::Current) mediation->isShowingNormalAd = false;
-    else Log::Warning("AppOpenAdManager: no ad mediation driver; its showing flag is not cleared");
+    if (Dorv_Ad* mediation = Dorv_Ad::Current)
+        mediation->isShowingNormalAd = false;
+    else
+        Log::Warning("AppOpenAdManager: no ad mediation driver; its showing flag is not cleared");
 }

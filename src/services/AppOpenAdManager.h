@@ -12,7 +12,7 @@
 // stands in when the mediation interstitial is not ready. Each kind walks three ad units
 // (tiers) on failed loads.
 class AppOpenAdManager : public platform::Behaviour<AppOpenAdManager> {
-public:
+  public:
     static inline AppOpenAdManager* Instance = nullptr;
 
     // Ad-unit ids by tier, build settings set by the scene before the object comes up.
@@ -44,8 +44,9 @@ public:
     const std::string& AppOpenUnit(int tier) const;
     const std::string& InterstitialUnit(int tier) const;
 
-private:
-    void OnAppOpenAnswer(std::shared_ptr<platform::AdNetwork::AppOpenAd> ad, const platform::AdError* error);
+  private:
+    void OnAppOpenAnswer(std::shared_ptr<platform::AdNetwork::AppOpenAd> ad,
+                         const platform::AdError* error);
     void HandleInterstitialFailedToLoad(const platform::AdError& error);
     platform::Routine delayIsShowingAdFalse();
     platform::Routine delayChangeNormalAdBool();

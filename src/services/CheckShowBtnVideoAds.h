@@ -4,7 +4,7 @@
 
 // Makes the button of its object usable exactly while a rewarded video is ready.
 class CheckShowBtnVideoAds : public platform::Behaviour<CheckShowBtnVideoAds> {
-public:
+  public:
     // For editor-bound events.
     void CheckVid();
 };

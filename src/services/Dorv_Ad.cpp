@@ -37,9 +37,9 @@ void Dorv_Ad::OnSdkInitialized() {
 }
 
 // The SDK's events reach this driver only while it exists.
-#define DORV_AD_BIND(handler)                                    \
-    [self = Ref<Dorv_Ad>(this)](const auto&... args) {           \
-        if (self) self->handler(args...);                        \
+#define DORV_AD_BIND(handler)                          \
+    [self = Ref<Dorv_Ad>(this)](const auto&... args) { \
+        if (self) self->handler(args...);              \
     }
 
 void Dorv_Ad::InitializeInterstitialAds() {
@@ -76,12 +76,22 @@ void Dorv_Ad::InitializeBannerAds() {
 
 #undef DORV_AD_BIND
 
-void Dorv_Ad::LoadInterstitial() { world().Module<AdMediation>().Load(Format::Interstitial, interAdUnitId); }
-void Dorv_Ad::LoadRewardedAd() { world().Module<AdMediation>().Load(Format::Rewarded, RewardAdUnitId); }
-void Dorv_Ad::ShowBanner() { world().Module<AdMediation>().ShowBanner(bannerAdUnitId); }
-void Dorv_Ad::HideBanner() { world().Module<AdMediation>().HideBanner(bannerAdUnitId); }
+void Dorv_Ad::LoadInterstitial() {
+    world().Module<AdMediation>().Load(Format::Interstitial, interAdUnitId);
+}
+void Dorv_Ad::LoadRewardedAd() {
+    world().Module<AdMediation>().Load(Format::Rewarded, RewardAdUnitId);
+}
+void Dorv_Ad::ShowBanner() {
+    world().Module<AdMediation>().ShowBanner(bannerAdUnitId);
+}
+void Dorv_Ad::HideBanner() {
+    world().Module<AdMediation>().HideBanner(bannerAdUnitId);
+}
 
-float Dorv_Ad::RetryDelay(int attempt) { return static_cast<float>(std::pow(2.0, std::min(6, attempt))); }
+float Dorv_Ad::RetryDelay(int attempt) {
+    return static_cast<float>(std::pow(2.0, std::min(6, attempt)));
+}
 
 bool Dorv_Ad::RewardedReady() const {
     return !rewardedUp_ && world().Module<AdMediation>().IsReady(Format::Rewarded, RewardAdUnitId);
@@ -97,8 +107,10 @@ bool Dorv_Ad::ShowRewardedAd(std::function<void()> callback, std::function<void(
     isWatchedVideo = false;
     RewardedCompleteCallback = std::move(callback);
     RewardedFailedCallback = nullptr;
-    if (Dorv_Interface* facade = Dorv_Interface::Current) facade->LogReward();
-    else Log::Warning("Dorv_Ad: no services facade; the rewarded view is not counted");
+    if (Dorv_Interface* facade = Dorv_Interface::Current)
+        facade->LogReward();
+    else
+        Log::Warning("Dorv_Ad: no services facade; the rewarded view is not counted");
     if (failedCallback) RewardedFailedCallback = std::move(failedCallback);
     return true;
 }
@@ -113,9 +125,11 @@ void Dorv_Ad::ShowInterstitial() {
     }
     if (AppOpenAdManager* fallback = AppOpenAdManager::Instance) {
         fallback->ShowFallbackInterstitialAd();
-        Log::Debug("Dorv_Ad: no mediation interstitial ready; the fallback interstitial was asked for");
+        Log::Debug(
+            "Dorv_Ad: no mediation interstitial ready; the fallback interstitial was asked for");
     } else {
-        Log::Warning("Dorv_Ad: no mediation interstitial ready and no app-open ad driver for the fallback");
+        Log::Warning(
+            "Dorv_Ad: no mediation interstitial ready and no app-open ad driver for the fallback");
     }
 }
 
@@ -136,7 +150,8 @@ void Dorv_Ad::OnInterstitialDisplayedEvent(const std::string&, const AdInfo&) {
     Time::SetScale(0.0f);
 }
 
-void Dorv_Ad::OnInterstitialAdFailedToDisplayEvent(const std::string&, const AdError& error, const AdInfo&) {
+void Dorv_Ad::OnInterstitialAdFailedToDisplayEvent(const std::string&, const AdError& error,
+                                                   const AdInfo&) {
     Log::Info("LogEventAdsInterFail : ", error.message);
     Time::SetScale(1.0f);
     LoadInterstitial();
@@ -161,9 +176,12 @@ void Dorv_Ad::OnRewardedAdLoadFailedEvent(const std::string&, const AdError&) {
     CallLater("LoadRewardedAd", RetryDelay(retryAttemptReward), [this] { LoadRewardedAd(); });
 }
 
-void Dorv_Ad::OnRewardedAdDisplayedEvent(const std::string&, const AdInfo&) { isShowingNormalAd = true; }
+void Dorv_Ad::OnRewardedAdDisplayedEvent(const std::string&, const AdInfo&) {
+    isShowingNormalAd = true;
+}
 
-void Dorv_Ad::OnRewardedAdFailedToDisplayEvent(const std::string&, const AdError& error, const AdInfo&) {
+void Dorv_Ad::OnRewardedAdFailedToDisplayEvent(const std::string&, const AdError& error,
+                                               const AdInfo&) {
     rewardedUp_ = false;
     Log::Info("Dorv_Ad: rewarded video failed to display: ", error.codeName, " ", error.message);
     LoadRewardedAd();
@@ -171,7 +189,8 @@ void Dorv_Ad::OnRewardedAdFailedToDisplayEvent(const std::string&, const AdError
 
 void Dorv_Ad::OnRewardedAdClickedEvent(const std::string&, const AdInfo&) {}
 
-void Dorv_Ad::OnRewardedAdReceivedRewardEvent(const std::string&, const std::string&, int, const AdInfo&) {
+void Dorv_Ad::OnRewardedAdReceivedRewardEvent(const std::string&, const std::string&, int,
+                                              const AdInfo&) {
     isWatchedVideo = true;
     Log::Debug("Dorv_Ad: rewarded video granted its reward");
 }
@@ -194,16 +213,17 @@ void Dorv_Ad::OnAdRevenuePaidEvent(const std::string& unit, const AdInfo& info) 
     Sdk_Analytics* analytics = Sdk_Analytics::current;
     if (!analytics || !analytics->isInit_analytics()) return;
     const std::vector<Analytics::Param> params = {
-        {"ad_platform", adPlatform},      {"ad_source", info.networkName}, {"ad_unit_name", unit},
-        {"ad_format", info.adFormat},     {"value", info.revenue},         {"currency", std::string("USD")},
+        {"ad_platform", adPlatform}, {"ad_source", info.networkName},
+        {"ad_unit_name", unit},      {"ad_format", info.adFormat},
+        {"value", info.revenue},     {"currency", std::string("USD")},
     };
     Analytics& sdk = world().Module<Analytics>();
     sdk.LogEvent("ad_impression", params);
     sdk.LogEvent("ad_impression_mediation", params);
     std::ostringstream revenue;
     revenue << info.revenue;
-    Log::Debug("SEND EVENT AD IMPRESSION: Network", info.networkName, "---AdID", unit, "---Format: ", info.adFormat,
-               "----Rev: ", revenue.str());
+    Log::Debug("SEND EVENT AD IMPRESSION: Network", info.networkName, "---AdID", unit,
+               "---Format: ", info.adFormat, "----Rev: ", revenue.str());
 }
 
 Routine Dorv_Ad::DelayChangeIsShowingAd() {

@@ -13,7 +13,7 @@
 // full-screen units loaded, shows them on request, stops the game clock under an interstitial
 // and turns every paid impression into revenue events.
 class Dorv_Ad : public platform::Behaviour<Dorv_Ad> {
-public:
+  public:
     using Event = AdEvent;
 
     static inline Dorv_Ad* Current = nullptr;
@@ -57,7 +57,8 @@ public:
     void OnInterstitialLoadedEvent(const std::string& unit, const platform::AdInfo& info);
     void OnInterstitialLoadFailedEvent(const std::string& unit, const platform::AdError& error);
     void OnInterstitialDisplayedEvent(const std::string& unit, const platform::AdInfo& info);
-    void OnInterstitialAdFailedToDisplayEvent(const std::string& unit, const platform::AdError& error,
+    void OnInterstitialAdFailedToDisplayEvent(const std::string& unit,
+                                              const platform::AdError& error,
                                               const platform::AdInfo& info);
     void OnInterstitialClickedEvent(const std::string& unit, const platform::AdInfo& info);
     void OnInterstitialHiddenEvent(const std::string& unit, const platform::AdInfo& info);
@@ -67,8 +68,8 @@ public:
     void OnRewardedAdFailedToDisplayEvent(const std::string& unit, const platform::AdError& error,
                                           const platform::AdInfo& info);
     void OnRewardedAdClickedEvent(const std::string& unit, const platform::AdInfo& info);
-    void OnRewardedAdReceivedRewardEvent(const std::string& unit, const std::string& label, int amount,
-                                         const platform::AdInfo& info);
+    void OnRewardedAdReceivedRewardEvent(const std::string& unit, const std::string& label,
+                                         int amount, const platform::AdInfo& info);
     void OnRewardedAdHiddenEvent(const std::string& unit, const platform::AdInfo& info);
     void OnAdRevenuePaidEvent(const std::string& unit, const platform::AdInfo& info);
 
@@ -77,7 +78,7 @@ public:
     platform::Routine delaySetTrackingBool();
     void CheckTrackingStatus() {}
 
-private:
+  private:
     void OnSdkInitialized();
     void InitializeInterstitialAds();
     void InitializeRewardedAds();

@@ -12,8 +12,8 @@ using namespace platform;
 
 void Dorv_Interface::OnCreate() {
     if (Current && Current != this) {
-        Log::Info("Dorv_Interface: a facade is already running; the second one on \"", gameObject().name(),
-                  "\" removes itself");
+        Log::Info("Dorv_Interface: a facade is already running; the second one on \"",
+                  gameObject().name(), "\" removes itself");
         world().Destroy(gameObject());
         return;
     }
@@ -36,7 +36,8 @@ std::function<void()> Dorv_Interface::RewardCallback() {
     };
 }
 
-void Dorv_Interface::ShowVideoAd(int id, std::function<void()> callback, std::function<void()> failCallback) {
+void Dorv_Interface::ShowVideoAd(int id, std::function<void()> callback,
+                                 std::function<void()> failCallback) {
     // The developer path grants the table's reward without a video; never in a release build.
     if (DeveloperSwitch::GetInt("HackAds") == 1) {
         RewardId = id;
@@ -56,8 +57,10 @@ void Dorv_Interface::ShowVideoAd(int id, std::function<void()> callback, std::fu
 
 void Dorv_Interface::ShowInterstitialAd() {
     Log::Debug("Hienthi quang cao");
-    if (Dorv_Ad* ad = Dorv_Ad::Current) ad->ShowInterstitial();
-    else Log::Warning("Dorv_Interface: no ad driver in the scene; interstitial not shown");
+    if (Dorv_Ad* ad = Dorv_Ad::Current)
+        ad->ShowInterstitial();
+    else
+        Log::Warning("Dorv_Interface: no ad driver in the scene; interstitial not shown");
     FireEventShowInterAds();
 }
 
@@ -77,13 +80,17 @@ void Dorv_Interface::ShowAppOpenAd() {
 
 Routine Dorv_Interface::AppOpenAfterDelay() {
     co_await Seconds(0.1);
-    if (AppOpenAdManager* manager = AppOpenAdManager::Instance) manager->ShowAdIfAvailable();
-    else Log::Warning("Dorv_Interface: no app-open ad driver in the scene; app-open ad not shown");
+    if (AppOpenAdManager* manager = AppOpenAdManager::Instance)
+        manager->ShowAdIfAvailable();
+    else
+        Log::Warning("Dorv_Interface: no app-open ad driver in the scene; app-open ad not shown");
 }
 
 namespace {
 
-bool IsMilestone(int n) { return n == 3 || n == 5 || n == 10; }
+bool IsMilestone(int n) {
+    return n == 3 || n == 5 || n == 10;
+}
 
 }  // namespace
 
@@ -124,10 +131,13 @@ void Dorv_Interface::FireEventShowRewardAds() {
     Log::Debug("rv show ", n, " times");
 }
 
-bool Dorv_Interface::isUS_User() const { return Device::systemLanguage() == "English"; }
+bool Dorv_Interface::isUS_User() const {
+    return Device::systemLanguage() == "English";
+}
 
 void Dorv_Interface::SubmitScore() {
-    submittedScores.push_back({Store::GetInt("totalscore"), Store::GetInt("totalstar"), Store::GetInt("highscore200")});
+    submittedScores.push_back(
+        {Store::GetInt("totalscore"), Store::GetInt("totalstar"), Store::GetInt("highscore200")});
 }
 
 void Dorv_Interface::EnablePush() {

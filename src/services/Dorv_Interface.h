@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/sdk/InAppReview.h"
 
 namespace platform {
 class AudioSource;
@@ -24,7 +26,7 @@ class watchtoEarnCoins;
 // prompt, all asked for through `Current`. A watched rewarded video becomes the reward of its
 // reward id here.
 class Dorv_Interface : public platform::Behaviour<Dorv_Interface> {
-public:
+  public:
     static inline Dorv_Interface* Current = nullptr;
 
     platform::Ref<PopupPaper> language;
@@ -72,6 +74,9 @@ public:
     int numbLinkApp = -1;
     // A review request began less than 2 s ago.
     bool isRateProgress = false;
+    // The in-app review SDK and its review information, while a review request runs.
+    platform::InAppReview* reviewManager = nullptr;
+    std::optional<platform::InAppReview::ReviewInfo> reviewInfo;
 
     // ("totalscore", "totalstar", "highscore200") at each submission, until the leaderboards
     // are reached through game services.
@@ -84,7 +89,8 @@ public:
 
     // Rewarded videos. `callback` runs when a video that earned its reward closes,
     // `failCallback` when it closes without it; with no video ready nothing happens.
-    void ShowVideoAd(int id, std::function<void()> callback, std::function<void()> failCallback = {});
+    void ShowVideoAd(int id, std::function<void()> callback,
+                     std::function<void()> failCallback = {});
     // Grants the reward of `RewardId`, counts the view and refreshes the coin bar.
     void OnRewardAdcallback();
     // The facade's own reward handler as a completion callback; safe after the facade is gone.
@@ -128,7 +134,7 @@ public:
     // Shows the cross-promotion panel when an offer is available.
     void EnablePush();
 
-private:
+  private:
     // Reward grants of the table.
     void ShopStyleGrant(int id);
     void RandomCoins();

@@ -31,8 +31,11 @@ void Dorv_Interface::LogEventString(const std::string& str) {
 }
 
 void Dorv_Interface::LogEvent(const std::string& eventName) {
-    if (!Sdk_Analytics::current) Log::Warning("Dorv_Interface: no analytics start-up in the scene; \"", eventName, "\" not sent to analytics");
-    else if (Sdk_Analytics::current->isInit_analytics()) world().Module<Analytics>().LogEvent(eventName);
+    if (!Sdk_Analytics::current)
+        Log::Warning("Dorv_Interface: no analytics start-up in the scene; \"", eventName,
+                     "\" not sent to analytics");
+    else if (Sdk_Analytics::current->isInit_analytics())
+        world().Module<Analytics>().LogEvent(eventName);
     SendToSocial(eventName);
 }
 
@@ -43,7 +46,8 @@ void Dorv_Interface::LogEventInt(const std::string& name, int level) {
 void Dorv_Interface::LogCountPlay() {
     const int n = Store::GetInt("countPlayAw") + 1;
     Store::SetInt("countPlayAw", n);
-    if (n == 5 || n == 7 || n == 10 || n == 15 || n == 20) LogEventString("AW_Session" + std::to_string(n));
+    if (n == 5 || n == 7 || n == 10 || n == 15 || n == 20)
+        LogEventString("AW_Session" + std::to_string(n));
 }
 
 void Dorv_Interface::LogNewestLevel(int level, const std::string& prefix) {
@@ -56,8 +60,12 @@ void Dorv_Interface::LogNewestLevel(int level, const std::string& prefix) {
     }
 }
 
-void Dorv_Interface::LogLevel(int level) { LogNewestLevel(level, "AW_1stPassLevel_"); }
-void Dorv_Interface::LogPassLevel(int level) { LogNewestLevel(level, "pass_level_"); }
+void Dorv_Interface::LogLevel(int level) {
+    LogNewestLevel(level, "AW_1stPassLevel_");
+}
+void Dorv_Interface::LogPassLevel(int level) {
+    LogNewestLevel(level, "pass_level_");
+}
 
 void Dorv_Interface::LogSessionStart() {
     const int a = Store::GetInt("session_start");
@@ -67,19 +75,39 @@ void Dorv_Interface::LogSessionStart() {
     Log::Debug("session start ", a + 1);
 }
 
-void Dorv_Interface::LogFinishTutorial() { LogEvent("finish_tutorial"); }
-void Dorv_Interface::LogDailyGift(int day) { LogEventString("AW_DailyGift_Day" + std::to_string(day)); }
-void Dorv_Interface::LogInFb() { LogEventString("LogInFb_Success"); }
-void Dorv_Interface::Respawn() { LogEventString("Respawn"); }
-void Dorv_Interface::Upgrade_By_Currency() { LogEventString("Upgrade_By_Currency"); }
+void Dorv_Interface::LogFinishTutorial() {
+    LogEvent("finish_tutorial");
+}
+void Dorv_Interface::LogDailyGift(int day) {
+    LogEventString("AW_DailyGift_Day" + std::to_string(day));
+}
+void Dorv_Interface::LogInFb() {
+    LogEventString("LogInFb_Success");
+}
+void Dorv_Interface::Respawn() {
+    LogEventString("Respawn");
+}
+void Dorv_Interface::Upgrade_By_Currency() {
+    LogEventString("Upgrade_By_Currency");
+}
 void Dorv_Interface::UpgradePowerFighter(int FighterNumber) {
     LogEventString("Upgrade_Power_Fighter_" + std::to_string(FighterNumber));
 }
 void Dorv_Interface::UpgradeLimitLevelFighter(int FighterNumber) {
     LogEventString("Upgrade_LimitLV_Fighter_" + std::to_string(FighterNumber));
 }
-void Dorv_Interface::LogOpenLucKyBoxByVideo(int a) { LogEventString("OpenBox_" + std::to_string(a) + "byVideo"); }
-void Dorv_Interface::LogX2coin() { LogEventString("X2Coin_by_video"); }
-void Dorv_Interface::UpgradeByVideo() { LogEventString("UpgradeByVideo"); }
-void Dorv_Interface::RandomCoinVideo() { LogEventString("RandomCoin_by_Video"); }
-void Dorv_Interface::LogX2DailyGift() { LogEventString("X2_DailyGift"); }
+void Dorv_Interface::LogOpenLucKyBoxByVideo(int a) {
+    LogEventString("OpenBox_" + std::to_string(a) + "byVideo");
+}
+void Dorv_Interface::LogX2coin() {
+    LogEventString("X2Coin_by_video");
+}
+void Dorv_Interface::UpgradeByVideo() {
+    LogEventString("UpgradeByVideo");
+}
+void Dorv_Interface::RandomCoinVideo() {
+    LogEventString("RandomCoin_by_Video");
+}
+void Dorv_Interface::LogX2DailyGift() {
+    LogEventString("X2_DailyGift");
+}

@@ -27,11 +27,15 @@ namespace {
 // A link of the scene that a reward needs; absent means broken scene data: say which.
 template <class T>
 T* Need(T* link, int id, const char* what) {
-    if (!link) Log::Warning("Dorv_Interface: reward ", id, " needs ", what, ", which the scene does not have");
+    if (!link)
+        Log::Warning("Dorv_Interface: reward ", id, " needs ", what,
+                     ", which the scene does not have");
     return link;
 }
 
-void AddOne(const std::string& key) { Store::SetInt(key, Store::GetInt(key) + 1); }
+void AddOne(const std::string& key) {
+    Store::SetInt(key, Store::GetInt(key) + 1);
+}
 
 }  // namespace
 
@@ -41,7 +45,8 @@ void Dorv_Interface::OnRewardAdcallback() {
     FormFighter* fighter = UI ? UI->formFighter.get() : nullptr;
     switch (id) {
         case 0:
-            if (Need(c ? c->formSaveMe.get() : nullptr, id, "the revive offer")) c->formSaveMe->RewardCallBack();
+            if (Need(c ? c->formSaveMe.get() : nullptr, id, "the revive offer"))
+                c->formSaveMe->RewardCallBack();
             LogEventString("Reward_Replay");
             break;
         case 1:
@@ -79,8 +84,10 @@ void Dorv_Interface::OnRewardAdcallback() {
         case 15:
         case 16: {
             const size_t kind = static_cast<size_t>(id - 12);
-            FormLuckyBox* boxes = Need(UI ? UI->formLuckyBox.get() : nullptr, id, "the lucky-box screen");
-            OpenLuckyBox* box = boxes && kind < boxes->LuckyBox.size() ? boxes->LuckyBox[kind].get() : nullptr;
+            FormLuckyBox* boxes =
+                Need(UI ? UI->formLuckyBox.get() : nullptr, id, "the lucky-box screen");
+            OpenLuckyBox* box =
+                boxes && kind < boxes->LuckyBox.size() ? boxes->LuckyBox[kind].get() : nullptr;
             if (boxes && Need(box, id, "its lucky box")) box->ByVideo();
             LogEventString("OpenBox_" + std::to_string(id - 11) + "byVideo");
             break;
@@ -89,7 +96,8 @@ void Dorv_Interface::OnRewardAdcallback() {
             RandomCoins();
             break;
         case 18:
-            if (Need(UI ? UI->formDailyGift.get() : nullptr, id, "the daily gift")) UI->formDailyGift->DisableX2();
+            if (Need(UI ? UI->formDailyGift.get() : nullptr, id, "the daily gift"))
+                UI->formDailyGift->DisableX2();
             LogEventString("X2_DailyGift");
             break;
         case 20:
@@ -104,8 +112,10 @@ void Dorv_Interface::OnRewardAdcallback() {
     }
     FireEventShowRewardAds();
     Done_GameController* current = Done_GameController::Current;
-    if (current && current->formCoinGem) current->formCoinGem->UpdateGold();
-    else Log::Warning("Dorv_Interface: no coin bar to refresh after reward ", id);
+    if (current && current->formCoinGem)
+        current->formCoinGem->UpdateGold();
+    else
+        Log::Warning("Dorv_Interface: no coin bar to refresh after reward ", id);
 }
 
 void Dorv_Interface::ShopStyleGrant(int id) {
@@ -137,11 +147,10 @@ void Dorv_Interface::ShopStyleGrant(int id) {
     }
     if (gold) gold->Play();
     const bool coins = id == 3 || id == 5;
-    FlyIn(coins ? "gold" : "gem",
-          id == 3   ? holder->NumberReward_ReceivedCoins_ShopCoins
-          : id == 5 ? holder->NumberReward_ReceivedCoins_FreeShop
-          : id == 6 ? holder->NumberReward_ReceivedGems_FreeShop
-                    : holder->NumberReward_ReceivedGems_ShopGems);
+    FlyIn(coins ? "gold" : "gem", id == 3   ? holder->NumberReward_ReceivedCoins_ShopCoins
+                                  : id == 5 ? holder->NumberReward_ReceivedCoins_FreeShop
+                                  : id == 6 ? holder->NumberReward_ReceivedGems_FreeShop
+                                            : holder->NumberReward_ReceivedGems_ShopGems);
     if (id == 3) LogEventString("Reward_ShopCoins");
     if (id == 5) LogEventString("Reward_ShopFree");
 }
@@ -153,7 +162,8 @@ void Dorv_Interface::RandomCoins() {
     Earn_gift::Earn("gold", amount);
     FlyIn("gold", amount);
     Done_GameController* c = controller.get();
-    if (Need(c ? c->formShowX2Coin.get() : nullptr, 17, "the double-coins offer") && c->formShowX2Coin->addCointUpTo)
+    if (Need(c ? c->formShowX2Coin.get() : nullptr, 17, "the double-coins offer") &&
+        c->formShowX2Coin->addCointUpTo)
         c->formShowX2Coin->addCointUpTo->SetActive(false);
     Store::SetInt("CountVideoCoinRandom", count + 1);
     LogEventString("RandomCoin_by_Video");
@@ -162,6 +172,8 @@ void Dorv_Interface::RandomCoins() {
 void Dorv_Interface::FlyIn(const std::string& key, int amount) {
     kk = {key};
     ss = {amount};
-    if (controller) controller->HieuUngNhanTien(kk, ss);
-    else Log::Warning("Dorv_Interface: no battle controller to show the reward fly-in");
+    if (controller)
+        controller->HieuUngNhanTien(kk, ss);
+    else
+        Log::Warning("Dorv_Interface: no battle controller to show the reward fly-in");
 }

@@ -2,7 +2,7 @@
 
 // Named events for the attribution SDK, with no values attached. Nothing in the game calls them.
 class Dorv_Tracking {
-public:
+  public:
     static void OnInterDisplayed();
     static void LogInter(int count);
     static void LogRewardAds(int count);

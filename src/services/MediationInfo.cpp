@@ -21,7 +21,8 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
     size_t start = 0;
     while (start <= text.size()) {
         const size_t end = text.find(separator, start);
-        const std::string piece = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string piece =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!piece.empty()) pieces.push_back(piece);
         if (end == std::string::npos) break;
         start = end + separator.size();
@@ -87,8 +88,9 @@ AdsInfoJsonObject AdsInfoJsonObject::Parse(const std::string& text) {
 }
 
 std::optional<std::string> MediationInfo::GetAdsInformationString() {
-    const auto answer = platform::World::Current().Module<platform::MediationInfoPlugin>().GetAdsInformation(
-        "wendar.mediationinfo.AdsInformation");
+    const auto answer =
+        platform::World::Current().Module<platform::MediationInfoPlugin>().GetAdsInformation(
+            "wendar.mediationinfo.AdsInformation");
     if (!answer.text) {
         Log::Error("MediationInfo: ", answer.error);
         return std::nullopt;
@@ -106,8 +108,8 @@ std::optional<std::vector<AdsInformation>> MediationInfo::GetAdsInformation() {
         try {
             const std::vector<std::string> fields = Split(record, "~~~");
             if (fields.size() < 4)
-                throw std::runtime_error("the record \"" + record + "\" has " + std::to_string(fields.size()) +
-                                         " fields, not 4");
+                throw std::runtime_error("the record \"" + record + "\" has " +
+                                         std::to_string(fields.size()) + " fields, not 4");
             ReadInt(fields[0]);
             const std::string& name = fields[1];
             const int state = ReadInt(fields[2]);
@@ -128,7 +130,9 @@ std::optional<std::vector<AdsInformation>> MediationInfo::GetAdsInformation() {
                         break;
                     }
                 }
-                if (!group) throw std::runtime_error("no rewarded-video group \"" + demandGroup + "\" for " + name);
+                if (!group)
+                    throw std::runtime_error("no rewarded-video group \"" + demandGroup +
+                                             "\" for " + name);
                 if (group->instances && instance < group->instances->size()) {
                     id = (*group->instances)[instance];
                     ++instance;

@@ -28,7 +28,7 @@ struct AdsInfoJsonObject {
 
 // Asks the publisher's plugin for the state of every ad network of the mediation.
 class MediationInfo {
-public:
+  public:
     static std::optional<std::string> GetAdsInformationString();
     // Absent when the plugin answers nothing.
     static std::optional<std::vector<AdsInformation>> GetAdsInformation();

@@ -6,7 +6,7 @@
 
 // The generic video button: a tap asks the facade for the rewarded video of `idAds`.
 class OnClickFreeAds : public platform::Behaviour<OnClickFreeAds> {
-public:
+  public:
     platform::Ref<platform::Button> AdsButton;
     int idAds = 0;
 

@@ -5,7 +5,9 @@
 
 using namespace platform;
 
-void Sdk_Analytics::OnCreate() { current = this; }
+void Sdk_Analytics::OnCreate() {
+    current = this;
+}
 
 void Sdk_Analytics::OnDestroy() {
     if (current == this) current = nullptr;
@@ -15,16 +17,18 @@ void Sdk_Analytics::OnFirstFrame() {
     Analytics* analytics = &world().Module<Analytics>();
     PushMessaging* messaging = &world().Module<PushMessaging>();
     // Only the modules and the shared state are touched: they outlive the answer.
-    analytics->CheckAndFixDependencies([analytics, messaging, state = state_](Analytics::DependencyStatus status) {
-        state->status.store(static_cast<int>(status), std::memory_order_release);
-        if (status != Analytics::DependencyStatus::Available) {
-            Log::Error("Could not resolve all analytics dependencies: ", Analytics::ToString(status));
-            return;
-        }
-        analytics->SetCollectionEnabled(true);
-        InitializeMessaging(*messaging);
-        state->ready.store(true, std::memory_order_release);
-    });
+    analytics->CheckAndFixDependencies(
+        [analytics, messaging, state = state_](Analytics::DependencyStatus status) {
+            state->status.store(static_cast<int>(status), std::memory_order_release);
+            if (status != Analytics::DependencyStatus::Available) {
+                Log::Error("Could not resolve all analytics dependencies: ",
+                           Analytics::ToString(status));
+                return;
+            }
+            analytics->SetCollectionEnabled(true);
+            InitializeMessaging(*messaging);
+            state->ready.store(true, std::memory_order_release);
+        });
 }
 
 void Sdk_Analytics::InitializeMessaging(PushMessaging& messaging) {

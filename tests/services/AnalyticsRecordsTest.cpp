@@ -24,7 +24,8 @@ using Format = AnalyticsRevenueAds::AdFormat;
 namespace {
 
 std::string DaysAgo(int days) {
-    return AnalyticsRevenueAds::DateText(static_cast<long long>(std::time(nullptr)) - days * 86400LL);
+    return AnalyticsRevenueAds::DateText(static_cast<long long>(std::time(nullptr)) -
+                                         days * 86400LL);
 }
 
 double ValueOf(const Analytics::Sent& sent) {
@@ -55,8 +56,10 @@ TEST(AnalyticsRevenueAdsTest, TheThresholdEventFollowsTheSumOrTheDay) {
         ServicesFixture f;
         f.WaitReady();
         if (k.stored >= 0) Store::SetFloat("revenueAdinterstitial", k.stored);
-        if (k.storedDay >= 0) Store::SetString("time_login_check_revinterstitial", DaysAgo(k.storedDay));
-        AnalyticsRevenueAds::SendEvent({"VN", "NetA", "unit", "place", k.revenue, "INTER"}, Format::interstitial);
+        if (k.storedDay >= 0)
+            Store::SetString("time_login_check_revinterstitial", DaysAgo(k.storedDay));
+        AnalyticsRevenueAds::SendEvent({"VN", "NetA", "unit", "place", k.revenue, "INTER"},
+                                       Format::interstitial);
         const auto sent = f.w->Module<Analytics>().sent();
         ASSERT_EQ(sent.size(), k.threshold ? 2u : 1u);
         EXPECT_EQ(sent[0].name, "ad_impression_mediation");
@@ -64,7 +67,8 @@ TEST(AnalyticsRevenueAdsTest, TheThresholdEventFollowsTheSumOrTheDay) {
         if (k.threshold) {
             EXPECT_EQ(sent[1].name, "ad_impression_threshold");
             EXPECT_NEAR(ValueOf(sent[1]), (k.stored > 0 ? k.stored : 0.0) + k.revenue, 1e-6);
-            EXPECT_FALSE(AnalyticsRevenueAds::CheckConditionDay(Store::GetString("time_login_check_revinterstitial"), 1))
+            EXPECT_FALSE(AnalyticsRevenueAds::CheckConditionDay(
+                Store::GetString("time_login_check_revinterstitial"), 1))
                 << "today's date is stored";
         }
         EXPECT_NEAR(Store::GetFloat("revenueAdinterstitial"), k.left, 1e-6);
@@ -86,7 +90,8 @@ TEST(AnalyticsRevenueAdsTest, DatesRoundTripAndUnreadableOnesCountAsADayBoundary
 
 TEST(AnalyticsRevenueAdsTest, NothingIsSentBeforeTheStartUpEnds) {
     ServicesFixture f;
-    AnalyticsRevenueAds::SendEvent({"VN", "NetA", "unit", "place", 5.0, "INTER"}, Format::video_rewarded);
+    AnalyticsRevenueAds::SendEvent({"VN", "NetA", "unit", "place", 5.0, "INTER"},
+                                   Format::video_rewarded);
     EXPECT_TRUE(f.AnalyticsNames().empty());
     EXPECT_FALSE(Store::HasKey("revenueAdvideo_rewarded"));
 }
@@ -101,8 +106,9 @@ TEST(Dorv_TrackingTest, EventNamesCarryTheirNumbersAsWritten) {
     Dorv_Tracking::LogScreenView(7);
     Dorv_Tracking::LogPassTutorial();
     EXPECT_EQ(tw->Module<Attribution>().sentNames(),
-              (std::vector<std::string>{"af_pass_level_12", "af_inters_0", "af_rv_-3", "af_inters_displayed",
-                                        "af_session_start_4", "af_screen_view_7", "af_pass_tutorial"}));
+              (std::vector<std::string>{"af_pass_level_12", "af_inters_0", "af_rv_-3",
+                                        "af_inters_displayed", "af_session_start_4",
+                                        "af_screen_view_7", "af_pass_tutorial"}));
 }
 
 TEST(Sdk_AnalyticsTest, AReceivedMessageIsLoggedByItsIdOnly) {
@@ -115,19 +121,21 @@ TEST(Sdk_AnalyticsTest, AReceivedMessageIsLoggedByItsIdOnly) {
     message.data = {{"account", "secret-data"}};
     f.analytics->OnMessageReceived("sender-x", message);
     EXPECT_TRUE(f.w.LogContains("Received a new message: m-17"));
-    for (const char* hidden : {"Private", "secret-data", "sender-x"}) EXPECT_FALSE(f.w.LogContains(hidden)) << hidden;
+    for (const char* hidden : {"Private", "secret-data", "sender-x"})
+        EXPECT_FALSE(f.w.LogContains(hidden)) << hidden;
     f.WaitReady();
     EXPECT_TRUE(f.w->Module<PushMessaging>().tokenRegistrationOnInit());
 }
 
 TEST(MediationInfoTest, RecordsAreReadOneByOneAndABrokenOneIsSkipped) {
     TestWorld tw;
-    const std::string group = R"({"controllerConfig":{"instancesMap":{"rewardedVideo":[)"
-                              R"({"demandGroupName":"other","instances":["x"]},)"
-                              R"({"demandGroupName":"desktop-demand","instances":["inst-a","inst-b"]}]}}})";
+    const std::string group =
+        R"({"controllerConfig":{"instancesMap":{"rewardedVideo":[)"
+        R"({"demandGroupName":"other","instances":["x"]},)"
+        R"({"demandGroupName":"desktop-demand","instances":["inst-a","inst-b"]}]}}})";
     tw->Module<MediationInfoPlugin>().SetRawAnswer(
-        "0~~~DesktopHouseAds~~~0~~~" + group + "$$$$$$1~~~broken~~~1$$$2~~~DesktopVideoAds~~~1~~~" + group +
-        "$$$3~~~SomeoneElse~~~x~~~{\"zoneId\":\"z9\",\"unitId\":\"u9\"}");
+        "0~~~DesktopHouseAds~~~0~~~" + group + "$$$$$$1~~~broken~~~1$$$2~~~DesktopVideoAds~~~1~~~" +
+        group + "$$$3~~~SomeoneElse~~~x~~~{\"zoneId\":\"z9\",\"unitId\":\"u9\"}");
     const auto entries = WendarSDK::MediationInfo::GetAdsInformation();
     ASSERT_TRUE(entries);
     ASSERT_EQ(entries->size(), 3u);
@@ -153,18 +161,23 @@ TEST(MediationInfoTest, ABadAnswerIsReadAsNothing) {
         std::string failure;
         const char* logged;
     } cases[] = {
-        {"plugin fails", std::nullopt, "ClassNotFoundException: x", "MediationInfo: ClassNotFoundException: x"},
+        {"plugin fails", std::nullopt, "ClassNotFoundException: x",
+         "MediationInfo: ClassNotFoundException: x"},
         {"empty answer", std::string(""), "", nullptr},
-        {"unreadable detail", std::string("0~~~DesktopHouseAds~~~1~~~{not json"), "", "GetAdsInformation: "},
-        {"no group of ours", std::string(R"(0~~~A~~~1~~~{"controllerConfig":{"instancesMap":{"rewardedVideo":[]}}})"),
+        {"unreadable detail", std::string("0~~~DesktopHouseAds~~~1~~~{not json"), "",
+         "GetAdsInformation: "},
+        {"no group of ours",
+         std::string(R"(0~~~A~~~1~~~{"controllerConfig":{"instancesMap":{"rewardedVideo":[]}}})"),
          "", "GetAdsInformation: "},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         TestWorld tw;
         auto& plugin = tw->Module<MediationInfoPlugin>();
-        if (!k.failure.empty()) plugin.SetFailure(k.failure);
-        else plugin.SetRawAnswer(k.raw);
+        if (!k.failure.empty())
+            plugin.SetFailure(k.failure);
+        else
+            plugin.SetRawAnswer(k.raw);
         const auto entries = WendarSDK::MediationInfo::GetAdsInformation();
         EXPECT_TRUE(!entries || entries->empty());
         EXPECT_FALSE(WendarSDK::MediationInfo::GetAvailableAdsInformation());

@@ -22,7 +22,9 @@ AdScript NoFill() {
 }
 
 // The app-open ad is on screen.
-bool AppOpenShowing(ServicesFixture& f) { return f.appOpen->isShowingAd && f.w->Module<AdNetwork>().showing(); }
+bool AppOpenShowing(ServicesFixture& f) {
+    return f.appOpen->isShowingAd && f.w->Module<AdNetwork>().showing();
+}
 
 }  // namespace
 
@@ -39,12 +41,14 @@ TEST(AppOpenAdManagerTest, AFailedTierMovesOnAndALoadedTierIsKept) {
     EXPECT_FALSE(f.ad->isShowingNormalAd);
     f.w.ClearLog();
     ASSERT_TRUE(f.StepUntil([&] { return f.w.LogContains("Closed app open ad"); }, 100));
-    EXPECT_TRUE(f.w.LogContains("Start request Open App Ads Tier 2")) << "the next load starts where the last succeeded";
+    EXPECT_TRUE(f.w.LogContains("Start request Open App Ads Tier 2"))
+        << "the next load starts where the last succeeded";
 }
 
 TEST(AppOpenAdManagerTest, WhenEveryTierFailsNoMoreAppOpenAdsAreAskedFor) {
     ServicesFixture f;
-    for (const char* unit : {"aoa1", "aoa2", "aoa3"}) f.w->Module<AdNetwork>().SetScript(unit, NoFill());
+    for (const char* unit : {"aoa1", "aoa2", "aoa3"})
+        f.w->Module<AdNetwork>().SetScript(unit, NoFill());
     f.w.StepSeconds(5.0);
     EXPECT_EQ(f.w.LogCount("Start request Open App Ads Tier "), 3);
     EXPECT_EQ(f.w.LogCount("Failed to load the ad. (reason: No fill)"), 3);
@@ -63,7 +67,8 @@ TEST(AppOpenAdManagerTest, AnAppOpenAdIsRefusedSoonAfterAnotherFullScreenAd) {
     ASSERT_TRUE(f.StepUntil([&] { return done; }));
     f.w.StepSeconds(1.5);
     f.appOpen->ShowAdIfAvailable();
-    EXPECT_TRUE(f.w.LogContains("AOA is not available - reason IsAdAvaiTrue-isshowingad False-showingnormal True"));
+    EXPECT_TRUE(f.w.LogContains(
+        "AOA is not available - reason IsAdAvaiTrue-isshowingad False-showingnormal True"));
     f.w.StepSeconds(0.6);
     f.appOpen->ShowAdIfAvailable();
     ASSERT_TRUE(f.StepUntil([&] { return AppOpenShowing(f); }, 10));
@@ -75,7 +80,8 @@ TEST(AppOpenAdManagerTest, AnAppOpenAdIsRefusedSoonAfterAnotherFullScreenAd) {
     Time::SetScale(0.0f);
     f.w.StepSeconds(12.0);
     f.appOpen->ShowAdIfAvailable();
-    EXPECT_TRUE(f.w.LogContains("AOA is not available - reason IsAdAvaiTrue-isshowingad True-showingnormal False"));
+    EXPECT_TRUE(f.w.LogContains(
+        "AOA is not available - reason IsAdAvaiTrue-isshowingad True-showingnormal False"));
     Time::SetScale(1.0f);
     f.w.StepSeconds(10.1);
     f.appOpen->ShowAdIfAvailable();

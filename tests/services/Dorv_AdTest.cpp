@@ -23,7 +23,8 @@ namespace {
 struct Subscription {
     AdEvent& event;
     int token;
-    Subscription(AdEvent& e, std::function<void()> fn) : event(e), token(e.Subscribe(std::move(fn))) {}
+    Subscription(AdEvent& e, std::function<void()> fn)
+        : event(e), token(e.Subscribe(std::move(fn))) {}
     ~Subscription() { event.Unsubscribe(token); }
 };
 
@@ -44,9 +45,11 @@ TEST(Dorv_AdTest, ARewardedVideoRunsTheCallbackOfItsOutcome) {
         ServicesFixture f({script});
         f.WaitReady();
         std::vector<std::string> calls;
-        Subscription sub(Dorv_Ad::OnRewardedVideoAds, [&] { calls.push_back("OnRewardedVideoAds"); });
+        Subscription sub(Dorv_Ad::OnRewardedVideoAds,
+                         [&] { calls.push_back("OnRewardedVideoAds"); });
         Time::SetScale(0.5f);
-        ASSERT_TRUE(f.ad->ShowRewardedAd([&] { calls.push_back("complete"); }, [&] { calls.push_back("failed"); }));
+        ASSERT_TRUE(f.ad->ShowRewardedAd([&] { calls.push_back("complete"); },
+                                         [&] { calls.push_back("failed"); }));
         EXPECT_EQ(Store::GetInt("ShowRVCount"), 1) << "the view is counted when the video starts";
         ASSERT_TRUE(f.StepUntil([&] { return !calls.empty(); }));
         EXPECT_EQ(calls, k.expected);
@@ -56,7 +59,8 @@ TEST(Dorv_AdTest, ARewardedVideoRunsTheCallbackOfItsOutcome) {
         EXPECT_TRUE(f.ad->isShowingNormalAd) << "still counted as showing for 2 s after the close";
         f.w.StepSeconds(0.2);
         EXPECT_FALSE(f.ad->isShowingNormalAd);
-        EXPECT_TRUE(f.StepUntil([&] { return f.ad->RewardedReady(); })) << "the next video is loaded";
+        EXPECT_TRUE(f.StepUntil([&] { return f.ad->RewardedReady(); }))
+            << "the next video is loaded";
     }
 }
 
@@ -77,7 +81,8 @@ TEST(Dorv_AdTest, AReceivedRewardAfterTheCloseGrantsNothing) {
     ServicesFixture f({script});
     f.WaitReady();
     std::vector<std::string> calls;
-    ASSERT_TRUE(f.ad->ShowRewardedAd([&] { calls.push_back("complete"); }, [&] { calls.push_back("failed"); }));
+    ASSERT_TRUE(f.ad->ShowRewardedAd([&] { calls.push_back("complete"); },
+                                     [&] { calls.push_back("failed"); }));
     ASSERT_TRUE(f.StepUntil([&] { return !calls.empty(); }));
     f.ad->OnRewardedAdReceivedRewardEvent(ServicesFixture::kReward, "coins", 1, {});
     f.w.StepSeconds(1.0);
@@ -89,7 +94,8 @@ TEST(Dorv_AdTest, FailedLoadsRetryAfterGrowingDelaysOnTheGameClock) {
     script.fill = false;
     ServicesFixture f({script});
     std::vector<double> failures;
-    // Each failure logs once; the time between two is the retry delay (plus the frame the answer takes).
+    // Each failure logs once; the time between two is the retry delay (plus the frame the answer
+    // takes).
     while (failures.size() < 8 && Time::time() < 400.0) {
         f.w.Step();
         const int n = f.w.LogCount("LogEventAdsInterFail : ");
@@ -97,7 +103,8 @@ TEST(Dorv_AdTest, FailedLoadsRetryAfterGrowingDelaysOnTheGameClock) {
     }
     ASSERT_EQ(failures.size(), 8u);
     const double expected[] = {2, 4, 8, 16, 32, 64, 64};
-    for (int i = 0; i < 7; ++i) EXPECT_NEAR(failures[i + 1] - failures[i], expected[i], 0.05) << "failure " << i + 2;
+    for (int i = 0; i < 7; ++i)
+        EXPECT_NEAR(failures[i + 1] - failures[i], expected[i], 0.05) << "failure " << i + 2;
 
     // A success puts the counter back, so the next failure waits 2 s again.
     f.ad->OnInterstitialLoadedEvent(ServicesFixture::kInter, {});
@@ -108,7 +115,8 @@ TEST(Dorv_AdTest, FailedLoadsRetryAfterGrowingDelaysOnTheGameClock) {
     f.w.StepSeconds(1.9);
     EXPECT_EQ(f.w.LogCount("LogEventAdsInterFail : "), failed);
     f.w.StepSeconds(0.2);
-    EXPECT_EQ(f.w.LogCount("LogEventAdsInterFail : "), failed + 1) << "the reload came 2 s later and failed again";
+    EXPECT_EQ(f.w.LogCount("LogEventAdsInterFail : "), failed + 1)
+        << "the reload came 2 s later and failed again";
     f.ad->CancelCall("LoadInterstitial");
 
     // The retry waits while the clock is stopped.
@@ -124,16 +132,19 @@ TEST(Dorv_AdTest, WithoutAMediationInterstitialTheFallbackStopsTheClockWhileItIs
     noFill.loadSeconds = 0.0;
     ServicesFixture f;
     f.w->Module<AdMediation>().SetScript(ServicesFixture::kInter, noFill);
-    ASSERT_TRUE(f.StepUntil([&] { return f.appOpen->interstitial && f.appOpen->interstitial->IsLoaded(); }));
+    ASSERT_TRUE(f.StepUntil(
+        [&] { return f.appOpen->interstitial && f.appOpen->interstitial->IsLoaded(); }));
     int started = 0;
     Subscription sub(Dorv_Ad::OnStartInterAds, [&] { ++started; });
 
     f.ad->ShowInterstitial();
     EXPECT_EQ(started, 0);
     EXPECT_EQ(Time::scale(), 1.0f) << "the mediation driver leaves the clock to the fallback";
-    ASSERT_TRUE(f.StepUntil([&] { return Time::scale() == 0.0f; }, 10)) << "the fallback stops it when it opens";
+    ASSERT_TRUE(f.StepUntil([&] { return Time::scale() == 0.0f; }, 10))
+        << "the fallback stops it when it opens";
     EXPECT_TRUE(f.ad->isShowingNormalAd);
-    ASSERT_TRUE(f.StepUntil([&] { return Time::scale() == 1.0f; }, 100)) << "and restarts it when it closes";
+    ASSERT_TRUE(f.StepUntil([&] { return Time::scale() == 1.0f; }, 100))
+        << "and restarts it when it closes";
     f.w.StepSeconds(1.9);
     EXPECT_TRUE(f.ad->isShowingNormalAd);
     f.w.StepSeconds(0.2);
@@ -141,7 +152,8 @@ TEST(Dorv_AdTest, WithoutAMediationInterstitialTheFallbackStopsTheClockWhileItIs
 
     // The shown ad is spent: the next request shows nothing and loads a new one, dropping the old.
     auto old = f.appOpen->interstitial;
-    for (const char* unit : {"fallback1", "fallback2", "fallback3"}) f.w->Module<AdNetwork>().SetScript(unit, noFill);
+    for (const char* unit : {"fallback1", "fallback2", "fallback3"})
+        f.w->Module<AdNetwork>().SetScript(unit, noFill);
     f.appOpen->ShowFallbackInterstitialAd();
     EXPECT_NE(f.appOpen->interstitial, old);
     EXPECT_FALSE(f.w->Module<AdNetwork>().showing());
@@ -165,10 +177,12 @@ TEST(Dorv_AdTest, RevenueEventsWaitForTheAnalyticsStartUp) {
     EXPECT_EQ(sent[before + 1].name, "ad_impression_mediation");
     std::vector<std::string> names;
     for (const auto& p : sent[before].params) names.push_back(p.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name",
+                                               "ad_format", "value", "currency"}));
     EXPECT_EQ(std::get<std::string>(sent[before].params[0].value), "TestMediation");
     EXPECT_EQ(std::get<double>(sent[before].params[4].value), 0.25);
-    EXPECT_TRUE(f.w.LogContains("SEND EVENT AD IMPRESSION: NetworkNetA---AdIDu1---Format: INTER----Rev: 0.25"));
+    EXPECT_TRUE(f.w.LogContains(
+        "SEND EVENT AD IMPRESSION: NetworkNetA---AdIDu1---Format: INTER----Rev: 0.25"));
 }
 
 TEST(Dorv_AdTest, TheSdkKeyNeverReachesTheLog) {
@@ -183,4 +197,45 @@ TEST(Dorv_AdTest, TheSdkKeyNeverReachesTheLog) {
     f.w.StepSeconds(1.0);
     EXPECT_TRUE(f.w->Module<AdMediation>().hasSdkKey());
     EXPECT_FALSE(f.w.LogContains("SECRET-KEY"));
+}
+
+TEST(Dorv_AdTest, AMediationInterstitialStopsTheClockUntilItCloses) {
+    ServicesFixture f;
+    ASSERT_TRUE(f.StepUntil([&] {
+        return f.w->Module<AdMediation>().IsReady(AdMediation::Format::Interstitial,
+                                                  ServicesFixture::kInter);
+    }));
+    EXPECT_TRUE(f.w->Module<AdMediation>().bannerVisible()) << "the banner is shown at set-up";
+    std::vector<std::string> events;
+    Subscription start(Dorv_Ad::OnStartInterAds, [&] { events.push_back("start"); });
+    Subscription close(Dorv_Ad::OnCloseInterAds, [&] { events.push_back("close"); });
+
+    f.ad->ShowInterstitial();
+    EXPECT_EQ(events, std::vector<std::string>{"start"});
+    EXPECT_TRUE(f.w.LogContains("---------SHOW INTER ADS ------------"));
+    ASSERT_TRUE(f.StepUntil([&] { return Time::scale() == 0.0f; }, 10));
+    EXPECT_TRUE(f.ad->isShowingNormalAd);
+    ASSERT_TRUE(f.StepUntil([&] { return Time::scale() == 1.0f; }, 100));
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "close"}));
+    EXPECT_TRUE(f.StepUntil([&] {
+        return f.w->Module<AdMediation>().IsReady(AdMediation::Format::Interstitial,
+                                                  ServicesFixture::kInter);
+    })) << "the next one is loaded";
+
+    // A display failure sets the clock back and loads again, without the showing flag.
+    f.w.StepSeconds(2.1);
+    AdScript fails;
+    fails.loadSeconds = 0.0;
+    fails.displayFails = true;
+    f.w->Module<AdMediation>().SetScript(ServicesFixture::kInter, fails);
+    Time::SetScale(0.3f);
+    f.ad->ShowInterstitial();
+    f.w.Step(2);
+    EXPECT_EQ(Time::scale(), 1.0f);
+    EXPECT_FALSE(f.ad->isShowingNormalAd);
+    EXPECT_TRUE(f.w.LogContains("LogEventAdsInterFail : The ad could not be displayed"));
+    EXPECT_TRUE(f.StepUntil([&] {
+        return f.w->Module<AdMediation>().IsReady(AdMediation::Format::Interstitial,
+                                                  ServicesFixture::kInter);
+    }));
 }

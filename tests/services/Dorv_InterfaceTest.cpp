@@ -40,7 +40,9 @@ struct SceneFixture {
 
     SceneFixture() {
         c = &scene::BattleScene::Build(w.world());
-        for (int i = 0; i < 120 && !(Sdk_Analytics::current && Sdk_Analytics::current->isInit_analytics()); ++i)
+        for (int i = 0;
+             i < 120 && !(Sdk_Analytics::current && Sdk_Analytics::current->isInit_analytics());
+             ++i)
             w.Step();
     }
     std::vector<std::string> Sent() { return w->Module<Analytics>().sentNames(); }
@@ -61,16 +63,26 @@ TEST(Dorv_InterfaceTest, EachRewardIdGrantsItsRowAndSendsItsEvent) {
         int amount;
         const char* quest;
     } cases[] = {
-        {0, "Reward_Replay", "", 0, ""},         {1, "X2Coin_by_video", "", 0, ""},
-        {2, "", "", 0, ""},                      {3, "Reward_ShopCoins", "gold", 200, "Q112"},
-        {4, "Reward_LuckyWheel", "", 0, ""},     {5, "Reward_ShopFree", "gold", 200, "Q112"},
-        {6, "", "gem", 1, "Q113"},               {7, "", "gem", 1, "Q113"},
-        {8, "", "", 0, ""},                      {9, "", "", 0, ""},
-        {10, "UpgradeByVideo", "", 0, ""},       {11, "UpgradeByVideo", "", 0, ""},
-        {12, "OpenBox_1byVideo", "", 0, ""},     {16, "OpenBox_5byVideo", "", 0, ""},
-        {18, "X2_DailyGift", "", 0, ""},         {19, "", "", 0, ""},
-        {20, "", "", 0, ""},                     {21, "", "", 0, ""},
-        {22, "", "", 0, ""},                     {-1, "", "", 0, ""},
+        {0, "Reward_Replay", "", 0, ""},
+        {1, "X2Coin_by_video", "", 0, ""},
+        {2, "", "", 0, ""},
+        {3, "Reward_ShopCoins", "gold", 200, "Q112"},
+        {4, "Reward_LuckyWheel", "", 0, ""},
+        {5, "Reward_ShopFree", "gold", 200, "Q112"},
+        {6, "", "gem", 1, "Q113"},
+        {7, "", "gem", 1, "Q113"},
+        {8, "", "", 0, ""},
+        {9, "", "", 0, ""},
+        {10, "UpgradeByVideo", "", 0, ""},
+        {11, "UpgradeByVideo", "", 0, ""},
+        {12, "OpenBox_1byVideo", "", 0, ""},
+        {16, "OpenBox_5byVideo", "", 0, ""},
+        {18, "X2_DailyGift", "", 0, ""},
+        {19, "", "", 0, ""},
+        {20, "", "", 0, ""},
+        {21, "", "", 0, ""},
+        {22, "", "", 0, ""},
+        {-1, "", "", 0, ""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE("reward id " + std::to_string(k.id));
@@ -84,7 +96,8 @@ TEST(Dorv_InterfaceTest, EachRewardIdGrantsItsRowAndSendsItsEvent) {
 
         const std::vector<std::string> all = f.Sent();
         const std::vector<std::string> sent(all.begin() + static_cast<long>(before), all.end());
-        EXPECT_EQ(sent, std::string(k.event).empty() ? std::vector<std::string>{} : std::vector<std::string>{k.event});
+        EXPECT_EQ(sent, std::string(k.event).empty() ? std::vector<std::string>{}
+                                                     : std::vector<std::string>{k.event});
         EXPECT_EQ(Store::GetInt("gold"), 1000 + (std::string(k.key) == "gold" ? k.amount : 0));
         EXPECT_EQ(Store::GetInt("gem"), 10 + (std::string(k.key) == "gem" ? k.amount : 0));
         if (*k.quest) {
@@ -94,14 +107,18 @@ TEST(Dorv_InterfaceTest, EachRewardIdGrantsItsRowAndSendsItsEvent) {
             EXPECT_EQ(f.c->formEarnGift->shownKeys, std::vector<std::string>{k.key});
             EXPECT_EQ(f.c->formEarnGift->shownAmounts, std::vector<int>{k.amount});
         }
-        EXPECT_EQ(f.c->formCoinGem->txtCoin->text(), std::to_string(Store::GetInt("gold"))) << "the coin bar is refreshed";
+        EXPECT_EQ(f.c->formCoinGem->txtCoin->text(), std::to_string(Store::GetInt("gold")))
+            << "the coin bar is refreshed";
         if (k.id >= 12 && k.id <= 16) {
-            EXPECT_EQ(f.c->UIcontrol->formLuckyBox->LuckyBox[static_cast<size_t>(k.id - 12)]->openedByVideo, 1);
+            EXPECT_EQ(f.c->UIcontrol->formLuckyBox->LuckyBox[static_cast<size_t>(k.id - 12)]
+                          ->openedByVideo,
+                      1);
         }
         if (k.id == 21) {
             EXPECT_EQ(SuperAds::curent->watched, 1);
         }
-        for (const auto& line : f.w.log()) EXPECT_LT(line.level, LogLevel::Warning) << "every link is in the scene: " << line.text;
+        for (const auto& line : f.w.log())
+            EXPECT_LT(line.level, LogLevel::Warning) << "every link is in the scene: " << line.text;
     }
 }
 
@@ -115,7 +132,8 @@ TEST(Dorv_InterfaceTest, RandomCoinsPayFromTheHighRangeEverySixthVideo) {
         const int low = Store::GetInt("gold");
         EXPECT_GE(low, 200);
         EXPECT_LT(low, 600);
-        EXPECT_EQ(Store::GetInt("CountVideoCoinRandom"), 2) << "a fresh install stores 1 and leaves 2";
+        EXPECT_EQ(Store::GetInt("CountVideoCoinRandom"), 2)
+            << "a fresh install stores 1 and leaves 2";
         EXPECT_FALSE(f.c->formShowX2Coin->addCointUpTo->activeSelf());
         EXPECT_EQ(f.facade().ss, std::vector<int>{low});
 
@@ -135,7 +153,8 @@ TEST(Dorv_InterfaceTest, ARefusedRequestLeavesTheShowingVideosReward) {
     std::vector<std::string> calls;
     f.facade->ShowVideoAd(4, [&] { calls.push_back("first"); });
     EXPECT_EQ(f.facade->RewardId, 4);
-    f.facade->ShowVideoAd(7, [&] { calls.push_back("second"); }, [&] { calls.push_back("second failed"); });
+    f.facade->ShowVideoAd(
+        7, [&] { calls.push_back("second"); }, [&] { calls.push_back("second failed"); });
     EXPECT_EQ(f.facade->RewardId, 4) << "the second request was refused";
     ASSERT_TRUE(f.StepUntil([&] { return !calls.empty(); }));
     EXPECT_EQ(calls, std::vector<std::string>{"first"});
@@ -148,7 +167,8 @@ TEST(Dorv_InterfaceTest, HackAdsGrantsWithoutAVideoOnlyInDeveloperBuilds) {
     bool own = false;
     f.facade().ShowVideoAd(21, [&] { own = true; });
     f.w.StepSeconds(3.0);
-    EXPECT_FALSE(own) << "the developer path never runs the caller's callback; a release build shows no video here";
+    EXPECT_FALSE(own) << "the developer path never runs the caller's callback; a release build "
+                         "shows no video here";
     EXPECT_EQ(SuperAds::curent->watched, DeveloperSwitch::enabled() ? 1 : 0);
     EXPECT_EQ(f.facade().RewardId, DeveloperSwitch::enabled() ? 21 : 0);
 }
@@ -164,11 +184,13 @@ TEST(Dorv_InterfaceTest, ViewCountersSendTheirMilestones) {
     }
     std::vector<std::string> milestones;
     for (const std::string& name : f.AnalyticsNames())
-        if (name.find("Show") != std::string::npos || name.find("show") != std::string::npos) milestones.push_back(name);
-    EXPECT_EQ(milestones, (std::vector<std::string>{
-                              "AW_ShowInterAds_3times", "AW_ShowInterAds_5times", "AW_ShowInterAds_10times",
-                              "reward_show_3", "AW_ShowRewardAds_3times", "reward_show_5", "AW_ShowRewardAds_5times",
-                              "reward_show_10", "AW_ShowRewardAds_10times"}));
+        if (name.find("Show") != std::string::npos || name.find("show") != std::string::npos)
+            milestones.push_back(name);
+    EXPECT_EQ(milestones,
+              (std::vector<std::string>{
+                  "AW_ShowInterAds_3times", "AW_ShowInterAds_5times", "AW_ShowInterAds_10times",
+                  "reward_show_3", "AW_ShowRewardAds_3times", "reward_show_5",
+                  "AW_ShowRewardAds_5times", "reward_show_10", "AW_ShowRewardAds_10times"}));
 }
 
 TEST(Dorv_InterfaceTest, LaunchLevelAndSessionEventsFollowTheirCounters) {
@@ -182,7 +204,8 @@ TEST(Dorv_InterfaceTest, LaunchLevelAndSessionEventsFollowTheirCounters) {
         if (Dorv_Interface::Current) f.w->Destroy(*Dorv_Interface::Current);
         const size_t before = f.AnalyticsNames().size();
         services.AddComponent<Dorv_Interface>();
-        const bool milestone = launch == 5 || launch == 7 || launch == 10 || launch == 15 || launch == 20;
+        const bool milestone =
+            launch == 5 || launch == 7 || launch == 10 || launch == 15 || launch == 20;
         EXPECT_EQ(f.AnalyticsNames().size(), before + (milestone ? 1 : 0)) << "launch " << launch;
         if (milestone) {
             EXPECT_EQ(f.AnalyticsNames().back(), "AW_Session" + std::to_string(launch));
@@ -196,15 +219,18 @@ TEST(Dorv_InterfaceTest, LaunchLevelAndSessionEventsFollowTheirCounters) {
         const char* sent;
         int stored;
     } steps[] = {
-        {false, 5, "AW_1stPassLevel_5", 5}, {false, 3, "", 5},  {true, 5, "", 5},
-        {true, 6, "pass_level_6", 6},       {false, 6, "", 6},  {false, 15, "", 15},
+        {false, 5, "AW_1stPassLevel_5", 5},    {false, 3, "", 5}, {true, 5, "", 5},
+        {true, 6, "pass_level_6", 6},          {false, 6, "", 6}, {false, 15, "", 15},
         {false, 20, "AW_1stPassLevel_20", 20},
     };
     for (const Step& s : steps) {
         const size_t before = f.AnalyticsNames().size();
-        if (s.pass) facade.LogPassLevel(s.level);
-        else facade.LogLevel(s.level);
-        const std::string what = std::string(s.pass ? "LogPassLevel(" : "LogLevel(") + std::to_string(s.level) + ")";
+        if (s.pass)
+            facade.LogPassLevel(s.level);
+        else
+            facade.LogLevel(s.level);
+        const std::string what =
+            std::string(s.pass ? "LogPassLevel(" : "LogLevel(") + std::to_string(s.level) + ")";
         EXPECT_EQ(Store::GetInt("newestLevel"), s.stored) << what;
         if (*s.sent) {
             EXPECT_EQ(f.AnalyticsNames().back(), s.sent) << what;
@@ -219,7 +245,8 @@ TEST(Dorv_InterfaceTest, LaunchLevelAndSessionEventsFollowTheirCounters) {
         facade.LogSessionStart();
         if (f.AnalyticsNames().size() > before) sessions.push_back(f.AnalyticsNames().back());
     }
-    EXPECT_EQ(sessions, (std::vector<std::string>{"session_start_3", "session_start_4", "session_start_5", "session_start_6"}));
+    EXPECT_EQ(sessions, (std::vector<std::string>{"session_start_3", "session_start_4",
+                                                  "session_start_5", "session_start_6"}));
     EXPECT_EQ(Store::GetInt("session_start"), 7);
 }
 
@@ -250,7 +277,8 @@ TEST(Dorv_InterfaceTest, AFailedDependencyCheckSilencesAnalyticsForTheRun) {
     options.analyticsAvailable = false;
     ServicesFixture f(options);
     f.w.StepSeconds(1.0);
-    EXPECT_TRUE(f.w.LogContains("Could not resolve all analytics dependencies: UnavailableMissing"));
+    EXPECT_TRUE(
+        f.w.LogContains("Could not resolve all analytics dependencies: UnavailableMissing"));
     f.facade->LogEvent("dropped");
     f.facade->LogEventInt("dropped_too", 3);
     f.ad->OnAdRevenuePaidEvent("u", {"NetA", "u", "INTER", 1.0});

@@ -20,9 +20,11 @@ ServicesFixture::ServicesFixture(Options options) {
     if (!options.ads.closeAfter) options.ads.closeAfter = 0.5;
     w->Module<AdMediation>().Configure({true, 0.0, options.ads});
     w->Module<AdNetwork>().Configure({true, 0.0, options.ads});
-    w->Module<Analytics>().Configure(
-        {{}, options.analyticsAvailable ? Analytics::DependencyStatus::Available : Analytics::DependencyStatus::UnavailableMissing,
-         0.0});
+    w->Module<Analytics>().Configure({{},
+                                      options.analyticsAvailable
+                                          ? Analytics::DependencyStatus::Available
+                                          : Analytics::DependencyStatus::UnavailableMissing,
+                                      0.0});
 
     GameObject& ads = w.Create("Ads");
     ads.SetActive(false);
@@ -55,7 +57,9 @@ void ServicesFixture::WaitReady() {
     StepUntil([&] { return ad->RewardedReady() && analytics->isInit_analytics(); }, 120);
 }
 
-std::vector<std::string> ServicesFixture::AnalyticsNames() { return w->Module<Analytics>().sentNames(); }
+std::vector<std::string> ServicesFixture::AnalyticsNames() {
+    return w->Module<Analytics>().sentNames();
+}
 
 bool ServicesFixture::AnalyticsSent(const std::string& name) {
     const auto names = AnalyticsNames();

@@ -17,7 +17,7 @@ namespace testing_support {
 // The service drivers and the facade on scripted stand-ins: every ad loads at once and closes
 // itself half a second after it is shown, rewarded ones with their reward.
 class ServicesFixture {
-public:
+  public:
     struct Options {
         platform::AdScript ads;
         bool analyticsAvailable = true;
