@@ -125,22 +125,22 @@ void Dorv_Interface::ShopStyleGrant(int id) {
         case 3:
             AddOne("Q112");
             Earn_gift::Earn("gold", holder->NumberReward_ReceivedCoins_ShopCoins);
-            if (watch) watch->Click();
+            if (Need(watch.get(), id, "the timed-reward holder link")) watch->Click();
             break;
         case 5:
             AddOne("Q112");
             Earn_gift::Earn("gold", holder->NumberReward_ReceivedCoins_FreeShop);
-            if (watch) watch->Click2();
+            if (Need(watch.get(), id, "the timed-reward holder link")) watch->Click2();
             break;
         case 6:
             AddOne("Q113");
             Earn_gift::Earn("gem", holder->NumberReward_ReceivedGems_FreeShop);
-            if (watch) watch->Click3();
+            if (Need(watch.get(), id, "the timed-reward holder link")) watch->Click3();
             break;
         case 7:
             Earn_gift::Earn("gem", holder->NumberReward_ReceivedGems_ShopGems);
             AddOne("Q113");
-            if (watch) watch->Click4();
+            if (Need(watch.get(), id, "the timed-reward holder link")) watch->Click4();
             break;
         default:
             return;
