@@ -18,6 +18,11 @@ public:
     // Show the fighter-sale panel on the next return home.
     static inline bool OpenPanelSaleFighter = false;
 
+    // A test flight of the current fighter with look `look`, or with the carousel's look; so
+    // far nothing flies.
+    void TestFighter(int look) { (void)look; }
+    void TestFighter() {}
+
     void OnCreate() override;
     void OnDestroy() override;
 };

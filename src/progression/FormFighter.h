@@ -18,4 +18,7 @@ public:
     // Fighter `NoFighter`'s damage stat.
     float GetDameFighter(int NoFighter) const { return StoredPower(NoFighter); }
     static float StoredPower(int fighter);
+    // Upgrade steps paid by rewarded videos 10 and 11; so far nothing is upgraded.
+    void Upgrade_power_By_Video() {}
+    void Upgrade_LimitLV_By_Video() {}
 };

@@ -31,6 +31,18 @@ public:
     // Damage factor of each fighter's shots, stored for the weapons by SetDamage.
     std::array<float, 7> hesodame{};
     platform::Ref<platform::GameObject> SaleFighterPanel;
+    // What the shop's videos grant (reward ids 3, 5, 7 and 6).
+    int NumberReward_ReceivedCoins_ShopCoins = 200;
+    int NumberReward_ReceivedCoins_FreeShop = 200;
+    int NumberReward_ReceivedGems_ShopGems = 1;
+    int NumberReward_ReceivedGems_FreeShop = 1;
+
+    // A video reward was taken (ids 3, 5, 6, 7 and the wheel's 4); so far no timer starts.
+    void Click() {}
+    void Click2() {}
+    void Click3() {}
+    void Click4() {}
+    void VideoLucKyWheel() {}
 
     void OnCreate() override;
     void OnFirstFrame() override;

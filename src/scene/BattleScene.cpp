@@ -3,6 +3,7 @@
 #include "scene/ContactScene.h"
 #include "scene/EndScene.h"
 #include "scene/ResultScene.h"
+#include "scene/ServicesScene.h"
 #include "scene/ShipScene.h"
 #include "scene/WaveFlowScene.h"
 #include "scene/WaveScene.h"
@@ -52,7 +53,6 @@
 #include "screens/TutorialUpgradeFighter1.h"
 #include "screens/UIcontroler.h"
 #include "screens/controler_spin_levelmap.h"
-#include "services/Dorv_Interface.h"
 #include "weapons/ShootPlayer3_1.h"
 #include "weapons/Shoot_Player1_1.h"
 #include "weapons/Shoot_Player2.h"
@@ -277,7 +277,6 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
 
     // Services and progression the controller reads.
     GameObject& services = Child(world, "Services", root);
-    services.AddComponent<Dorv_Interface>();
     c.watchToEarnCoin = &services.AddComponent<watchtoEarnCoins>();
     auto& vip = services.AddComponent<Control_VipSystem>();
     vip.IncreaseSuperPowerTime = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5};
@@ -291,6 +290,7 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     WaveFlowScene::Build(world, c);
     EndScene::Build(world, c, canvas);
     WeaponScene::Build(world, c);
+    ServicesScene::Build(world, c, services, canvas, language);
 
     ui.gameObject().SetActive(true);
     controllerObject.SetActive(true);

@@ -20,3 +20,5 @@ void FormSaveMe::SetGoldHoiSinh(bool isCoin) { price = isCoin ? Price::coins : P
 void FormSaveMe::UpdateCountDownTime(const std::string& text) {
     if (txtCountDown) txtCountDown->SetText(text);
 }
+
+void FormSaveMe::RewardCallBack() {}

@@ -24,4 +24,6 @@ public:
     // The revive price in coins (true) or gems (false).
     void SetGoldHoiSinh(bool isCoin);
     void UpdateCountDownTime(const std::string& text);
+    // The revive after a rewarded video; so far nothing happens.
+    void RewardCallBack();
 };

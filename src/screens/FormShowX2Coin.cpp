@@ -20,3 +20,5 @@ platform::Routine FormShowX2Coin::ReleaseBlocker(float timeWait) {
     if (Done_GameController* c = Done_GameController::Current)
         if (c->RayCastTarget_NoColor) c->RayCastTarget_NoColor->SetActive(false);
 }
+
+void FormShowX2Coin::X2CoinByVideoAllOption() {}

@@ -23,6 +23,8 @@ public:
     // Hides the controller's input blocker `timeWait` seconds from now.
     void X2AllEndGame(const platform::Ref<platform::Text>& text, int stt, int tiencong, int BonusCoin,
                       float timeWait);
+    // The doubled coins after a rewarded video; so far nothing happens.
+    void X2CoinByVideoAllOption();
 
 private:
     platform::Routine ReleaseBlocker(float timeWait);

@@ -27,3 +27,5 @@ platform::Routine FormWinCampaign::CountUp(int score_begin, int score_end, int s
 
 // The stored high score is not shown on this screen.
 void FormWinCampaign::UpateHighScore(const std::string&) {}
+
+void FormWinCampaign::OnRewardAdcallback() {}

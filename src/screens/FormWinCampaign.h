@@ -19,6 +19,8 @@ public:
     // Counts the score text (`bonus_victory`) up from `score_begin` to `score_end` in steps of `step`.
     void Add(int score_begin, int score_end, int step);
     void UpateHighScore(const std::string& text);
+    // The victory gift box's rewarded video; so far nothing happens.
+    void OnRewardAdcallback();
 
 private:
     platform::Routine CountUp(int score_begin, int score_end, int step);

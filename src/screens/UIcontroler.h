@@ -8,6 +8,7 @@ class FormChosenFighterDailyChallenger;
 class FormChosenLevel;
 class FormDailyGift;
 class FormFighter;
+class FormLuckyBox;
 class FormMiniShop;
 class FormShopCoin;
 class FormTranformer;
@@ -22,6 +23,7 @@ public:
     platform::Ref<FormShopCoin> FormShopCoin_;
     platform::Ref<FormFighter> formFighter;
     platform::Ref<FormDailyGift> formDailyGift;
+    platform::Ref<FormLuckyBox> formLuckyBox;
     platform::Ref<FormTranformer> formTranformer;
 
     // Seeds the fighters' first-run stats.

@@ -1,9 +1,11 @@
 #include "BattleFixture.h"
 
 #include "battle/PlayerControll.h"
+#include "platform/sdk/Analytics.h"
 #include "platform/store/Store.h"
 #include "scene/BattleScene.h"
 #include "screens/FormParameterCampaign.h"
+#include "services/Sdk_Analytics.h"
 
 using namespace platform;
 
@@ -27,6 +29,19 @@ void BattleFixture::StartFight(int fighter, int dan) {
     c->Game_state = true;
     c->mang = 2;
     c->dan = dan;
+}
+
+void BattleFixture::WaitForAnalytics() {
+    for (int i = 0; i < 120 && !(Sdk_Analytics::current && Sdk_Analytics::current->isInit_analytics()); ++i) w.Step();
+}
+
+std::pair<std::string, int> BattleFixture::LastAnalyticsEvent() {
+    const auto sent = w.world().Module<Analytics>().sent();
+    if (sent.empty()) return {};
+    for (const Analytics::Param& p : sent.back().params)
+        if (p.name == "number" && std::holds_alternative<int64_t>(p.value))
+            return {sent.back().name, static_cast<int>(std::get<int64_t>(p.value))};
+    return {sent.back().name, -1};
 }
 
 }  // namespace testing_support

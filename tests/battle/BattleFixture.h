@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "battle/Done_GameController.h"
 #include "common/TestWorld.h"
@@ -21,6 +22,10 @@ public:
     // Puts the controller into a running fight on `fighter` at bullet level `dan`, with the
     // steering switched off.
     void StartFight(int fighter = 0, int dan = 1);
+    // Steps until the analytics start-up lets events through.
+    void WaitForAnalytics();
+    // The last analytics event sent and its integer parameter "number" (-1 without one).
+    std::pair<std::string, int> LastAnalyticsEvent();
 };
 
 }  // namespace testing_support

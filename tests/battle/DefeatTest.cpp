@@ -31,6 +31,7 @@ namespace {
 
 struct DefeatFixture : BattleFixture {
     DefeatFixture() {
+        WaitForAnalytics();
         Store::SetInt("TutorialSaveMe", 1);
         c->watchToEarnCoin->limit_saveme = 2;
         StartFight();
@@ -283,7 +284,7 @@ TEST(Defeat, EndlessRewardGrowsWithTheWavesFinished) {
         EXPECT_EQ(f.c->tiencong, k.coins) << what;
         EXPECT_EQ(Store::GetInt("gold"), 5 + k.coins) << what << ": picked-up coins are not added";
         EXPECT_EQ(Store::GetInt("highscore200"), std::max(15, k.waves)) << what;
-        EXPECT_EQ(Dorv_Interface::Current->loggedEvents.back(),
+        EXPECT_EQ(f.LastAnalyticsEvent(),
                   (std::pair<std::string, int>{"HighestWaveEndless", std::max(15, k.waves)}))
             << what;
         EXPECT_EQ(f.c->formResult->ResultCoin->text(), std::to_string(k.coins)) << what;

@@ -364,7 +364,7 @@ TEST(EndButtons, WhereTheInterstitialPacingRunsFollowsShowAdsBefore) {
         if (button == "next") f.c->Next_Level();
         EXPECT_EQ(f.w.LogContains("Level_name"), k.pacing);
         EXPECT_EQ(f.w.LogContains("ShowAdsOnBack"), k.backCheck);
-        EXPECT_EQ(Dorv_Interface::Current->interstitialsAsked, k.pacing || k.backCheck ? 1 : 0);
+        EXPECT_EQ(Store::GetInt("ShowInterCount"), k.pacing || k.backCheck ? 1 : 0);
     }
 }
 

@@ -66,7 +66,7 @@ TEST(InterstitialPacing, FollowsTheFrontierFromTheFirstLevelAndTheLevelPlayedBef
         Store::SetInt("level_name", k.frontier);
         f.c->mandangchon = k.levelPlayed - 1;
         f.c->ShowAds();
-        EXPECT_EQ(f.services().interstitialsAsked, k.ad ? 1 : 0);
+        EXPECT_EQ(Store::GetInt("ShowInterCount"), k.ad ? 1 : 0);
         EXPECT_TRUE(f.w.LogContains("Level_name" + std::to_string(k.frontier)));
     }
 }
@@ -92,7 +92,7 @@ TEST(InterstitialPacing, TheBackButtonAsksOnlyInTheMenusOutsideTutorials) {
         f.c->formInGame->gameObject().SetActive(k.inGame);
         f.tunables().isShowAdsOnBtnBack = k.onBack;
         f.c->ShowAdsOnBack();
-        EXPECT_EQ(f.services().interstitialsAsked, k.ad ? 1 : 0);
+        EXPECT_EQ(Store::GetInt("ShowInterCount"), k.ad ? 1 : 0);
         EXPECT_EQ(f.w.LogContains("ShowAdsOnBack"), k.ad);
     }
 }
@@ -123,7 +123,7 @@ TEST(AfterLevelPrompt, DefeatWithoutTheUpgradeTutorialStartsItOutsideEndlessAndA
         f.tunables().ShowAdsBefore = 0;
         f.tunables().LevelFirstShowAds = 0;
         f.c->HomeBtn();
-        EXPECT_EQ(f.services().interstitialsAsked, k.tutorial ? 0 : 1);
+        EXPECT_EQ(Store::GetInt("ShowInterCount"), k.tutorial ? 0 : 1);
     }
 }
 

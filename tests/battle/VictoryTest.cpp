@@ -26,7 +26,10 @@ using testing_support::BattleFixture;
 namespace {
 
 struct VictoryFixture : BattleFixture {
-    VictoryFixture() { StartFight(); }
+    VictoryFixture() {
+        WaitForAnalytics();
+        StartFight();
+    }
 
     // Wins level index `m` with the given run.
     void Win(int m, int difficulty = 0, int bonusCoin = 0, int seconds = 30, int score = 0) {
@@ -96,7 +99,7 @@ TEST(Victory, FrontierLevelStoresProgressPaysAndScoresThroughTheSequence) {
     EXPECT_EQ(f.c->tiencong, 1650);
     EXPECT_TRUE(f.c->isNewLevel);
     EXPECT_EQ(Store::GetInt("gold_daily_quest1"), 1650);
-    EXPECT_EQ(f.services().loggedLevels, std::vector<int>{5});
+    EXPECT_EQ(Store::GetInt("newestLevel"), 5);
     EXPECT_EQ(f.c->UIcontrol->formChosenLevel->Scroll->localPosition().y, 340.0f - 340.0f * 5);
     EXPECT_EQ(f.c->UIcontrol->formBoss->level_boss_open, 1);
     EXPECT_TRUE(f.Shown(f.c->RayCastTarget_NoColor));
@@ -267,11 +270,11 @@ TEST(Victory, BossWinsPayGemsOnTheFirstWinAndATenthPlusTwentyOnReplays) {
         if (k.firstQuest) {
             EXPECT_EQ(Store::GetInt("Q" + std::to_string(k.firstQuest)), 1) << what;
             EXPECT_EQ(f.c->formWinBoss->txtFirstBonus->text(), std::to_string(k.gems)) << what;
-            EXPECT_EQ(f.services().loggedEvents.back(),
+            EXPECT_EQ(f.LastAnalyticsEvent(),
                       (std::pair<std::string, int>{"Boss_" + std::to_string(k.boss), k.level}))
                 << what;
         } else {
-            EXPECT_TRUE(f.services().loggedEvents.empty()) << what;
+            EXPECT_EQ(f.LastAnalyticsEvent().first.rfind("Boss_", 0), std::string::npos) << what;
         }
         EXPECT_EQ(Store::GetInt("Q" + std::to_string(k.everyQuest)), 1) << what;
         for (const char* q : {"Q4", "Q5", "Q101"}) EXPECT_EQ(Store::GetInt(q), 1) << what << " " << q;

@@ -88,6 +88,7 @@ void Analytics::LogEvent(const std::string& name, const std::vector<Param>& para
         return;
     }
     ++written_;
+    sent_.push_back({name, params});
     if (!config_.dataFolder.empty()) {
         JsonFile::AppendLine(config_.dataFolder / "analytics_events.jsonl", record.dump());
     }
@@ -98,6 +99,18 @@ void Analytics::LogEvent(const std::string& name, const std::vector<Param>& para
 int Analytics::eventsWritten() const {
     std::lock_guard lock(mutex_);
     return written_;
+}
+
+std::vector<Analytics::Sent> Analytics::sent() const {
+    std::lock_guard lock(mutex_);
+    return sent_;
+}
+
+std::vector<std::string> Analytics::sentNames() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> names;
+    for (const Sent& s : sent_) names.push_back(s.name);
+    return names;
 }
 
 std::filesystem::path Analytics::eventsFile() const {

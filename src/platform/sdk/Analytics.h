@@ -47,6 +47,14 @@ public:
     void LogEvent(const std::string& name, const std::vector<Param>& params);
 
     int eventsWritten() const;
+    // What was sent this run, in order, for the tests and the developer overlay.
+    struct Sent {
+        std::string name;
+        std::vector<Param> params;
+    };
+    std::vector<Sent> sent() const;
+    // The names sent this run, in order.
+    std::vector<std::string> sentNames() const;
     std::filesystem::path eventsFile() const;
     static const char* ToString(DependencyStatus status);
 
@@ -64,6 +72,7 @@ private:
     Config config_;
     bool collecting_ = false;
     int written_ = 0;
+    std::vector<Sent> sent_;
     std::vector<PendingCheck> pending_;  // main thread only
 };
 

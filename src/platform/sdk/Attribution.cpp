@@ -62,6 +62,7 @@ void Attribution::SendEvent(const std::string& name,
     record["event"] = name;
     record["values"] = values ? nlohmann::ordered_json(*values) : nlohmann::ordered_json();
     ++sent_;
+    names_.push_back(name);
     if (!config_.dataFolder.empty()) JsonFile::AppendLine(config_.dataFolder / "attribution_events.jsonl", record.dump());
     Log::Debug("Attribution: ", name);
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/WorldModule.h"
 
@@ -28,11 +29,14 @@ public:
 
     const std::string& installId();
     int eventsSent() const { return sent_; }
+    // The names sent this run, in order.
+    const std::vector<std::string>& sentNames() const { return names_; }
 
 private:
     Config config_;
     std::string installId_;
     int sent_ = 0;
+    std::vector<std::string> names_;
 };
 
 }  // namespace platform

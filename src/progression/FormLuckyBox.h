@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "progression/OpenLuckyBox.h"
+#include "screens/FormBase.h"
+
+// The lucky-box screen. So far its boxes by kind (0 to 4).
+class FormLuckyBox : public platform::Behaviour<FormLuckyBox, FormBase> {
+  public:
+    std::vector<platform::Ref<OpenLuckyBox>> LuckyBox;
+};

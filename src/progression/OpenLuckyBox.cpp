@@ -1,0 +1,5 @@
+#include "progression/OpenLuckyBox.h"
+
+void OpenLuckyBox::ByVideo() {
+    ++openedByVideo;
+}

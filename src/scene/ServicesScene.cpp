@@ -1,0 +1,105 @@
+#include "scene/ServicesScene.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/Done_GameController.h"
+#include "foundation/PopupPaper.h"
+#include "platform/core/World.h"
+#include "platform/device/Device.h"
+#include "platform/sdk/Analytics.h"
+#include "platform/sdk/Attribution.h"
+#include "platform/settings/Settings.h"
+#include "progression/ControlSkin.h"
+#include "progression/FormLuckyBox.h"
+#include "progression/OpenLuckyBox.h"
+#include "progression/SuperAds.h"
+#include "progression/watchtoEarnCoins.h"
+#include "scene/SceneParts.h"
+#include "screens/UIcontroler.h"
+#include "services/AnalyticsRevenueAds.h"
+#include "services/AppOpenAdManager.h"
+#include "services/Dorv_Ad.h"
+#include "services/Dorv_Interface.h"
+#include "services/Sdk_Analytics.h"
+
+using namespace platform;
+
+namespace scene {
+namespace {
+
+std::vector<std::string> ListSetting(const char* name) {
+    std::vector<std::string> items;
+    std::istringstream in(Settings::GetString(name));
+    for (std::string item; std::getline(in, item, ',');)
+        if (!item.empty()) items.push_back(item);
+    return items;
+}
+
+// Where the analytics and attribution stand-ins write, on a device with a data folder.
+void ConfigureStandIns(World& world) {
+    const std::string folder = Device::dataFolder();
+    if (folder.empty()) return;
+    Analytics::Config analytics;
+    analytics.dataFolder = folder;
+    world.Module<Analytics>().Configure(analytics);
+    world.Module<Attribution>().Configure({folder});
+}
+
+// The drivers read their settings at creation, so they come up once they have them.
+void BuildDrivers(World& world, GameObject& root) {
+    GameObject& ads = Child(world, "Ads", root, false);
+    auto& mediation = ads.AddComponent<Dorv_Ad>();
+    mediation.interAdUnitId = Settings::GetString("ad_unit_interstitial");
+    mediation.RewardAdUnitId = Settings::GetString("ad_unit_rewarded");
+    mediation.bannerAdUnitId = Settings::GetString("ad_unit_banner");
+    mediation.sdkKey = Settings::GetString("ad_mediation_sdk_key");
+    mediation.adPlatform = Settings::GetString("ad_mediation_platform");
+    AnalyticsRevenueAds::adPlatform = mediation.adPlatform;
+
+    auto& appOpen = ads.AddComponent<AppOpenAdManager>();
+    appOpen.ID_TIER_1 = Settings::GetString("ad_unit_app_open_tier1");
+    appOpen.ID_TIER_2 = Settings::GetString("ad_unit_app_open_tier2");
+    appOpen.ID_TIER_3 = Settings::GetString("ad_unit_app_open_tier3");
+    appOpen.ID_INTER_TIER_1 = Settings::GetString("ad_unit_fallback_interstitial_tier1");
+    appOpen.ID_INTER_TIER_2 = Settings::GetString("ad_unit_fallback_interstitial_tier2");
+    appOpen.ID_INTER_TIER_3 = Settings::GetString("ad_unit_fallback_interstitial_tier3");
+    appOpen.testDeviceIds = ListSetting("ad_test_device_ids");
+
+    ads.AddComponent<Sdk_Analytics>();
+    ads.SetActive(true);
+}
+
+// The components that video rewards 12 to 16 and 21 land on.
+void BuildRewardReceivers(World& world, Done_GameController& c, GameObject& canvas) {
+    if (UIcontroler* ui = c.UIcontrol) {
+        auto& boxes = MakeForm<FormLuckyBox>(world, "FormLuckyBox", canvas);
+        for (int kind = 0; kind < 5; ++kind)
+            boxes.LuckyBox.push_back(
+                &Child(world, "LuckyBox" + std::to_string(kind), boxes.gameObject())
+                     .AddComponent<OpenLuckyBox>());
+        ui->formLuckyBox = &boxes;
+    }
+    Child(world, "SuperAds", canvas).AddComponent<SuperAds>();
+}
+
+}  // namespace
+
+void ServicesScene::Build(World& world, Done_GameController& c, GameObject& services,
+                          GameObject& canvas, PopupPaper* language) {
+    ConfigureStandIns(world);
+    BuildDrivers(world, services);
+    BuildRewardReceivers(world, c, canvas);
+
+    auto& facade = services.AddComponent<Dorv_Interface>();
+    facade.language = language;
+    facade.UI = c.UIcontrol.get();
+    facade.controller = &c;
+    facade.watch = c.watchToEarnCoin.get();
+    facade.controlSkin = services.GetComponent<ControlSkin>();
+    facade.gold = Sound(world, "gold", services);
+    facade.muathanhcong = Sound(world, "muathanhcong", services);
+}
+
+}  // namespace scene
