@@ -4,8 +4,16 @@
 
 namespace QVNetWork {
 
-CSAdLog::CSAdLog(const std::string& sessionId_, const std::string& type_, const std::string& adId_, const std::string& adSource_, const std::string& adName_, const std::string& adWhere_, int level_)
-    : sessionId(sessionId_), type(type_), adId(adId_), adSource(adSource_), adName(adName_), adWhere(adWhere_), level(level_) {
+CSAdLog::CSAdLog(const std::string& sessionId_, const std::string& type_, const std::string& adId_,
+                 const std::string& adSource_, const std::string& adName_,
+                 const std::string& adWhere_, int level_)
+    : sessionId(sessionId_),
+      type(type_),
+      adId(adId_),
+      adSource(adSource_),
+      adName(adName_),
+      adWhere(adWhere_),
+      level(level_) {
     const NetManager& client = NetManager::Instance();
     country = client.country;
     version = client.version;

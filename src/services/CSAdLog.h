@@ -10,7 +10,7 @@ namespace QVNetWork {
 
 // An ad shown, for the logger endpoint.
 class CSAdLog : public CSMessage {
-public:
+  public:
     std::string sessionId;
     std::string type;
     std::string adId;
@@ -23,21 +23,20 @@ public:
     std::string platform;
 
     // The app's region, version and platform come from the client.
-    CSAdLog(const std::string& sessionId_, const std::string& type_, const std::string& adId_, const std::string& adSource_, const std::string& adName_, const std::string& adWhere_, int level_);
+    CSAdLog(const std::string& sessionId_, const std::string& type_, const std::string& adId_,
+            const std::string& adSource_, const std::string& adName_, const std::string& adWhere_,
+            int level_);
 
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseFields(),
-                              std::make_tuple(
-                                  MakeField("sessionId", &CSAdLog::sessionId),
-                                  MakeField("type", &CSAdLog::type),
-                                  MakeField("adId", &CSAdLog::adId),
-                                  MakeField("adSource", &CSAdLog::adSource),
-                                  MakeField("adName", &CSAdLog::adName),
-                                  MakeField("adWhere", &CSAdLog::adWhere),
-                                  MakeField("level", &CSAdLog::level),
-                                  MakeField("country", &CSAdLog::country),
-                                  MakeField("version", &CSAdLog::version),
-                                  MakeField("platform", &CSAdLog::platform)));
+        return std::tuple_cat(
+            BaseFields(),
+            std::make_tuple(
+                MakeField("sessionId", &CSAdLog::sessionId), MakeField("type", &CSAdLog::type),
+                MakeField("adId", &CSAdLog::adId), MakeField("adSource", &CSAdLog::adSource),
+                MakeField("adName", &CSAdLog::adName), MakeField("adWhere", &CSAdLog::adWhere),
+                MakeField("level", &CSAdLog::level), MakeField("country", &CSAdLog::country),
+                MakeField("version", &CSAdLog::version),
+                MakeField("platform", &CSAdLog::platform)));
     }
 
     std::string GetEvent() const override { return "cs_ad_log"; }

@@ -4,7 +4,8 @@
 
 namespace QVNetWork {
 
-CSLevelLog::CSLevelLog(int level_, const std::string& difficulty_, int duration_, const std::string& status_, const std::string& where_)
+CSLevelLog::CSLevelLog(int level_, const std::string& difficulty_, int duration_,
+                       const std::string& status_, const std::string& where_)
     : level(level_), difficulty(difficulty_), duration(duration_), status(status_), where(where_) {
     const NetManager& client = NetManager::Instance();
     country = client.country;

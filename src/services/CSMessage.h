@@ -12,7 +12,7 @@ namespace QVNetWork {
 // The base of every message to the own server. It travels as JSON of its fields, this base's
 // first.
 class CSMessage : public IMessage {
-public:
+  public:
     // Milliseconds from 1970-01-01 00:00 to the device's local wall-clock time when the
     // message was made.
     int64_t clientTime = 0;
@@ -29,7 +29,9 @@ public:
     void Send(const std::string& url, bool isRequiredHeader);
 
     // The base's fields, for the field lists of derived records.
-    static constexpr auto BaseFields() { return std::make_tuple(MakeField("clientTime", &CSMessage::clientTime)); }
+    static constexpr auto BaseFields() {
+        return std::make_tuple(MakeField("clientTime", &CSMessage::clientTime));
+    }
 
     // The device's local wall-clock time now, in milliseconds from 1970-01-01 00:00.
     static int64_t LocalMilliseconds();

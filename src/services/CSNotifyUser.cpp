@@ -4,6 +4,8 @@
 
 namespace QVNetWork {
 
-std::string CSNotifyUser::GetEvent() const { throw std::logic_error("CSNotifyUser.GetEvent: not implemented"); }
+std::string CSNotifyUser::GetEvent() const {
+    throw std::logic_error("CSNotifyUser.GetEvent: not implemented");
+}
 
 }  // namespace QVNetWork

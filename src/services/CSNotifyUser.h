@@ -9,7 +9,7 @@ namespace QVNetWork {
 
 // The user notification sent once at start-up.
 class CSNotifyUser : public CSMessage {
-public:
+  public:
     std::string request_id;
     std::string player_id;
     std::string player_name;

@@ -18,7 +18,8 @@ bool CSRemoteConfig::OnData(const std::string& json, std::string_view where) {
 bool CSRemoteConfig::OnData() {
     constexpr const char* where = "Remote config dictionary";
     if (!remoteConfigData) {
-        platform::Log::Warning(where, ": no envelope to decode into; the configuration stays as it was");
+        platform::Log::Warning(where,
+                               ": no envelope to decode into; the configuration stays as it was");
         return false;
     }
     DictionaryUtils::Decode(*remoteConfigData, dictData, where);
@@ -27,6 +28,8 @@ bool CSRemoteConfig::OnData() {
     return true;
 }
 
-std::string CSRemoteConfig::GetEvent() const { throw std::logic_error("CSRemoteConfig.GetEvent: not implemented"); }
+std::string CSRemoteConfig::GetEvent() const {
+    throw std::logic_error("CSRemoteConfig.GetEvent: not implemented");
+}
 
 }  // namespace QVNetWork

@@ -12,14 +12,15 @@ namespace QVNetWork {
 
 // The receiver of a remote-configuration answer.
 class CSRemoteConfig : public CSMessage {
-public:
+  public:
     std::optional<RemoteConfigData> remoteConfigData;
     // For the dictionary form of OnData.
     Dictionary dictData = Dictionary::object();
 
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseFields(),
-                              std::make_tuple(MakeField("remoteConfigData", &CSRemoteConfig::remoteConfigData)));
+        return std::tuple_cat(
+            BaseFields(),
+            std::make_tuple(MakeField("remoteConfigData", &CSRemoteConfig::remoteConfigData)));
     }
 
     // Checks and stores an answer: on success the parsed envelope is cached and its JSON (as

@@ -10,7 +10,7 @@ namespace QVNetWork {
 
 // A resource earned or spent, for the logger endpoint.
 class CSResourceLog : public CSMessage {
-public:
+  public:
     std::string flowType;
     std::string itemType;
     std::string itemId;
@@ -22,20 +22,21 @@ public:
     std::string platform;
 
     // The app's region, version and platform come from the client.
-    CSResourceLog(const std::string& flowType_, const std::string& itemType_, const std::string& itemId_, const std::string& currency_, int amount_, int level_);
+    CSResourceLog(const std::string& flowType_, const std::string& itemType_,
+                  const std::string& itemId_, const std::string& currency_, int amount_,
+                  int level_);
 
     static constexpr auto Fields() {
         return std::tuple_cat(BaseFields(),
-                              std::make_tuple(
-                                  MakeField("flowType", &CSResourceLog::flowType),
-                                  MakeField("itemType", &CSResourceLog::itemType),
-                                  MakeField("itemId", &CSResourceLog::itemId),
-                                  MakeField("currency", &CSResourceLog::currency),
-                                  MakeField("amount", &CSResourceLog::amount),
-                                  MakeField("level", &CSResourceLog::level),
-                                  MakeField("country", &CSResourceLog::country),
-                                  MakeField("version", &CSResourceLog::version),
-                                  MakeField("platform", &CSResourceLog::platform)));
+                              std::make_tuple(MakeField("flowType", &CSResourceLog::flowType),
+                                              MakeField("itemType", &CSResourceLog::itemType),
+                                              MakeField("itemId", &CSResourceLog::itemId),
+                                              MakeField("currency", &CSResourceLog::currency),
+                                              MakeField("amount", &CSResourceLog::amount),
+                                              MakeField("level", &CSResourceLog::level),
+                                              MakeField("country", &CSResourceLog::country),
+                                              MakeField("version", &CSResourceLog::version),
+                                              MakeField("platform", &CSResourceLog::platform)));
     }
 
     std::string GetEvent() const override { return "cs_resource_log"; }

@@ -10,7 +10,7 @@ namespace QVNetWork {
 
 // A change of an ad's status, for the logger endpoint.
 class CSUpdateAdLog : public CSMessage {
-public:
+  public:
     std::string sessionId;
     std::string status;
 
@@ -18,9 +18,8 @@ public:
 
     static constexpr auto Fields() {
         return std::tuple_cat(BaseFields(),
-                              std::make_tuple(
-                                  MakeField("sessionId", &CSUpdateAdLog::sessionId),
-                                  MakeField("status", &CSUpdateAdLog::status)));
+                              std::make_tuple(MakeField("sessionId", &CSUpdateAdLog::sessionId),
+                                              MakeField("status", &CSUpdateAdLog::status)));
     }
 
     std::string GetEvent() const override { return "cs_update_ad_log"; }

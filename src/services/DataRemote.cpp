@@ -31,27 +31,48 @@ constexpr IntRange kIntRanges[] = {
     {"FirstPlay_GiftGold_Number", &DataRemote::FirstPlay_GiftGold_Number, Bound::NotNegative},
     {"LevelFirstShowAds", &DataRemote::LevelFirstShowAds, Bound::NotNegative},
     {"LevelNextShowAds", &DataRemote::LevelNextShowAds, Bound::NotNegative},
-    {"Minutes_FreeUser_RewardFreeShop_Coins", &DataRemote::Minutes_FreeUser_RewardFreeShop_Coins, Bound::NotNegative},
-    {"Minutes_FreeUser_RewardFreeShop_Gems", &DataRemote::Minutes_FreeUser_RewardFreeShop_Gems, Bound::NotNegative},
-    {"Minutes_FreeUser_RewardLuckyWheel", &DataRemote::Minutes_FreeUser_RewardLuckyWheel, Bound::NotNegative},
-    {"Minutes_FreeUser_RewardShop_Coins", &DataRemote::Minutes_FreeUser_RewardShop_Coins, Bound::NotNegative},
-    {"Minutes_FreeUser_RewardShop_Gems", &DataRemote::Minutes_FreeUser_RewardShop_Gems, Bound::NotNegative},
-    {"Minutes_NewUser_RewardFreeShop_Coins", &DataRemote::Minutes_NewUser_RewardFreeShop_Coins, Bound::NotNegative},
-    {"Minutes_NewUser_RewardFreeShop_Gems", &DataRemote::Minutes_NewUser_RewardFreeShop_Gems, Bound::NotNegative},
-    {"Minutes_NewUser_RewardLuckyWheel", &DataRemote::Minutes_NewUser_RewardLuckyWheel, Bound::NotNegative},
-    {"Minutes_NewUser_RewardShop_Coins", &DataRemote::Minutes_NewUser_RewardShop_Coins, Bound::NotNegative},
-    {"Minutes_NewUser_RewardShop_Gems", &DataRemote::Minutes_NewUser_RewardShop_Gems, Bound::NotNegative},
-    {"New_Coefficient_Of_Damage_Fighter0", &DataRemote::New_Coefficient_Of_Damage_Fighter0, Bound::AboveZero},
-    {"New_Coefficient_Of_Damage_Fighter1", &DataRemote::New_Coefficient_Of_Damage_Fighter1, Bound::AboveZero},
-    {"New_Coefficient_Of_Damage_Fighter2", &DataRemote::New_Coefficient_Of_Damage_Fighter2, Bound::AboveZero},
-    {"New_Coefficient_Of_Damage_Fighter3", &DataRemote::New_Coefficient_Of_Damage_Fighter3, Bound::AboveZero},
-    {"New_Coefficient_Of_Damage_Fighter4", &DataRemote::New_Coefficient_Of_Damage_Fighter4, Bound::AboveZero},
-    {"New_Coefficient_Of_Damage_Fighter5", &DataRemote::New_Coefficient_Of_Damage_Fighter5, Bound::AboveZero},
-    {"New_Coefficient_Of_Damage_Fighter6", &DataRemote::New_Coefficient_Of_Damage_Fighter6, Bound::AboveZero},
-    {"NumberReward_ReceivedCoins_FreeShop", &DataRemote::NumberReward_ReceivedCoins_FreeShop, Bound::NotNegative},
-    {"NumberReward_ReceivedCoins_ShopCoins", &DataRemote::NumberReward_ReceivedCoins_ShopCoins, Bound::NotNegative},
-    {"NumberReward_ReceivedGems_FreeShop", &DataRemote::NumberReward_ReceivedGems_FreeShop, Bound::NotNegative},
-    {"NumberReward_ReceivedGems_ShopGems", &DataRemote::NumberReward_ReceivedGems_ShopGems, Bound::NotNegative},
+    {"Minutes_FreeUser_RewardFreeShop_Coins", &DataRemote::Minutes_FreeUser_RewardFreeShop_Coins,
+     Bound::NotNegative},
+    {"Minutes_FreeUser_RewardFreeShop_Gems", &DataRemote::Minutes_FreeUser_RewardFreeShop_Gems,
+     Bound::NotNegative},
+    {"Minutes_FreeUser_RewardLuckyWheel", &DataRemote::Minutes_FreeUser_RewardLuckyWheel,
+     Bound::NotNegative},
+    {"Minutes_FreeUser_RewardShop_Coins", &DataRemote::Minutes_FreeUser_RewardShop_Coins,
+     Bound::NotNegative},
+    {"Minutes_FreeUser_RewardShop_Gems", &DataRemote::Minutes_FreeUser_RewardShop_Gems,
+     Bound::NotNegative},
+    {"Minutes_NewUser_RewardFreeShop_Coins", &DataRemote::Minutes_NewUser_RewardFreeShop_Coins,
+     Bound::NotNegative},
+    {"Minutes_NewUser_RewardFreeShop_Gems", &DataRemote::Minutes_NewUser_RewardFreeShop_Gems,
+     Bound::NotNegative},
+    {"Minutes_NewUser_RewardLuckyWheel", &DataRemote::Minutes_NewUser_RewardLuckyWheel,
+     Bound::NotNegative},
+    {"Minutes_NewUser_RewardShop_Coins", &DataRemote::Minutes_NewUser_RewardShop_Coins,
+     Bound::NotNegative},
+    {"Minutes_NewUser_RewardShop_Gems", &DataRemote::Minutes_NewUser_RewardShop_Gems,
+     Bound::NotNegative},
+    {"New_Coefficient_Of_Damage_Fighter0", &DataRemote::New_Coefficient_Of_Damage_Fighter0,
+     Bound::AboveZero},
+    {"New_Coefficient_Of_Damage_Fighter1", &DataRemote::New_Coefficient_Of_Damage_Fighter1,
+     Bound::AboveZero},
+    {"New_Coefficient_Of_Damage_Fighter2", &DataRemote::New_Coefficient_Of_Damage_Fighter2,
+     Bound::AboveZero},
+    {"New_Coefficient_Of_Damage_Fighter3", &DataRemote::New_Coefficient_Of_Damage_Fighter3,
+     Bound::AboveZero},
+    {"New_Coefficient_Of_Damage_Fighter4", &DataRemote::New_Coefficient_Of_Damage_Fighter4,
+     Bound::AboveZero},
+    {"New_Coefficient_Of_Damage_Fighter5", &DataRemote::New_Coefficient_Of_Damage_Fighter5,
+     Bound::AboveZero},
+    {"New_Coefficient_Of_Damage_Fighter6", &DataRemote::New_Coefficient_Of_Damage_Fighter6,
+     Bound::AboveZero},
+    {"NumberReward_ReceivedCoins_FreeShop", &DataRemote::NumberReward_ReceivedCoins_FreeShop,
+     Bound::NotNegative},
+    {"NumberReward_ReceivedCoins_ShopCoins", &DataRemote::NumberReward_ReceivedCoins_ShopCoins,
+     Bound::NotNegative},
+    {"NumberReward_ReceivedGems_FreeShop", &DataRemote::NumberReward_ReceivedGems_FreeShop,
+     Bound::NotNegative},
+    {"NumberReward_ReceivedGems_ShopGems", &DataRemote::NumberReward_ReceivedGems_ShopGems,
+     Bound::NotNegative},
     {"Revival_Gems_Number", &DataRemote::Revival_Gems_Number, Bound::NotNegative},
     {"Revival_Gems_Number1", &DataRemote::Revival_Gems_Number1, Bound::NotNegative},
     {"Revival_Gems_Number2", &DataRemote::Revival_Gems_Number2, Bound::NotNegative},
@@ -72,9 +93,13 @@ constexpr FloatRange kFloatRanges[] = {
 };
 
 template <class V>
-bool Within(V value, Bound bound) { return bound == Bound::AboveZero ? value > 0 : value >= 0; }
+bool Within(V value, Bound bound) {
+    return bound == Bound::AboveZero ? value > 0 : value >= 0;
+}
 
-const char* Describe(Bound bound) { return bound == Bound::AboveZero ? "above 0" : "not negative"; }
+const char* Describe(Bound bound) {
+    return bound == Bound::AboveZero ? "above 0" : "not negative";
+}
 
 }  // namespace
 
@@ -92,14 +117,14 @@ void DataRemote::Sanitize(std::string_view where) {
     const DataRemote defaults;
     for (const IntRange& r : kIntRanges) {
         if (Within(this->*r.member, r.bound)) continue;
-        platform::Log::Warning(where, ": \"data.", r.name, "\" = ", this->*r.member, " must be ", Describe(r.bound),
-                               "; it takes its default ", defaults.*r.member);
+        platform::Log::Warning(where, ": \"data.", r.name, "\" = ", this->*r.member, " must be ",
+                               Describe(r.bound), "; it takes its default ", defaults.*r.member);
         this->*r.member = defaults.*r.member;
     }
     for (const FloatRange& r : kFloatRanges) {
         if (Within(this->*r.member, r.bound)) continue;
-        platform::Log::Warning(where, ": \"data.", r.name, "\" = ", this->*r.member, " must be ", Describe(r.bound),
-                               "; it takes its default ", defaults.*r.member);
+        platform::Log::Warning(where, ": \"data.", r.name, "\" = ", this->*r.member, " must be ",
+                               Describe(r.bound), "; it takes its default ", defaults.*r.member);
         this->*r.member = defaults.*r.member;
     }
 }

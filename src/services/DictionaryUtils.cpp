@@ -28,7 +28,8 @@ const char* DictionaryUtils::KindOf(const Dictionary& v) {
 bool DictionaryUtils::ReadPrimitive(const Dictionary& v, int& out) {
     int64_t wide = 0;
     if (!ReadPrimitive(v, wide)) return false;
-    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) return false;
+    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
+        return false;
     out = static_cast<int>(wide);
     return true;
 }

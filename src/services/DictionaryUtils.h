@@ -32,7 +32,9 @@ constexpr Field<Owner, Member> MakeField(const char* name, Member Owner::*member
 }
 
 template <class T>
-concept Record = requires { T::Fields(); };
+concept Record = requires {
+    T::Fields();
+};
 
 // Maps records to dictionaries and back through their field lists. A nested record that may
 // hold nothing is a std::optional; arrays and lists are std::vector.
@@ -42,9 +44,10 @@ concept Record = requires { T::Fields(); };
 // logged under `where`, so a bad answer or a damaged stored text costs one value, not the game.
 // A whole number serves a float field.
 class DictionaryUtils {
-public:
+  public:
     template <Record R>
-    static R& Decode(R& target, const Dictionary& dictionary, std::string_view where = "DictionaryUtils.Decode") {
+    static R& Decode(R& target, const Dictionary& dictionary,
+                     std::string_view where = "DictionaryUtils.Decode") {
         DecodeAt(target, dictionary, where, "");
         return target;
     }
@@ -59,7 +62,8 @@ public:
     template <Record R>
     static Dictionary Encode(const R& source) {
         Dictionary d = Dictionary::object();
-        std::apply([&](const auto&... f) { (Write(d, f.name, source.*(f.member)), ...); }, R::Fields());
+        std::apply([&](const auto&... f) { (Write(d, f.name, source.*(f.member)), ...); },
+                   R::Fields());
         return d;
     }
 
@@ -73,9 +77,10 @@ public:
     // A short name of a value's JSON kind, for log lines ("text", "a whole number", ...).
     static const char* KindOf(const Dictionary& v);
 
-private:
+  private:
     template <Record R>
-    static void DecodeAt(R& target, const Dictionary& d, std::string_view where, const std::string& path) {
+    static void DecodeAt(R& target, const Dictionary& d, std::string_view where,
+                         const std::string& path) {
         if (!d.is_object()) {
             Refuse(where, path.empty() ? std::string("(record)") : path, d, "an object");
             return;
@@ -107,7 +112,8 @@ private:
 
     // Reads one value into `out`; false (and logged) when it does not fit.
     template <class M>
-    static bool ReadInto(const Dictionary& v, M& out, const std::string& path, std::string_view where) {
+    static bool ReadInto(const Dictionary& v, M& out, const std::string& path,
+                         std::string_view where) {
         if constexpr (Record<M>) {
             if (!v.is_object()) return Refuse(where, path, v, "an object");
             DecodeAt(out, v, where, path);
@@ -117,7 +123,8 @@ private:
             M list;
             for (size_t i = 0; i < v.size(); ++i) {
                 typename M::value_type item{};
-                if (!ReadInto(v[i], item, path + "[" + std::to_string(i) + "]", where)) return false;
+                if (!ReadInto(v[i], item, path + "[" + std::to_string(i) + "]", where))
+                    return false;
                 list.push_back(std::move(item));
             }
             out = std::move(list);
@@ -173,7 +180,8 @@ private:
     static const char* ExpectedKind(const std::string&) { return "text"; }
     // A float as the shortest decimal that reads back as it (9.4, not 9.399999618530273).
     static Dictionary FloatValue(float value);
-    static bool Refuse(std::string_view where, const std::string& path, const Dictionary& v, const char* expected);
+    static bool Refuse(std::string_view where, const std::string& path, const Dictionary& v,
+                       const char* expected);
 };
 
 }  // namespace QVNetWork

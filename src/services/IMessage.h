@@ -6,7 +6,7 @@ namespace QVNetWork {
 
 // A message of the own-server link.
 class IMessage {
-public:
+  public:
     virtual ~IMessage() = default;
     // The message's event name.
     virtual std::string GetEvent() const = 0;

@@ -17,14 +17,15 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
-void LogManager::LogLevel(int level, LevelDifficulty difficulty, int duration, PassLevelStatus status,
-                          const std::string& where) {
-    CSLevelLog message(level, Lower(ToString(difficulty)), duration, Lower(ToString(status)), where);
+void LogManager::LogLevel(int level, LevelDifficulty difficulty, int duration,
+                          PassLevelStatus status, const std::string& where) {
+    CSLevelLog message(level, Lower(ToString(difficulty)), duration, Lower(ToString(status)),
+                       where);
     message.Send(false);
 }
 
-void LogManager::LogResource(const std::string& flowType, const std::string& itemType, const std::string& currency,
-                             int amount, int level) {
+void LogManager::LogResource(const std::string& flowType, const std::string& itemType,
+                             const std::string& currency, int amount, int level) {
     CSResourceLog message(Lower(flowType), Lower(itemType), "", currency, amount, level);
     message.Send(true);
 }

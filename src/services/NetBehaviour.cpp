@@ -32,7 +32,8 @@ void NetBehaviour::OnCreate() {
     // The own servers' answers set the reward clock.
     auto& clock = world().Module<platform::CheatResistantClock>();
     for (const char* setting : {"server_base_url", "remote_config_base_url"}) {
-        if (const std::string base = ServerSettings::Address(setting); !base.empty()) clock.TrustServer(base);
+        if (const std::string base = ServerSettings::Address(setting); !base.empty())
+            clock.TrustServer(base);
     }
 
     const auto it = _gameUris.find(platform::Device::appId());
@@ -41,10 +42,12 @@ void NetBehaviour::OnCreate() {
     NetManager::Instance().Start(address);
 }
 
-void NetBehaviour::LoadEvent(const std::string& keyValue, WebCallback callbackSuccess, WebCallback callbackError) {
+void NetBehaviour::LoadEvent(const std::string& keyValue, WebCallback callbackSuccess,
+                             WebCallback callbackError) {
     const std::string base = ServerSettings::Address("remote_config_base_url");
     if (base.empty()) return;
-    std::string url = Url::AppendQuery(base + "/api/remote_config.jsp", "player_id", platform::Device::uniqueId());
+    std::string url = Url::AppendQuery(base + "/api/remote_config.jsp", "player_id",
+                                       platform::Device::uniqueId());
     if (!keyValue.empty()) url = Url::AppendQuery(url, "key", keyValue);
     url = Url::AppendQuery(url, "environment", ToString(eviroment));
     Log::Info("_url: ", url);
@@ -55,7 +58,8 @@ void NetBehaviour::Send(const std::string& uri, const std::string& data, bool is
     StartRoutine(IESend(uri, data, isRequireKey));
 }
 
-platform::Routine NetBehaviour::IEGet(std::string url, WebCallback callbackSuccess, WebCallback callbackError) {
+platform::Routine NetBehaviour::IEGet(std::string url, WebCallback callbackSuccess,
+                                      WebCallback callbackError) {
     HttpRequest request = HttpRequest::Get(url);
     if (!accessKey.empty()) request.SetHeader("access-key", accessKey);
     request.SetTimeout(timeout);
@@ -90,8 +94,12 @@ platform::Routine NetBehaviour::IESend(std::string uri, std::string data, bool i
     }
 }
 
-bool NetBehaviour::IsOpenPushLog() { return platform::Store::GetInt(kPushLogKey, 1) == 1; }
+bool NetBehaviour::IsOpenPushLog() {
+    return platform::Store::GetInt(kPushLogKey, 1) == 1;
+}
 
-void NetBehaviour::IsOpenPushLog(bool on) { platform::Store::SetInt(kPushLogKey, on ? 1 : 0); }
+void NetBehaviour::IsOpenPushLog(bool on) {
+    platform::Store::SetInt(kPushLogKey, on ? 1 : 0);
+}
 
 }  // namespace QVNetWork

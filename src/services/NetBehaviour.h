@@ -14,8 +14,9 @@ namespace QVNetWork {
 // creation step starts the link; unlike its base it stays with its scene and removes no
 // duplicate, and Instance finds the scene's transport on first use.
 class NetBehaviour
-    : public platform::Behaviour<NetBehaviour, QVSDK::Singleton::WSDK_PersistentSingleton<NetBehaviour>> {
-public:
+    : public platform::Behaviour<NetBehaviour,
+                                 QVSDK::Singleton::WSDK_PersistentSingleton<NetBehaviour>> {
+  public:
     // Sent in the header "access-key"; taken from the setting "server_access_key" at creation
     // when the scene leaves it empty. Never logged.
     std::string accessKey;
@@ -28,11 +29,13 @@ public:
     void OnCreate() override;
 
     // Builds the remote-configuration address and starts IEGet.
-    void LoadEvent(const std::string& keyValue, WebCallback callbackSuccess, WebCallback callbackError);
+    void LoadEvent(const std::string& keyValue, WebCallback callbackSuccess,
+                   WebCallback callbackError);
     // Starts IESend.
     void Send(const std::string& uri, const std::string& data, bool isRequireKey);
 
-    platform::Routine IEGet(std::string url, WebCallback callbackSuccess, WebCallback callbackError);
+    platform::Routine IEGet(std::string url, WebCallback callbackSuccess,
+                            WebCallback callbackError);
     platform::Routine IESend(std::string uri, std::string data, bool isRequireKey);
 
     // A stored switch that nothing reads: "keyIsOpenPushLog", 1 = on, on when unset.

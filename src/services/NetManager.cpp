@@ -22,7 +22,9 @@ std::string AnswerName(const platform::HttpResult& request) {
     return "Remote config answer from " + request.url.substr(0, request.url.find('?'));
 }
 
-void Colored(const std::string& text) { Log::Warning("<color=#0092cc>", text, "</color>"); }
+void Colored(const std::string& text) {
+    Log::Warning("<color=#0092cc>", text, "</color>");
+}
 
 }  // namespace
 
@@ -32,9 +34,13 @@ NetManager& NetManager::Instance() {
     return *link.client;
 }
 
-void NetManager::Destroy() { ServerLink::Current().client.reset(); }
+void NetManager::Destroy() {
+    ServerLink::Current().client.reset();
+}
 
-platform::Signal<>& NetManager::OnCallback() { return ServerLink::Current().onCallback; }
+platform::Signal<>& NetManager::OnCallback() {
+    return ServerLink::Current().onCallback;
+}
 
 void NetManager::LoadRemoteConfig(const std::string& keyValue) {
     NetBehaviour::Instance()->LoadEvent(
@@ -42,7 +48,9 @@ void NetManager::LoadRemoteConfig(const std::string& keyValue) {
         [](const platform::HttpResult& r) { NetManager::Instance().CallbackFail(r); });
 }
 
-void NetManager::Send(const CSMessage& message) { Send(uri, false, message); }
+void NetManager::Send(const CSMessage& message) {
+    Send(uri, false, message);
+}
 
 void NetManager::Send(const std::string& url, bool isRequired, const CSMessage& message) {
     try {

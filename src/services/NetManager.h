@@ -13,7 +13,7 @@ class CSMessage;
 // The own-server client: builds the requests and holds the facts of the running app that
 // every message carries. One per run, made on first use.
 class NetManager {
-public:
+  public:
     using OnCallbackSuccessful = std::function<void()>;
 
     // The logger endpoint (set by Start).

@@ -6,8 +6,9 @@ namespace QVNetWork {
 
 using platform::Log;
 
-std::optional<RemoteConfigData> RemoteConfigData::Parse(const std::string& text, std::string_view where,
-                                                        bool requireData, std::string_view consequence) {
+std::optional<RemoteConfigData> RemoteConfigData::Parse(const std::string& text,
+                                                        std::string_view where, bool requireData,
+                                                        std::string_view consequence) {
     Dictionary d;
     try {
         d = Dictionary::parse(text);
@@ -16,7 +17,8 @@ std::optional<RemoteConfigData> RemoteConfigData::Parse(const std::string& text,
         return std::nullopt;
     }
     if (!d.is_object()) {
-        Log::Warning(where, ": the JSON is ", DictionaryUtils::KindOf(d), ", not an object; ", consequence);
+        Log::Warning(where, ": the JSON is ", DictionaryUtils::KindOf(d), ", not an object; ",
+                     consequence);
         return std::nullopt;
     }
     const auto data = d.find("data");
@@ -26,7 +28,8 @@ std::optional<RemoteConfigData> RemoteConfigData::Parse(const std::string& text,
             return std::nullopt;
         }
     } else if (!data->is_object()) {
-        Log::Warning(where, ": \"data\" is ", DictionaryUtils::KindOf(*data), ", not an object; ", consequence);
+        Log::Warning(where, ": \"data\" is ", DictionaryUtils::KindOf(*data), ", not an object; ",
+                     consequence);
         return std::nullopt;
     }
     RemoteConfigData envelope;

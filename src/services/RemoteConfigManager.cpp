@@ -11,8 +11,9 @@ std::shared_ptr<const RemoteConfigData> RemoteConfigManager::Config() {
     ServerLink& link = ServerLink::Current();
     if (link.config) return link.config;
     if (Store::HasKey(REMOTE_CONFIG_KEY)) {
-        auto stored = RemoteConfigData::Parse(Store::GetString(REMOTE_CONFIG_KEY), "Stored remote config \"sc_remote_config\"",
-                                              false, "a fresh configuration replaces it");
+        auto stored = RemoteConfigData::Parse(Store::GetString(REMOTE_CONFIG_KEY),
+                                              "Stored remote config \"sc_remote_config\"", false,
+                                              "a fresh configuration replaces it");
         if (stored) {
             link.config = std::make_shared<const RemoteConfigData>(std::move(*stored));
             return link.config;

@@ -9,7 +9,7 @@ namespace QVNetWork {
 // The remote configuration of the run, cached in memory and kept in the store under
 // "sc_remote_config", so a launch without network still sees the last answer.
 class RemoteConfigManager {
-public:
+  public:
     static constexpr const char* REMOTE_CONFIG_KEY = "sc_remote_config";
 
     // The cached envelope, loaded on first use: the stored one when it reads well, else a

@@ -60,7 +60,8 @@ platform::Routine ServerController::CreateUser(std::string data, std::string URL
     }
     // Only a successful answer means the record exists on the server.
     if (result.ok()) {
-        static constexpr const char* kFlags[] = {"createuser", "createfighter", "creatbooster", "creatluckybox"};
+        static constexpr const char* kFlags[] = {"createuser", "createfighter", "creatbooster",
+                                                 "creatluckybox"};
         if (id >= 0 && id < 4) platform::Store::SetInt(kFlags[id], 1);
     }
     Log::Debug(result.body);
@@ -72,4 +73,6 @@ platform::Routine ServerController::UpdateUser(std::string data, std::string URL
     co_await request;
 }
 
-platform::Routine ServerController::CreatFighter() { co_await platform::Seconds(1.0f); }
+platform::Routine ServerController::CreatFighter() {
+    co_await platform::Seconds(1.0f);
+}

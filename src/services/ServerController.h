@@ -8,7 +8,7 @@
 // The older interface to the makers' web API. Present but never started: its entry points do
 // nothing and nothing starts its routines.
 class ServerController : public platform::Behaviour<ServerController> {
-public:
+  public:
     static inline ServerController* Current = nullptr;
 
     // On the API host of the setting "api_host_url"; empty when that address is refused.

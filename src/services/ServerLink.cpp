@@ -10,7 +10,9 @@ ServerLink::ServerLink(platform::World& world) : WorldModule(world) {}
 
 ServerLink::~ServerLink() = default;
 
-ServerLink& ServerLink::Current() { return platform::World::Current().Module<ServerLink>(); }
+ServerLink& ServerLink::Current() {
+    return platform::World::Current().Module<ServerLink>();
+}
 
 platform::DateTime ServerLink::LocalNow() {
     platform::World* world = platform::World::CurrentOrNull();

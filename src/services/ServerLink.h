@@ -16,7 +16,7 @@ class RemoteConfigData;
 // event and the cached remote configuration. It belongs to the world, so a new world (each
 // test) starts without a client, listeners or cache, and no listener outlives its world.
 class ServerLink : public platform::WorldModule {
-public:
+  public:
     explicit ServerLink(platform::World& world);
     ~ServerLink() override;
 

@@ -19,7 +19,7 @@ std::string ServerSettings::Address(std::string_view settingName) {
     const std::string scheme = Url::Scheme(url);
     const bool host = !Url::Origin(url).empty();
     if (host && (scheme == "https" || (scheme == "http" && IsLoopback(url)))) return url;
-    Log::Error("Server settings: \"", settingName, "\" = \"", url,
+    Log::Error("Server settings: \"", settingName, "\" = \"", Url::Redacted(url, "apikey"),
                "\" is refused: the own servers are reached over https only");
     return {};
 }

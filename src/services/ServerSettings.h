@@ -7,7 +7,7 @@ namespace QVNetWork {
 
 // The own server's addresses and keys, which are settings of the build.
 class ServerSettings {
-public:
+  public:
     // The address in the named setting, without a trailing slash. Only https is spoken to the
     // own servers (plain http only to this machine's loopback, where tests run their server):
     // any other address is refused, with an error naming the setting, and gives the empty text.

@@ -14,7 +14,7 @@ namespace QVSDK::Singleton {
 // Behaviour<T, WSDK_PersistentHumbleSingleton<T>>.
 template <class T>
 class WSDK_PersistentHumbleSingleton : public platform::Component {
-public:
+  public:
     // Game time since start when this instance came up.
     float InitializationTime = 0.0f;
 
@@ -47,7 +47,7 @@ public:
         if (_instance == static_cast<T*>(this)) _instance = nullptr;
     }
 
-protected:
+  protected:
     static inline T* _instance = nullptr;
 };
 

@@ -7,10 +7,11 @@
 namespace QVSDK::Singleton {
 
 // A component base with one instance that survives scene loads: the first one registers
-// itself, a later duplicate removes its object. Derive as Behaviour<T, WSDK_PersistentSingleton<T>>.
+// itself, a later duplicate removes its object. Derive as Behaviour<T,
+// WSDK_PersistentSingleton<T>>.
 template <class T>
 class WSDK_PersistentSingleton : public platform::Component {
-public:
+  public:
     // The stored instance; else the first one in the scene; else one made on a new object.
     static T* Instance() {
         if (!_instance) _instance = platform::World::Current().FindFirstActive<T>();
@@ -35,7 +36,7 @@ public:
         if (_instance == static_cast<T*>(this)) _instance = nullptr;
     }
 
-protected:
+  protected:
     static inline T* _instance = nullptr;
 };
 

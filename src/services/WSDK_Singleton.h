@@ -10,7 +10,7 @@ namespace QVSDK::Singleton {
 // loads. Derive as Behaviour<T, WSDK_Singleton<T>>.
 template <class T>
 class WSDK_Singleton : public platform::Component {
-public:
+  public:
     // The stored instance; else the first one in the scene; else one made on a new object.
     static T* Instance() {
         if (!_instance) _instance = platform::World::Current().FindFirstActive<T>();
@@ -27,7 +27,7 @@ public:
         if (_instance == static_cast<T*>(this)) _instance = nullptr;
     }
 
-protected:
+  protected:
     static inline T* _instance = nullptr;
 };
 

@@ -45,10 +45,14 @@ TEST(RecordMapping, EncodeFollowsTheFieldListAndLeavesOutAnEmptyRecord) {
     kit.sizes = {3, 4};
     kit.parts = {{"wing", 2}, {"tail", 1}};
     kit.main = {"body", 1};
-    EXPECT_EQ(DictionaryUtils::Dump(*DictionaryUtils::encode(&kit)),
-              R"({"title":"kit","sizes":[3,4],"parts":[{"name":"wing","count":2},{"name":"tail","count":1}],)"
-              R"("main":{"name":"body","count":1}})");
+    EXPECT_EQ(
+        DictionaryUtils::Dump(*DictionaryUtils::encode(&kit)),
+        R"({"title":"kit","sizes":[3,4],"parts":[{"name":"wing","count":2},{"name":"tail","count":1}],)"
+        R"("main":{"name":"body","count":1}})");
     EXPECT_EQ(DictionaryUtils::ToJson(RemoteConfigData{}), R"({"code":"","msg":""})");
+    // A broken text (say, a damaged stored name) is written with a replacement, not thrown.
+    EXPECT_EQ(DictionaryUtils::ToJson(Part{"a\xff", 1}),
+              "{\"name\":\"a\xEF\xBF\xBD\",\"count\":1}");
 
     testing_support::TestWorld tw;
     RemoteConfigData envelope;
@@ -74,7 +78,8 @@ TEST(RecordMapping, DecodeSetsWhatTheDictionaryHoldsAndKeepsTheRest) {
 
     Kit kit;
     kit.sizes = {1};
-    DictionaryUtils::Decode(kit, Dictionary::parse(R"({"sizes":[7,8],"parts":[{"name":"nose"}],"spare":{"count":4},
+    DictionaryUtils::Decode(
+        kit, Dictionary::parse(R"({"sizes":[7,8],"parts":[{"name":"nose"}],"spare":{"count":4},
                                                      "main":{"name":"hull"}})"));
     EXPECT_EQ(kit.sizes, (std::vector<int>{7, 8}));
     ASSERT_EQ(kit.parts.size(), 1u);
@@ -91,7 +96,8 @@ TEST(RecordMapping, DecodeLeavesAWrongShapedValueAsItWas) {
     Kit kit;
     kit.sizes = {1};
     kit.main = {"hull", 2};
-    DictionaryUtils::Decode(kit, Dictionary::parse(R"({"title":5,"sizes":[1,"x"],"parts":{},"spare":[],
+    DictionaryUtils::Decode(kit,
+                            Dictionary::parse(R"({"title":5,"sizes":[1,"x"],"parts":{},"spare":[],
                                                      "main":{"count":"many"}})"),
                             "test kit");
     EXPECT_EQ(kit.title, "kit");
@@ -100,7 +106,8 @@ TEST(RecordMapping, DecodeLeavesAWrongShapedValueAsItWas) {
     EXPECT_FALSE(kit.spare);
     EXPECT_EQ(kit.main.name, "");  // a nested record is made afresh
     EXPECT_EQ(kit.main.count, 0);
-    for (const char* path : {"\"title\"", "\"sizes[1]\"", "\"parts\"", "\"spare\"", "\"main.count\""}) {
+    for (const char* path :
+         {"\"title\"", "\"sizes[1]\"", "\"parts\"", "\"spare\"", "\"main.count\""}) {
         EXPECT_EQ(tw.LogCount(std::string("test kit: ") + path), 1) << path << "\n" << tw.LogText();
     }
 }

@@ -56,7 +56,8 @@ TEST(RemoteConfig, AGoodAnswerIsStoredAsTheParsedRecordAndRaisesTheEventOnce) {
     expected.msg = "ok";
     expected.data.emplace();
     expected.data->bossHP_Ratio = 1.5f;
-    EXPECT_EQ(Store::GetString(RemoteConfigManager::REMOTE_CONFIG_KEY), DictionaryUtils::ToJson(expected));
+    EXPECT_EQ(Store::GetString(RemoteConfigManager::REMOTE_CONFIG_KEY),
+              DictionaryUtils::ToJson(expected));
     const auto config = RemoteConfigManager::Config();
     ASSERT_TRUE(config->data);
     EXPECT_FLOAT_EQ(config->data->bossHP_Ratio, 1.5f);
@@ -81,7 +82,8 @@ TEST(RemoteConfig, TheKeyAndTheEnvironmentTravelEncodedInTheQuery) {
     EXPECT_EQ(rig.callbacks, 2);
 }
 
-// Each bad answer leaves the stored configuration as it was, raises nothing and says what was wrong.
+// Each bad answer leaves the stored configuration as it was, raises nothing and says what was
+// wrong.
 TEST(RemoteConfig, ABadAnswerChangesNothingAndNamesTheFault) {
     struct Case {
         const char* name;
@@ -93,10 +95,12 @@ TEST(RemoteConfig, ABadAnswerChangesNothingAndNamesTheFault) {
         {"not JSON", 200, "the data is not here", "not JSON"},
         {"a JSON array", 200, R"([{"data":{}}])", "the JSON is a list, not an object"},
         {"no data", 200, R"({"code":"0","msg":"no data today"})", "the JSON has no \"data\""},
-        {"data not an object", 200, R"({"code":"0","data":[1]})", "\"data\" is a list, not an object"},
+        {"data not an object", 200, R"({"code":"0","data":[1]})",
+         "\"data\" is a list, not an object"},
         {"data null", 200, R"({"code":"0","data":null})", "\"data\" is null, not an object"},
         {"an empty body", 200, "", "the answer is empty"},
-        {"status 500", 500, R"({"code":"0","msg":"ok","data":{"bossHP_Ratio":1.5}})", "500 Internal Server Error"},
+        {"status 500", 500, R"({"code":"0","msg":"ok","data":{"bossHP_Ratio":1.5}})",
+         "500 Internal Server Error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,13 +129,16 @@ TEST(RemoteConfig, NoAnswerInTimeOrNoServerLeavesTheDefaultConfiguration) {
         rig.StepUntilIdle();
         EXPECT_EQ(rig.callbacks, 0);
         EXPECT_FALSE(Store::HasKey(RemoteConfigManager::REMOTE_CONFIG_KEY));
-        EXPECT_EQ(rig.tw.LogCount(std::string(kPath) + "?player_id="), 2);  // the address, then its failure
+        EXPECT_EQ(rig.tw.LogCount(std::string(kPath) + "?player_id="),
+                  2);  // the address, then its failure
         EXPECT_TRUE(rig.tw.LogContains("failed remote callback: "));
         EXPECT_FALSE(RemoteConfigManager::Config()->data);
     }
     {
         SCOPED_TRACE("refused");
-        const std::string closed = "\"http://127.0.0.1:" + std::to_string(testing_support::LoopbackServer::ClosedPort()) + "\"";
+        const std::string closed =
+            "\"http://127.0.0.1:" + std::to_string(testing_support::LoopbackServer::ClosedPort()) +
+            "\"";
         ServerRig rig(ServerRig::Overrides{{"remote_config_base_url", closed}});
         rig.StartTransport();
         rig.StepUntilIdle();
@@ -166,9 +173,10 @@ TEST(RemoteConfig, WrongTypedAndOutOfRangeMembersTakeTheirDefaults) {
     EXPECT_EQ(d.z_PushGameName_Android, "Other Game");
     EXPECT_EQ(d.z_statusPush_Android, 2);
     for (const char* member : {"data.bossHP_Ratio", "data.limit_saveme", "data.maxRate",
-                               "data.New_Coefficient_Of_Damage_Fighter3", "data.Revival_Gems_Number",
-                               "data.isShowAdsOnBtnBack"}) {
-        EXPECT_EQ(rig.tw.LogCount(std::string("\"") + member + "\""), 1) << member << "\n" << rig.tw.LogText();
+                               "data.New_Coefficient_Of_Damage_Fighter3",
+                               "data.Revival_Gems_Number", "data.isShowAdsOnBtnBack"}) {
+        EXPECT_EQ(rig.tw.LogCount(std::string("\"") + member + "\""), 1) << member << "\n"
+                                                                         << rig.tw.LogText();
     }
     // What was stored reads back the same.
     const std::string stored = Store::GetString(RemoteConfigManager::REMOTE_CONFIG_KEY);
@@ -214,7 +222,8 @@ TEST(RemoteConfig, TheFirstReadDecidesOnTheStoredTextAndLaterReadsShareTheEnvelo
 TEST(RemoteConfig, TheDictionaryFormStoresWithoutTheEvent) {
     ServerRig rig;
     CSRemoteConfig message;
-    message.dictData = Dictionary::parse(R"({"code":"7","data":{"bossHP_Ratio":2.5,"limit_saveme":-1}})");
+    message.dictData =
+        Dictionary::parse(R"({"code":"7","data":{"bossHP_Ratio":2.5,"limit_saveme":-1}})");
     EXPECT_FALSE(message.OnData());  // no envelope to decode into yet
     EXPECT_FALSE(Store::HasKey(RemoteConfigManager::REMOTE_CONFIG_KEY));
 
@@ -227,6 +236,7 @@ TEST(RemoteConfig, TheDictionaryFormStoresWithoutTheEvent) {
     ASSERT_TRUE(config->data);
     EXPECT_FLOAT_EQ(config->data->bossHP_Ratio, 2.5f);
     EXPECT_EQ(config->data->limit_saveme, 2);
-    EXPECT_EQ(Store::GetString(RemoteConfigManager::REMOTE_CONFIG_KEY), DictionaryUtils::ToJson(*config));
+    EXPECT_EQ(Store::GetString(RemoteConfigManager::REMOTE_CONFIG_KEY),
+              DictionaryUtils::ToJson(*config));
     EXPECT_EQ(rig.callbacks, 0);
 }

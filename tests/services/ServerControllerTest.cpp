@@ -14,7 +14,8 @@ using namespace platform;
 namespace {
 
 class Kept : public Behaviour<Kept, QVSDK::Singleton::WSDK_PersistentSingleton<Kept>> {};
-class Newest : public Behaviour<Newest, QVSDK::Singleton::WSDK_PersistentHumbleSingleton<Newest>> {};
+class Newest : public Behaviour<Newest, QVSDK::Singleton::WSDK_PersistentHumbleSingleton<Newest>> {
+};
 class Latest : public Behaviour<Latest, QVSDK::Singleton::WSDK_Singleton<Latest>> {};
 
 }  // namespace
@@ -24,7 +25,8 @@ TEST(ServerController, AddressesComeFromTheApiHostOverHttps) {
         testing_support::TestWorld tw;
         auto& c = tw.Create("ServerController").AddComponent<ServerController>();
         EXPECT_EQ(c.urlCreateUser, "https://api.vexora.invalid/vexora/api/user/createuser.php");
-        EXPECT_EQ(c.updateLuckybox, "https://api.vexora.invalid/vexora/api/luckybox/updateluckybox.php");
+        EXPECT_EQ(c.updateLuckybox,
+                  "https://api.vexora.invalid/vexora/api/luckybox/updateluckybox.php");
         EXPECT_EQ(ServerController::Current, &c);
         auto& later = tw.Create("Second").AddComponent<ServerController>();
         tw.Step();
@@ -40,7 +42,9 @@ TEST(ServerController, AddressesComeFromTheApiHostOverHttps) {
 
 TEST(ServerController, CreateUserSetsItsFlagOnlyOnASuccessfulAnswer) {
     ServerRig rig;
-    rig.server.server().Put("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("made", "text/plain"); });
+    rig.server.server().Put("/ok", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("made", "text/plain");
+    });
     rig.server.server().Put("/broken", [](const httplib::Request&, httplib::Response& res) {
         res.status = 500;
         res.set_content("oops", "text/plain");

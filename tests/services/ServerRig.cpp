@@ -39,10 +39,12 @@ void ServerRig::UseSettings(const Overrides& overrides) {
     }
     out << "}";
     out.close();
-    tw->Module<SettingsTable>().SetSources({Resources::dataDir() + "/settings.json", folder.File("settings.json"), false});
+    tw->Module<SettingsTable>().SetSources(
+        {Resources::dataDir() + "/settings.json", folder.File("settings.json"), false});
 }
 
-QVNetWork::NetBehaviour& ServerRig::StartTransport(const std::function<void(QVNetWork::NetBehaviour&)>& prepare) {
+QVNetWork::NetBehaviour& ServerRig::StartTransport(
+    const std::function<void(QVNetWork::NetBehaviour&)>& prepare) {
     GameObject& object = tw.Create("NetBehaviour");
     object.SetActive(false);
     auto& transport = object.AddComponent<QVNetWork::NetBehaviour>();
@@ -62,7 +64,8 @@ void ServerRig::StepUntilIdle() {
     tw.Step(3);
 }
 
-std::vector<testing_support::LoopbackServer::Received> ServerRig::To(const std::string& path) const {
+std::vector<testing_support::LoopbackServer::Received> ServerRig::To(
+    const std::string& path) const {
     std::vector<testing_support::LoopbackServer::Received> out;
     for (auto& r : server.received()) {
         if (r.path == path) out.push_back(r);
@@ -77,7 +80,8 @@ void ServerRig::ExpectNoKeyInLog() const {
     }
 }
 
-std::string ServerRig::Header(const testing_support::LoopbackServer::Received& r, const std::string& name) {
+std::string ServerRig::Header(const testing_support::LoopbackServer::Received& r,
+                              const std::string& name) {
     auto it = r.headers.find(name);
     return it == r.headers.end() ? std::string() : it->second;
 }

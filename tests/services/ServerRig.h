@@ -30,9 +30,11 @@ struct ServerRig {
 
     void UseSettings(const Overrides& overrides);
     // A header of a received request, empty when it has none.
-    static std::string Header(const testing_support::LoopbackServer::Received& r, const std::string& name);
+    static std::string Header(const testing_support::LoopbackServer::Received& r,
+                              const std::string& name);
     // The transport, brought up after `prepare` has seen it (set a shorter time-out there).
-    QVNetWork::NetBehaviour& StartTransport(const std::function<void(QVNetWork::NetBehaviour&)>& prepare = {});
+    QVNetWork::NetBehaviour& StartTransport(
+        const std::function<void(QVNetWork::NetBehaviour&)>& prepare = {});
     // Steps frames until no request is out (or 20 s of wall clock), then a few more.
     void StepUntilIdle();
     // Received requests to `path`.

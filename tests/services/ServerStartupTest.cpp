@@ -36,7 +36,9 @@ size_t LineIndex(const testing_support::TestWorld& tw, const std::string& text) 
 
 TEST(ServerStartup, TheNotificationLeavesFirstAndBothRunAtOnceOnce) {
     ServerRig rig;
-    rig.tw->Module<ServerLink>().localClock = [] { return DateTime(2024, 1, 1, 0, 0, 0, 0, DateTimeKind::Local); };
+    rig.tw->Module<ServerLink>().localClock = [] {
+        return DateTime(2024, 1, 1, 0, 0, 0, 0, DateTimeKind::Local);
+    };
     // The notification is only answered once the configuration request has arrived too.
     std::mutex m;
     std::condition_variable cv;
@@ -47,14 +49,15 @@ TEST(ServerStartup, TheNotificationLeavesFirstAndBothRunAtOnceOnce) {
         bothAtOnce = cv.wait_for(lock, std::chrono::seconds(4), [&] { return getArrived; });
         res.set_content("{\"code\":\"0\"}", "application/json");
     });
-    rig.server.server().Get("/api/remote_config.jsp", [&](const httplib::Request&, httplib::Response& res) {
-        {
-            std::lock_guard lock(m);
-            getArrived = true;
-        }
-        cv.notify_all();
-        res.set_content(R"({"code":"0","msg":"ok","data":{}})", "application/json");
-    });
+    rig.server.server().Get(
+        "/api/remote_config.jsp", [&](const httplib::Request&, httplib::Response& res) {
+            {
+                std::lock_guard lock(m);
+                getArrived = true;
+            }
+            cv.notify_all();
+            res.set_content(R"({"code":"0","msg":"ok","data":{}})", "application/json");
+        });
 
     rig.StartTransport();
     EXPECT_EQ(rig.tw->Module<HttpClient>().inFlight(), 2);
@@ -95,7 +98,9 @@ TEST(ServerStartup, TheNotificationLeavesFirstAndBothRunAtOnceOnce) {
 
 TEST(ServerStartup, LogMessagesGoToTheLoggerWithoutTheAccessKey) {
     ServerRig rig;
-    rig.tw->Module<ServerLink>().localClock = [] { return DateTime(1970, 1, 1, 0, 0, 1, 500, DateTimeKind::Local); };
+    rig.tw->Module<ServerLink>().localClock = [] {
+        return DateTime(1970, 1, 1, 0, 0, 1, 500, DateTimeKind::Local);
+    };
     CSLevelLog bare;
     EXPECT_EQ(bare.clientTime, 1500);
     const CSAdLog before("", "Interstitial", "", "", "", "home", 1);
@@ -130,7 +135,8 @@ TEST(ServerStartup, LogMessagesGoToTheLoggerWithoutTheAccessKey) {
     EXPECT_EQ(ad["type"], "RewardedVideo");
     EXPECT_EQ(ad["level"], 7);
     EXPECT_EQ(ad["adWhere"], "shop");
-    for (const char* empty : {"sessionId", "adId", "adSource", "adName"}) EXPECT_EQ(ad[empty], "") << empty;
+    for (const char* empty : {"sessionId", "adId", "adSource", "adName"})
+        EXPECT_EQ(ad[empty], "") << empty;
     const auto& resource = byFirstField["flowType"];
     EXPECT_EQ(resource["flowType"], "earn");
     EXPECT_EQ(resource["itemType"], "gold");
@@ -146,19 +152,30 @@ TEST(ServerStartup, AnAddressThatIsNotHttpsIsRefusedNamingItsSetting) {
         ServerRig rig(ServerRig::Overrides{{setting, "\"http://plain.example.org\""}});
         rig.StartTransport();
         rig.StepUntilIdle();
-        EXPECT_TRUE(rig.tw.LogContains(std::string("\"") + setting + "\" = \"http://plain.example.org\" is refused"))
+        EXPECT_TRUE(rig.tw.LogContains(std::string("\"") + setting +
+                                       "\" = \"http://plain.example.org\" is refused"))
             << rig.tw.LogText();
         EXPECT_FALSE(rig.tw.LogContains("HTTP POST http://plain.example.org"));
         EXPECT_FALSE(rig.tw.LogContains("HTTP GET http://plain.example.org"));
     }
+    // Without a logger endpoint a log message stays here, saying so.
+    ServerRig rig(ServerRig::Overrides{{"logger_base_url", "\"http://plain.example.org\""}});
+    rig.StartTransport();
+    rig.StepUntilIdle();
+    LogManager::LogAds(AdsType::Interstitial, "home", 2);
+    rig.StepUntilIdle();
+    EXPECT_TRUE(rig.tw.LogContains("Own-server message not sent: no address to send it to"));
+    EXPECT_TRUE(rig.tw.LogContains("Start Connect With: "));
+    EXPECT_TRUE(rig.To("/").empty());
 }
 
 TEST(ServerStartup, TheOwnServersAnswersSetTheRewardClock) {
     ServerRig rig;
-    rig.server.server().Get("/api/remote_config.jsp", [](const httplib::Request&, httplib::Response& res) {
-        res.set_header("Date", "Mon, 01 Jan 2035 00:00:00 GMT");
-        res.set_content(R"({"code":"0","data":{}})", "application/json");
-    });
+    rig.server.server().Get("/api/remote_config.jsp",
+                            [](const httplib::Request&, httplib::Response& res) {
+                                res.set_header("Date", "Mon, 01 Jan 2035 00:00:00 GMT");
+                                res.set_content(R"({"code":"0","data":{}})", "application/json");
+                            });
     rig.StartTransport();
     rig.StepUntilIdle();
     EXPECT_TRUE(rig.tw->Module<CheatResistantClock>().measured());
@@ -180,7 +197,9 @@ TEST(ServerStartup, TheMainSceneRunsOfflineWithWarningsOnly) {
     int linkWarnings = 0;
     for (const auto& line : tw.log()) {
         EXPECT_NE(line.level, LogLevel::Error) << line.text;
-        if (line.level == LogLevel::Warning && line.text.find(".vexora.invalid") != std::string::npos) ++linkWarnings;
+        if (line.level == LogLevel::Warning &&
+            line.text.find(".vexora.invalid") != std::string::npos)
+            ++linkWarnings;
     }
     EXPECT_GE(linkWarnings, 2);  // the notification and the fetch
 }
