@@ -25,7 +25,8 @@ class NetManager {
     static NetManager& Instance();
     // Forgets the client; the next Instance() makes a fresh one.
     static void Destroy();
-    // Raised after a remote-configuration answer was stored.
+    // Raised after a remote-configuration answer was stored. The listeners belong to the world;
+    // a component that listens and may go before its world removes its listener in OnDestroy.
     static platform::Signal<>& OnCallback();
 
     // Starts the remote-configuration fetch; returns at once.
