@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "scene/BattleScene.h"
 #include "scene/FoundationScene.h"
+#include "scene/ServerScene.h"
 #include "scene/TemplateCheck.h"
 
 namespace scene {
@@ -12,6 +13,7 @@ void BuildScene(platform::World& world, const std::string& /*sceneName*/) {
     const FoundationObjects foundation = BuildFoundationScene(world);
     Done_GameController& controller = BattleScene::Build(world, foundation.popupPaper);
     CheckPooledTemplates(controller);
+    BuildServerScene(world);
 }
 
 }  // namespace scene

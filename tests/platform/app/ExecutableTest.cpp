@@ -77,8 +77,10 @@ TEST(Executable, HeadlessRunsWithTheSameSeedAndScriptPrintTheSameLog) {
     testing_support::TempFolder save;
     const std::string saveDir = " --save-dir '" + save.path().string() + "'";
     std::string args = "--headless --frames 120 --seed 99 --input '" + script + "'" + saveDir;
-    RunResult a = RunVexora(args);
-    RunResult b = RunVexora(args);
+    // The own-server link stays off: when its answers come depends on the network, not on the seed.
+    const std::string offline = "VEXORA_SERVER_BASE_URL= VEXORA_REMOTE_CONFIG_BASE_URL=";
+    RunResult a = RunVexora(args, offline);
+    RunResult b = RunVexora(args, offline);
     EXPECT_EQ(a.status, 0) << a.output;
     EXPECT_EQ(a.output, b.output);
     RunResult missing = RunVexora("--headless --frames 2 --input /no/such/script" + saveDir);
