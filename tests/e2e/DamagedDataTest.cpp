@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "battle/Done_GameController.h"
+#include "common/TempFolder.h"
+#include "common/TestWorld.h"
+#include "leveldata/ImportXML.h"
+#include "leveldata/LevelTableCheck.h"
+#include "platform/core/World.h"
+#include "platform/resources/Resources.h"
+#include "scene/SceneBuilder.h"
+
+using namespace platform;
+using testing_support::TempFolder;
+using testing_support::TestWorld;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A copy of the packaged data the test may damage; the game reads it while the copy lives.
+class DamagedData {
+public:
+    DamagedData() : shipped_(Resources::dataDir()) {
+        fs::copy(shipped_, folder_.path(), fs::copy_options::recursive);
+        Resources::SetDataDir(folder_.path().string());
+    }
+    ~DamagedData() { Resources::SetDataDir(shipped_); }
+
+    // Sets the text of `element` in the first entry of `section` of level `level` (from 1).
+    void SetInEditorTable(const char* file, int level, const char* section, const char* element, const char* text) {
+        pugi::xml_document doc;
+        const std::string path = folder_.File(file);
+        ASSERT_TRUE(doc.load_file(path.c_str()));
+        pugi::xml_node info = doc.child("UserData").child("infomationLevel").first_child();
+        for (int i = 1; i < level; ++i) info = info.next_sibling();
+        pugi::xml_node field = info.child(section).first_child().child(element);
+        ASSERT_TRUE(field) << file << " level " << level << " " << section << "/" << element;
+        field.text().set(text);
+        ASSERT_TRUE(doc.save_file(path.c_str()));
+    }
+    void SetInReaderTable(const char* file, const char* attribute, const char* value) {
+        pugi::xml_document doc;
+        const std::string path = folder_.File(file);
+        ASSERT_TRUE(doc.load_file(path.c_str()));
+        pugi::xml_node entry = doc.select_node("//Basics/Basic/Thongsocoban").node();
+        ASSERT_TRUE(entry);
+        entry.attribute(attribute).set_value(value);
+        ASSERT_TRUE(doc.save_file(path.c_str()));
+    }
+
+private:
+    std::string shipped_;
+    TempFolder folder_;
+};
+
+void StartGame(TestWorld& tw) {
+    tw->SetSceneBuilder(scene::BuildScene);
+    tw->LoadScene(scene::kMainScene);
+    tw.StepSeconds(1.0);
+}
+
+int Placed(const Done_GameController& c) {
+    int n = 0;
+    for (const auto& group : c.groupenemy)
+        if (group) n += group->transform().childCount();
+    return n;
+}
+
+}  // namespace
+
+// A member count no group can hold, in the campaign and in the wave-test table: the game starts
+// at once, the count is logged and clamped, and the waves come with a bounded group.
+TEST(DamagedData, AHugeMemberCountIsClampedAndLogged) {
+    for (const int level : {1, 101}) {
+        SCOPED_TRACE(level);
+        DamagedData data;
+        data.SetInEditorTable("CampaignLevels.xml", 1, "basic", "soluongType30", "2147483647");
+        data.SetInReaderTable("InfomationLevelTest.xml", "SoluongType30", "2147483647");
+        TestWorld tw;
+        const auto start = std::chrono::steady_clock::now();
+        StartGame(tw);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+        EXPECT_TRUE(tw.LogContains("CampaignLevels.xml: level 1, wave ID 0: soluongType30 is 2147483647")) << tw.LogText();
+        EXPECT_TRUE(tw.LogContains("InfomationLevelTest: level 1, wave ID 0: soluongType30 is 2147483647")) << tw.LogText();
+
+        Done_GameController& c = *Done_GameController::Current;
+        c.Default_State();
+        c.luachontenman(level);
+        ASSERT_TRUE(c.Lv) << tw.LogText();
+        tw.TouchDown(Vector2(500, 500));
+        tw.Step();
+        tw.TouchUp();
+        tw.StepSeconds(12.0);
+        EXPECT_LE(Placed(c), LevelTableCheck::kMaxGroupMembers);
+    }
+}
+
+// A value that does not read in one campaign level and one boss: those two are refused by
+// name, every other level and boss loads and plays.
+TEST(DamagedData, ABadValueCostsOnlyItsOwnLevel) {
+    std::vector<int> shippedWaves;
+    {
+        TestWorld tw;
+        StartGame(tw);
+        shippedWaves = Done_GameController::Current->thongtinwave->countWaveEachLV;
+    }
+    DamagedData data;
+    data.SetInEditorTable("CampaignLevels.xml", 45, "basic", "scale", "inf");
+    data.SetInEditorTable("BossLevels.xml", 7, "Boss", "health", "1e9999");
+    TestWorld tw;
+    StartGame(tw);
+    EXPECT_TRUE(tw.LogContains("level 45 is left out: UserData/infomationLevel/InfoLevel[45]/basic/Basic[1]/scale"))
+        << tw.LogText();
+    EXPECT_TRUE(tw.LogContains("level 7 is left out: UserData/infomationLevel/InfoLevel[7]/Boss/BOSS[1]/health"))
+        << tw.LogText();
+    Done_GameController& c = *Done_GameController::Current;
+    const ImportXML& campaign = *c.thongtinwave;
+    ASSERT_EQ(campaign.infomationlevel.size(), 60u);
+    for (int m = 0; m < 60; ++m) {
+        SCOPED_TRACE(m + 1);
+        EXPECT_EQ(campaign.infomationlevel[m] == nullptr, m == 44);
+        if (m != 44) {
+            EXPECT_EQ(campaign.countWaveEachLV[m], shippedWaves[m]);
+        }
+    }
+    for (size_t b = 0; b < c.Boss->infomationlevel.size(); ++b) EXPECT_EQ(c.Boss->infomationlevel[b] == nullptr, b == 6);
+
+    // The refused level stays on the map; the next one plays.
+    c.Default_State();
+    c.luachontenman(45);
+    EXPECT_TRUE(tw.LogContains("level 45 has no data in CampaignLevels.xml; it cannot be played")) << tw.LogText();
+    EXPECT_FALSE(c.ChosenLvCampaign);
+    EXPECT_FALSE(c.Lv);
+    c.luachontenman(46);
+    EXPECT_TRUE(c.Lv) << tw.LogText();
+}
