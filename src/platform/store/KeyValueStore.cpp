@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -31,6 +32,12 @@ constexpr const char* kErase = "DELETE FROM player_state WHERE key = ?1";
 bool IsDamage(int rc) {
     rc &= 0xff;
     return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || rc == SQLITE_FORMAT;
+}
+
+// A write that failed for want of space, as opposed to a file that cannot be read.
+bool NoSpace(sqlite3* db, int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_FULL || (rc == SQLITE_IOERR && db && sqlite3_system_errno(db) == ENOSPC);
 }
 
 std::string Describe(sqlite3* db, int rc) {
@@ -165,6 +172,7 @@ void KeyValueStore::CloseDatabase() {
 void KeyValueStore::OpenInMemory() {
     CloseDatabase();
     path_.clear();
+    waitingFor_.clear();
     std::string reason;
     if (!OpenDatabase(":memory:", true, reason)) Log::Error("Store: no in-memory database (", reason, ")");
     // What was not committed yet is still to be written, now to memory.
@@ -174,10 +182,12 @@ void KeyValueStore::OpenInMemory() {
 }
 
 bool KeyValueStore::OpenDatabase(const std::string& path, bool create, std::string& reason) {
+    noSpace_ = false;
     int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         reason = Describe(db_, rc);
+        noSpace_ = NoSpace(db_, rc);
         CloseDatabase();
         return false;
     }
@@ -186,6 +196,7 @@ bool KeyValueStore::OpenDatabase(const std::string& path, bool create, std::stri
     if (sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db_, kErase, -1, &erase_, nullptr) != SQLITE_OK) {
         reason = Describe(db_, sqlite3_errcode(db_));
+        noSpace_ = NoSpace(db_, sqlite3_errcode(db_));
         CloseDatabase();
         return false;
     }
@@ -219,12 +230,14 @@ KeyValueStore::Inspection KeyValueStore::Inspect(const std::string& path) {
         rc = db ? sqlite3_errcode(db) : rc;
         in.reason = Describe(db, rc);
         in.damaged = IsDamage(rc);
+        in.noSpace = NoSpace(db, rc);
     } else {
         sqlite3_busy_timeout(db, 200);
         std::string check;
         if (!QueryText(db, "PRAGMA integrity_check", check, rc)) {
             in.reason = Describe(db, rc);
             in.damaged = IsDamage(rc);
+            in.noSpace = NoSpace(db, rc);
         } else if (check != "ok") {
             in.reason = "integrity check: " + check;
             in.damaged = true;
@@ -259,6 +272,7 @@ bool KeyValueStore::Open(const std::string& path) {
         if (fs::exists(path + "-shm", ec)) found.sharedMemory = ReadFileBytes(path + "-shm");
         const Inspection in = Inspect(path);
         if (!in.reason.empty()) {
+            if (in.noSpace) return WaitForSpace(path, in.reason);
             if (!in.damaged) {
                 Log::Error("Store: cannot read the save file ", path, " (", in.reason,
                            "); progress is kept in memory only");
@@ -277,6 +291,7 @@ bool KeyValueStore::Open(const std::string& path) {
 
     std::string reason;
     if (!OpenDatabase(path, true, reason)) {
+        if (noSpace_) return WaitForSpace(path, reason);
         Log::Error("Store: cannot open the save file ", path, " (", reason,
                    "); progress is kept in memory only");
         OpenInMemory();
@@ -289,13 +304,55 @@ bool KeyValueStore::Open(const std::string& path) {
     sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     path_ = path;
     if (!LoadRows(reason)) {
+        if (noSpace_) return WaitForSpace(path, reason);
         Log::Error("Store: cannot read the save file ", path, " (", reason,
                    "); progress is kept in memory only");
         OpenInMemory();
         return false;
     }
+    if (reportedNoSpace_) Log::Info("Store: the save file ", path, " is open again");
+    reportedNoSpace_ = false;
     Log::Debug("Store: opened ", path, " with ", liveCount_, " keys");
     return true;
+}
+
+bool KeyValueStore::WaitForSpace(const std::string& path, const std::string& reason) {
+    if (!reportedNoSpace_)
+        Log::Error("Store: cannot open the save file ", path, ": the disk is full (", reason,
+                   "); progress is kept in memory and written to the file once there is space");
+    reportedNoSpace_ = true;
+    OpenInMemory();
+    waitingFor_ = path;
+    return false;
+}
+
+void KeyValueStore::RetryOpen() {
+    // What was played meanwhile is newer than the file: it goes over the file's rows.
+    Map played;
+    played.swap(entries_);
+    const bool cleared = clearAll_;
+    dirty_.clear();
+    clearAll_ = false;
+    liveCount_ = 0;
+    const std::string path = std::move(waitingFor_);
+    waitingFor_.clear();
+    Open(path);
+    if (cleared) {
+        entries_.clear();
+        dirty_.clear();
+        clearAll_ = true;
+    }
+    for (auto& [key, e] : played) {
+        if (e.kind == Kind::None) {
+            DeleteKey(key);
+            continue;
+        }
+        auto it = entries_.insert_or_assign(key, std::move(e)).first;
+        it->second.dirty = false;
+        MarkDirty(*it);
+    }
+    liveCount_ = 0;
+    for (const auto& slot : entries_) liveCount_ += slot.second.kind != Kind::None;
 }
 
 bool KeyValueStore::SetAside(const std::string& path, const std::string& reason, const AsFound& found,
@@ -360,10 +417,12 @@ void KeyValueStore::Salvage(const std::string& path, const std::string& aside, s
 }
 
 bool KeyValueStore::LoadRows(std::string& reason) {
+    noSpace_ = false;
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM player_state", -1, &st, nullptr);
     if (rc != SQLITE_OK) {
         reason = Describe(db_, rc);
+        noSpace_ = NoSpace(db_, rc);
         return false;
     }
     int skipped = 0;
@@ -408,6 +467,7 @@ bool KeyValueStore::LoadRows(std::string& reason) {
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
         reason = Describe(db_, rc);
+        noSpace_ = NoSpace(db_, rc);
         entries_.clear();
         liveCount_ = 0;
         return false;
@@ -489,7 +549,8 @@ bool KeyValueStore::Commit() {
     if (!db_) return false;
     const char* what = path_.empty() ? "memory" : path_.c_str();
     auto fail = [&](const char* step) {
-        const std::string reason = Describe(db_, sqlite3_errcode(db_));
+        const int rc = sqlite3_errcode(db_);
+        const std::string reason = (NoSpace(db_, rc) ? "the disk is full: " : "") + Describe(db_, rc);
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         if (!lastCommitFailed_) {
             Log::Error("Store: could not write ", what, " (", step, ": ", reason,
@@ -501,7 +562,8 @@ bool KeyValueStore::Commit() {
         return false;
     };
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const std::string reason = Describe(db_, sqlite3_errcode(db_));
+        const int rc = sqlite3_errcode(db_);
+        const std::string reason = (NoSpace(db_, rc) ? "the disk is full: " : "") + Describe(db_, rc);
         if (!lastCommitFailed_)
             Log::Error("Store: could not write ", what, " (begin: ", reason,
                        "); the changes are kept and written at the next commit");
@@ -556,6 +618,13 @@ void KeyValueStore::CommitNow(const char* why) {
 }
 
 void KeyValueStore::EndFrame() {
+    if (!waitingFor_.empty()) {
+        const double now = world().clock().realTime();
+        if (now - lastOpenTry_ >= kCommitInterval - 1e-6) {
+            lastOpenTry_ = now;
+            RetryOpen();
+        }
+    }
     if (!hasChanges()) return;
     const double now = world().clock().realTime();
     if (now - lastCommit_ < kCommitInterval - 1e-6) return;  // frame times do not sum exactly

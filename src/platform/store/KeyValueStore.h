@@ -30,8 +30,9 @@ public:
     // Opens (or creates) the save file. A file SQLite cannot read, that fails its integrity
     // check, that is not a save file or whose write-ahead log is damaged is set aside with its
     // log and shared memory, as found, under a time-stamped name. A damaged log keeps what it
-    // holds up to the damage; otherwise the store starts empty. False when no file could be
-    // used: the store then stays in memory.
+    // holds up to the damage; otherwise the store starts empty. On a full disk the store keeps
+    // to memory and tries the file again each second; what was played meanwhile is then
+    // written to it. False when no file could be used: the store then stays in memory.
     bool Open(const std::string& path);
     // Drops the save file: the store continues in memory (what is not committed is kept).
     void OpenInMemory();
@@ -84,6 +85,7 @@ private:
         std::string reason;  // empty: the file reads well
         bool damaged = false;  // else it cannot be read for another cause (e.g. access)
         bool logDamaged = false;
+        bool noSpace = false;  // the disk is full: nothing is wrong with the file
         size_t committedLogBytes = 0;  // of the log, up to its last intact commit
     };
     // Which of the save's files were there before anything opened them.
@@ -102,6 +104,10 @@ private:
     // Puts back the set-aside file with the intact part of its damaged log.
     static void Salvage(const std::string& path, const std::string& aside, size_t committedLogBytes);
     void Checkpoint(const char* why);
+    // A full disk keeps the store in memory and the file waiting; once it opens, what was
+    // played meanwhile goes over the file's rows and is written.
+    bool WaitForSpace(const std::string& path, const std::string& reason);
+    void RetryOpen();
     void CloseDatabase();
     void CommitNow(const char* why);
 
@@ -116,6 +122,10 @@ private:
     std::string path_;
     double lastCommit_ = -1e9;
     bool lastCommitFailed_ = false;
+    bool noSpace_ = false;  // the last open or read failed for want of space
+    bool reportedNoSpace_ = false;
+    std::string waitingFor_;  // the save file a full disk kept closed
+    double lastOpenTry_ = -1e9;
 };
 
 }  // namespace platform
