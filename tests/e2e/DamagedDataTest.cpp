@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "battle/Done_GameController.h"
@@ -43,6 +45,23 @@ public:
         ASSERT_TRUE(field) << file << " level " << level << " " << section << "/" << element;
         field.text().set(text);
         ASSERT_TRUE(doc.save_file(path.c_str()));
+    }
+    // Puts a text nested `depth` elements deep into a language table, after its first entry.
+    void NestInLanguageTable(const char* table, int depth) {
+        const std::string path = folder_.File(std::string("Xml/PAPER/") + table + ".xml");
+        std::string text;
+        {
+            std::ifstream in(path, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        std::string deep = "<deepText>";
+        for (int i = 0; i < depth; ++i) deep += "<b>";
+        for (int i = 0; i < depth; ++i) deep += "</b>";
+        deep += "</deepText>";
+        const size_t at = text.find("</thankForYourFeedBack>");
+        ASSERT_NE(at, std::string::npos);
+        text.insert(at + std::string("</thankForYourFeedBack>").size(), deep);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
     }
     void SetInReaderTable(const char* file, const char* attribute, const char* value) {
         pugi::xml_document doc;
@@ -139,4 +158,16 @@ TEST(DamagedData, ABadValueCostsOnlyItsOwnLevel) {
     EXPECT_FALSE(c.Lv);
     c.luachontenman(46);
     EXPECT_TRUE(c.Lv) << tw.LogText();
+}
+
+// A language table nested 50,000 elements deep: the game starts, the text is refused by name.
+TEST(DamagedData, ADeeplyNestedLanguageTableLetsTheGameStart) {
+    DamagedData data;
+    for (const char* table : {"paperEN", "paperVI"}) data.NestInLanguageTable(table, 50000);
+    TestWorld tw;
+    StartGame(tw);
+    tw.StepSeconds(4.0);
+    EXPECT_TRUE(tw.LogContains("\"Xml/PAPER/paperEN\": the text of \"deepText\" nests deeper than")) << tw.LogText();
+    ASSERT_TRUE(Done_GameController::Current);
+    EXPECT_FALSE(tw.LogContains("has no text")) << tw.LogText();
 }

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -108,9 +109,23 @@ void LogChecksum(bool bigEndian, const unsigned char* p, size_t n, uint32_t& s0,
 // first bad one on without a word, so a damaged log would lose committed progress silently.
 struct LogVerdict {
     bool damaged = false;
+    bool inFrames = false;  // the header is sound; a frame is not
     std::string fault;
     size_t committedBytes = 0;  // the header and every frame up to the last intact commit
+    uint32_t committedFrames = 0;
 };
+
+// The number of log frames the shared memory's index counts as committed, or -1 when the
+// shared memory holds no sound index.
+long long IndexedFrames(const std::string& shm) {
+    constexpr size_t kHeader = 48;
+    if (shm.size() < 2 * kHeader || std::memcmp(shm.data(), shm.data() + kHeader, kHeader) != 0) return -1;
+    uint32_t version = 0, frames = 0;
+    std::memcpy(&version, shm.data(), 4);
+    std::memcpy(&frames, shm.data() + 16, 4);
+    if (version != 3007000u || shm[12] != 1) return -1;
+    return frames;
+}
 
 LogVerdict InspectLog(const std::string& bytes) {
     constexpr size_t kHeader = 32, kFrameHeader = 24;
@@ -135,6 +150,7 @@ LogVerdict InspectLog(const std::string& bytes) {
     const uint32_t salt1 = BigEndian32(p + 16), salt2 = BigEndian32(p + 20);
     const size_t frame = kFrameHeader + pageSize;
     v.committedBytes = kHeader;
+    v.inFrames = true;
     size_t at = kHeader;
     for (int n = 1; at < bytes.size(); ++n, at += frame) {
         const unsigned char* f = p + at;
@@ -146,7 +162,10 @@ LogVerdict InspectLog(const std::string& bytes) {
         LogChecksum(bigEndian, f + kFrameHeader, pageSize, s0, s1);
         if (BigEndian32(f) == 0 || s0 != BigEndian32(f + 16) || s1 != BigEndian32(f + 20))
             return damaged("frame " + std::to_string(n) + " of the log fails its checksum");
-        if (BigEndian32(f + 4) != 0) v.committedBytes = at + frame;
+        if (BigEndian32(f + 4) != 0) {
+            v.committedBytes = at + frame;
+            v.committedFrames = static_cast<uint32_t>(n);
+        }
     }
     return v;
 }
@@ -208,7 +227,13 @@ KeyValueStore::Inspection KeyValueStore::Inspect(const std::string& path) {
     std::error_code ec;
     const std::string logPath = path + "-wal";
     if (fs::exists(logPath, ec)) {
-        const LogVerdict log = InspectLog(ReadFileBytes(logPath));
+        LogVerdict log = InspectLog(ReadFileBytes(logPath));
+        // Frames past the last commit the index knows of are a write that a kill cut short:
+        // they were never committed, and SQLite drops them as it should.
+        if (log.damaged && log.inFrames) {
+            const long long indexed = IndexedFrames(ReadFileBytes(path + "-shm"));
+            if (indexed >= 0 && indexed <= log.committedFrames) log.damaged = false;
+        }
         if (log.damaged) {
             in.reason = "its write-ahead log " + logPath + " is damaged: " + log.fault;
             in.damaged = in.logDamaged = true;

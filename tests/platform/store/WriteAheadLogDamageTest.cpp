@@ -123,6 +123,29 @@ TEST(WriteAheadLogDamage, ADamagedLogIsSetAsideWholeAndLogged) {
     }
 }
 
+// A kill in the middle of writing a transaction leaves frames the index never counted: they
+// were not committed, so nothing is damaged and nothing is set aside.
+TEST(WriteAheadLogDamage, AWriteCutShortByAKillIsNoDamage) {
+    const Crashed c = CrashAfterTwoCommits();
+    const auto* h = reinterpret_cast<const unsigned char*>(c.log.data());
+    const size_t frame = 24 + (size_t{h[8]} << 24 | size_t{h[9]} << 16 | size_t{h[10]} << 8 | h[11]);
+    const std::string last = c.log.substr(c.log.size() - frame);
+    std::string badPage = last;
+    badPage[100] ^= 0x01;
+    for (const std::string& tail : {last.substr(0, 24 + 500), badPage}) {
+        TempFolder dir;
+        const std::string path = dir.File("progress.db");
+        WriteBytes(path, c.file);
+        WriteBytes(path + "-wal", c.log + tail);
+        WriteBytes(path + "-shm", c.sharedMemory);
+        TestWorld tw;
+        ASSERT_TRUE(tw->Module<KeyValueStore>().Open(path));
+        EXPECT_FALSE(tw.LogContains("damaged")) << tw.LogText();
+        EXPECT_EQ(Store::GetInt("levels_won"), 5);
+        EXPECT_TRUE(Store::HasKey("bought49"));
+    }
+}
+
 TEST(WriteAheadLogDamage, PauseQuitAndSceneLoadFoldTheLogIntoTheFile) {
     TempFolder dir;
     const std::string path = dir.File("progress.db");
