@@ -15,6 +15,7 @@
 #include "leveldata/LevelTableCheck.h"
 #include "platform/core/World.h"
 #include "platform/resources/Resources.h"
+#include "platform/store/Store.h"
 #include "scene/SceneBuilder.h"
 
 using namespace platform;
@@ -158,6 +159,27 @@ TEST(DamagedData, ABadValueCostsOnlyItsOwnLevel) {
     EXPECT_FALSE(c.Lv);
     c.luachontenman(46);
     EXPECT_TRUE(c.Lv) << tw.LogText();
+}
+
+// Every other level of the damaged campaign starts with all of its waves.
+TEST(DamagedData, EveryOtherLevelOfADamagedCampaignStarts) {
+    DamagedData data;
+    data.SetInEditorTable("CampaignLevels.xml", 45, "basic", "scale", "inf");
+    for (int level = 1; level <= Done_GameController::kCampaignLevels; ++level) {
+        if (level == 45) continue;
+        SCOPED_TRACE(level);
+        TestWorld tw;
+        StartGame(tw);
+        Done_GameController& c = *Done_GameController::Current;
+        Store::SetInt("Touch", 2);
+        Store::SetInt("level_name", level - 1);
+        c.Default_State();
+        c.luachontenman(level);
+        if (!c.Lv) c.Khoidong();  // from the pre-level shop's start button
+        ASSERT_TRUE(c.Lv);
+        EXPECT_EQ(c.Lv->transform().childCount(), c.thongtinwave->countWaveEachLV[level - 1]);
+        EXPECT_GT(c.thongtinwave->countWaveEachLV[level - 1], 0);
+    }
 }
 
 // A language table nested 50,000 elements deep: the game starts, the text is refused by name.

@@ -59,7 +59,7 @@ public:
         std::vector<std::pair<std::string, std::string>> headers;
         std::string body;
         double timeout = 0.0;
-        size_t maxAnswerBytes = 0;  // set by the client from its setting
+        size_t maxAnswerBytes = 16u << 20;  // the client sets it from its setting
         bool chunked = false;
         bool picture = false;
         bool sent = false;  // main thread only
