@@ -16,6 +16,7 @@
 #include "platform/bullets/PatternBullet.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -312,18 +313,21 @@ void Done_DestroyByContact::DieAsEnemy() {
     if (isTrung) {
         hatching_ = true;
         if (Mycollider2D) Mycollider2D->SetEnabled(false);
+        // The egg cracks on its look's "dies" event; without a look it hatches next frame.
+        // The listener only raises a flag, and goes with the look when the egg is recycled.
+        hatchSignalled_ = true;
         if (skeletonEnemy && skeletonEnemy->valid()) {
+            hatchSignalled_ = false;
             skeletonEnemy->state().SetAnimation(0, "dies", false);
             skeletonEnemy->state().AddEventListener(
                 [this](TrackEntry& entry, const SkeletonEvent& e) {
                     if (e.name() != "dies") return;
                     entry.loop = false;
-                    StartRoutine(Nogacon());
+                    hatchSignalled_ = true;
                 },
                 this);
-        } else {
-            StartRoutine(Nogacon());
         }
+        StartRoutine(Nogacon());
         return;
     }
     if (isCanBeDead) {
@@ -342,7 +346,13 @@ void Done_DestroyByContact::DieAsEnemy() {
 }
 
 Routine Done_DestroyByContact::Nogacon() {
+    // Bounded: a look that never signals its death must not hold the wave for ever.
+    const double giveUpAt = Time::time() + kHatchWait;
     co_await NextFrame();
+    co_await Until([this, giveUpAt] { return hatchSignalled_ || Time::time() >= giveUpAt; });
+    if (!hatchSignalled_)
+        Log::Warning("Done_DestroyByContact: egg ", gameObject().name(), "'s death look sent no \"dies\" event; ",
+                     "it hatches after ", kHatchWait, " s");
     if (Mycollider2D) Mycollider2D->SetEnabled(true);
     if (gaconPrefab) {
         auto* chick = ObjectPool::Spawn(gaconPrefab.get(), transform().parent(), transform().position(),
@@ -377,7 +387,12 @@ Routine Done_DestroyByContact::Nogacon() {
             chick->TakeLook(sauKhiNo);
         }
     } else {
+        // No chick takes the egg's place in the wave, so the egg itself counts as the kill.
         Log::Warning("Done_DestroyByContact: egg ", gameObject().name(), " has no chick template");
+        if (controller) {
+            controller->AddScore(scoreValue);
+            if (isEnemy) controller->TruEnemy();
+        }
     }
     Huy();
 }

@@ -37,6 +37,8 @@ public:
     static constexpr int kDropTemplates = 9;
     static constexpr int kNoDrop = 9;
     static constexpr int kNotRolled = 10;
+    // Longest wait for an egg's death look before it hatches anyway.
+    static constexpr float kHatchWait = 1.0f;
 
     // The ship is already dying.
     static inline bool isDie = false;
@@ -172,4 +174,6 @@ private:
 
     // A dead egg waiting to hatch; further hits must not kill it again.
     bool hatching_ = false;
+    // Its death look has reached the "dies" event (or it has none).
+    bool hatchSignalled_ = false;
 };

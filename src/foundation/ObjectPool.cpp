@@ -1,5 +1,7 @@
 #include "foundation/ObjectPool.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -13,6 +15,8 @@ void ObjectPool::OnCreate() {
 void ObjectPool::OnFirstFrame() {
     if (startupPoolMode == StartupPoolMode::Start) CreateStartupPools();
 }
+
+void ObjectPool::OnFrame() { FillAll(); }
 
 void ObjectPool::OnDestroy() {
     if (_instance == this) _instance = nullptr;
@@ -43,17 +47,35 @@ void ObjectPool::CreatePool(GameObject* prefab, int initialPoolSize) {
     auto [it, added] = pool.pooledObjects.try_emplace(KeyOf(prefab));
     if (!added) return;
     it->second.prefab = prefab;
-    if (initialPoolSize <= 0) return;
+    it->second.toMake = std::max(initialPoolSize, 0);
+    pool.unfilled_ = pool.unfilled_ || it->second.toMake > 0;
+}
+
+ObjectPool::IdleList& ObjectPool::Fill(IdleList& list) {
+    if (list.toMake <= 0) return list;
+    const int count = list.toMake;
+    list.toMake = 0;
+    GameObject* prefab = list.prefab.get();
+    if (!prefab) return list;
     // Copies of an inactive template are inactive, so none of their creation hooks run until
     // they are first taken.
     const bool wasActive = prefab->activeSelf();
     prefab->SetActive(false);
-    Transform& home = pool.transform();
-    std::deque<Ref<GameObject>>& idle = it->second.idle;
-    while (static_cast<int>(idle.size()) < initialPoolSize) {
-        idle.emplace_back(&World::Current().Clone(*prefab, &home, nullptr, nullptr));
-    }
+    Transform& home = transform();
+    for (int i = 0; i < count; ++i) list.idle.emplace_back(&World::Current().Clone(*prefab, &home, nullptr, nullptr));
     prefab->SetActive(wasActive);
+    return list;
+}
+
+const ObjectPool::IdleList* ObjectPool::Filled(const GameObject* prefab) {
+    auto it = pooledObjects.find(KeyOf(prefab));
+    return it == pooledObjects.end() ? nullptr : &Fill(it->second);
+}
+
+void ObjectPool::FillAll() {
+    if (!unfilled_) return;
+    unfilled_ = false;
+    for (auto& [key, list] : pooledObjects) Fill(list);
 }
 
 GameObject* ObjectPool::TakeIdle(IdleList& list) {
@@ -85,7 +107,7 @@ GameObject* ObjectPool::SpawnCore(GameObject* prefab, Transform* parent, const V
         return &copy;
     }
 
-    GameObject* copy = TakeIdle(pooled->second);
+    GameObject* copy = TakeIdle(Fill(pooled->second));
     if (copy) {
         place(*copy);
         if (!resetScaleAndStayInactive) copy->SetActive(true);
@@ -214,11 +236,10 @@ bool ObjectPool::IsSpawned(const GameObject* obj) {
 }
 
 int ObjectPool::CountPooled(const GameObject* prefab) {
-    auto& pooled = instance().pooledObjects;
-    auto it = pooled.find(KeyOf(prefab));
-    if (it == pooled.end()) return 0;
+    const IdleList* list = instance().Filled(prefab);
+    if (!list) return 0;
     int n = 0;
-    for (const Ref<GameObject>& copy : it->second.idle) n += copy ? 1 : 0;
+    for (const Ref<GameObject>& copy : list->idle) n += copy ? 1 : 0;
     return n;
 }
 
@@ -231,8 +252,10 @@ int ObjectPool::CountSpawned(const GameObject* prefab) {
 }
 
 int ObjectPool::CountAllPooled() {
+    ObjectPool& pool = instance();
+    pool.FillAll();
     int n = 0;
-    for (const auto& [key, list] : instance().pooledObjects) {
+    for (const auto& [key, list] : pool.pooledObjects) {
         for (const Ref<GameObject>& copy : list.idle) n += copy ? 1 : 0;
     }
     return n;
@@ -241,10 +264,9 @@ int ObjectPool::CountAllPooled() {
 std::vector<GameObject*>& ObjectPool::GetPooled(const GameObject* prefab, std::vector<GameObject*>& list,
                                                 bool appendList) {
     if (!appendList) list.clear();
-    auto& pooled = instance().pooledObjects;
-    auto it = pooled.find(KeyOf(prefab));
-    if (it == pooled.end()) return list;
-    for (const Ref<GameObject>& copy : it->second.idle) {
+    const IdleList* pooled = instance().Filled(prefab);
+    if (!pooled) return list;
+    for (const Ref<GameObject>& copy : pooled->idle) {
         if (copy) list.push_back(copy.get());
     }
     return list;
@@ -275,6 +297,7 @@ void ObjectPool::DestroyPooled(GameObject* prefab) {
     auto& pooled = instance().pooledObjects;
     auto it = pooled.find(KeyOf(prefab));
     if (it == pooled.end()) return;
+    it->second.toMake = 0;
     std::deque<Ref<GameObject>> idle;
     idle.swap(it->second.idle);
     for (const Ref<GameObject>& copy : idle) {

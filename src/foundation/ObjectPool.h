@@ -49,12 +49,15 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
     // The current pool; made on an object of its own when the scene has none.
     static ObjectPool& instance();
 
     static void CreateStartupPools();
+    // Registers the template. Its first copies are made when it is first used or at the pool's
+    // next frame, whichever comes first, so set-up finished after this call still reaches them.
     static void CreatePool(platform::GameObject* prefab, int initialPoolSize = 0);
 
     // Taking a copy. The forms without `active` activate an idle copy; the ones with it (the
@@ -116,6 +119,7 @@ private:
     struct IdleList {
         platform::Ref<platform::GameObject> prefab;
         std::deque<platform::Ref<platform::GameObject>> idle;
+        int toMake = 0;  // first copies not made yet
     };
     struct SpawnedCopy {
         platform::Ref<platform::GameObject> copy;
@@ -126,6 +130,10 @@ private:
                                     const platform::Vector3& position, const platform::Quaternion& rotation,
                                     bool resetScaleAndStayInactive);
     platform::GameObject* TakeIdle(IdleList& list);
+    // Makes the first copies that CreatePool put off.
+    IdleList& Fill(IdleList& list);
+    const IdleList* Filled(const platform::GameObject* prefab);
+    void FillAll();
     void RecycleOne(platform::GameObject& obj);
 
     static inline ObjectPool* _instance = nullptr;
@@ -134,4 +142,5 @@ private:
 
     std::unordered_map<Key, IdleList> pooledObjects;
     std::unordered_map<Key, SpawnedCopy> spawnedObjects;
+    bool unfilled_ = false;  // some list still waits for its first copies
 };

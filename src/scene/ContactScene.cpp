@@ -71,7 +71,7 @@ GameObject& Pickup(World& world, Transform& box, const std::string& name, const 
 // An enemy: a body skeleton on child 0 holding three spike shots under its child 3.
 GameObject& Enemy(World& world, Transform& box, const std::string& name, GameObject& explosion,
                   const std::array<Ref<GameObject>, Done_DestroyByContact::kDropTemplates>& drops,
-                  GameObject& coin) {
+                  GameObject& coin, Done_DestroyByContact* chick = nullptr) {
     GameObject& o = Node(world, name, &box, false);
     o.SetTag("Enemy");
     Trigger(o, 0.2f);
@@ -99,6 +99,7 @@ GameObject& Enemy(World& world, Transform& box, const std::string& name, GameObj
     health.type = drops;
     health.VitQuay = &coin;
     health.scoreValue = 100;
+    health.gaconPrefab = chick;  // what an egg of this enemy hatches into
     Pool(o, kEnemies);
     return o;
 }
@@ -136,8 +137,7 @@ void ContactScene::Build(World& world, Done_GameController& c) {
     Pool(coin, kCoins);
 
     GameObject& chick = Enemy(world, box, "gacon", explosion, drops, coin);
-    GameObject& enemy = Enemy(world, box, "chickenDone", explosion, drops, coin);
-    enemy.GetComponent<Done_DestroyByContact>()->gaconPrefab = chick.GetComponent<Done_DestroyByContact>();
+    Enemy(world, box, "chickenDone", explosion, drops, coin, chick.GetComponent<Done_DestroyByContact>());
 
     // The ship: its body collider, and the shield bubble that also catches enemy bullets.
     GameObject& ship = *c.player;

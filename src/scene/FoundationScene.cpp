@@ -73,8 +73,9 @@ FoundationObjects BuildFoundationScene(World& world) {
     FoundationObjects made;
 
     GameObject& poolObject = world.CreateObject("ObjectPool");
+    // Templates registered later are copied at their first use or the pool's next frame, so
+    // the order of the builders' steps cannot hand out stale copies.
     made.pool = &poolObject.AddComponent<ObjectPool>();
-    made.pool->startupPoolMode = ObjectPool::StartupPoolMode::Start;
 
     GameObject& languages = world.CreateObject("LocalizationManager");
     made.localization = &languages.AddComponent<LocalizationManager>();

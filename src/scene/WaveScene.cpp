@@ -96,7 +96,7 @@ std::shared_ptr<const SkeletonData> Egg() {
     data->name = "egg white";
     data->sprite = "egg white";
     data->size = Vector2(0.6f, 0.75f);
-    data->animations = {{"idle", 1.0f, {}, AnimationPose::Idle}, {"dies", 0.3f, {}, AnimationPose::Death}};
+    data->animations = {{"idle", 1.0f, {}, AnimationPose::Idle}, {"dies", 0.3f, {{"dies", 0.25f}}, AnimationPose::Death}};
     data->skins = {{"default", Color::white()}};
     return data;
 }

@@ -175,3 +175,30 @@ TEST(ObjectPool, CopiesBeyondTheStockOfAnInactiveTemplateComeOutActive) {
     GameObject& parent = f.w.Create("Wave");
     EXPECT_FALSE(ObjectPool::Spawn(f.bullet, &parent.transform(), true)->activeSelf());  // tree building
 }
+
+// The order of a builder's steps cannot hand out stale copies: a template finished after its
+// pool was registered, even with the pool already up, gives copies with the finished set-up.
+TEST(ObjectPool, ATemplateFinishedAfterItsPoolGivesFinishedCopies) {
+    PoolFixture f(0);
+    f.w.Step();
+    GameObject& rock = f.w.Create("Rock");
+    rock.SetActive(false);
+    ObjectPool::CreatePool(&rock, 2);
+    rock.AddComponent<Marker>();  // set up after the pool was made
+    rock.SetTag("Finished");
+    for (GameObject* copy : ObjectPool::GetPooled(&rock)) {
+        EXPECT_EQ(copy->tag(), "Finished");
+        EXPECT_TRUE(copy->GetComponent<Marker>());
+    }
+
+    GameObject& late = f.w.Create("Late");
+    late.SetActive(false);
+    ObjectPool::CreatePool(&late, 1);
+    late.SetTag("Finished");
+    f.w.Step();  // the pool's frame makes the copies that nobody asked for yet
+    late.SetTag("Changed later");
+    ASSERT_EQ(ObjectPool::CountPooled(&late), 1);
+    EXPECT_EQ(ObjectPool::GetPooled(&late)[0]->tag(), "Finished");
+    GameObject* taken = ObjectPool::Spawn(&late);
+    EXPECT_EQ(taken->tag(), "Finished");
+}
