@@ -271,8 +271,9 @@ KeyValueStore::Inspection KeyValueStore::Inspect(const std::string& path) {
             rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM player_state", -1, &probe, nullptr);
             sqlite3_finalize(probe);
             if (rc != SQLITE_OK) {
-                in.reason = "not a save file: " + Describe(db, rc);
-                in.damaged = true;
+                in.noSpace = NoSpace(db, rc);
+                in.reason = (in.noSpace ? "" : "not a save file: ") + Describe(db, rc);
+                in.damaged = !in.noSpace;
             }
         }
     }
