@@ -46,6 +46,13 @@ void Done_GameController::luachontenman(int a) {
     FormMiniShop* shop = UIcontrol ? UIcontrol->formMiniShop.get() : nullptr;
     FormParameterCampaign* display = formParameterCampaign;
 
+    if (a >= 1 && a <= kCampaignLevels && thongtinwave && a <= static_cast<int>(thongtinwave->infomationlevel.size()) &&
+        !thongtinwave->infomationlevel[static_cast<size_t>(a - 1)]) {
+        // Its table entry was refused when read: the map stays as it is.
+        Log::Error("Battle controller: level ", a, " has no data in ", thongtinwave->tableName(),
+                   "; it cannot be played");
+        return;
+    }
     if (a >= 1 && a <= kCampaignLevels) {
         SetRankMode("Campaign");
         mandangchon = a - 1;

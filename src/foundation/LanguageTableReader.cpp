@@ -19,19 +19,30 @@ std::string NodeName(const pugi::xml_node& node) {
     }
 }
 
-// All text inside a node, markup removed.
-void AppendInnerText(const pugi::xml_node& node, std::string& text) {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
-        else if (child.type() == pugi::node_element) AppendInnerText(child, text);
+// All text inside a node, markup removed, walked without recursion. False when the markup
+// nests deeper than `maxDepth` below the node.
+bool InnerText(const pugi::xml_node& node, int maxDepth, std::string& text) {
+    text.clear();
+    if (node.type() != pugi::node_element) {
+        text = node.value();
+        return true;
     }
-}
-
-std::string InnerText(const pugi::xml_node& node) {
-    if (node.type() != pugi::node_element) return node.value();
-    std::string text;
-    AppendInnerText(node, text);
-    return text;
+    pugi::xml_node at = node.first_child();
+    int depth = 1;
+    while (at) {
+        if (at.type() == pugi::node_pcdata || at.type() == pugi::node_cdata) text += at.value();
+        if (at.type() == pugi::node_element && at.first_child()) {
+            if (++depth > maxDepth) return false;
+            at = at.first_child();
+            continue;
+        }
+        while (!at.next_sibling()) {
+            at = at.parent();
+            if (--depth == 0) return true;
+        }
+        at = at.next_sibling();
+    }
+    return true;
 }
 
 }  // namespace
@@ -51,9 +62,15 @@ bool LanguageTableReader::Read(const std::string& name, LanguageTable& into) {
                    " at byte ", parsed.offset);
         return false;
     }
+    std::string inner;
     for (pugi::xml_node node : doc.document_element().children()) {
         std::string key = NodeName(node);
-        if (!into.try_emplace(key, InnerText(node)).second) {
+        if (!InnerText(node, kMaxDepth, inner)) {
+            Log::Error("Language table \"", path, "\": the text of \"", key, "\" nests deeper than ", kMaxDepth,
+                       " elements; it is left out");
+            continue;
+        }
+        if (!into.try_emplace(key, inner).second) {
             Log::Error("Language table \"", path, "\" holds the key \"", key,
                        "\" twice; its reading stopped there");
             return false;

@@ -10,8 +10,11 @@ using LanguageTable = std::unordered_map<std::string, std::string>;
 class LanguageTableReader {
 public:
     static constexpr const char* kFolder = "Xml/PAPER/";
+    // Markup inside one text nests no deeper than this.
+    static constexpr int kMaxDepth = 32;
 
     // Fills `into` in document order. False, with an error line naming the table, when the
     // table is missing or not well-formed, or at a duplicate key (the entries before it stay).
+    // A text nested deeper than kMaxDepth is left out with an error line; the rest is read.
     static bool Read(const std::string& name, LanguageTable& into);
 };

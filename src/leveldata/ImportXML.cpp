@@ -4,6 +4,7 @@
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
+#include <type_traits>
 
 #include "leveldata/InvariantNumber.h"
 #include "leveldata/LevelTableCheck.h"
@@ -76,10 +77,12 @@ public:
     TableReader(pugi::xml_node node, std::string path, std::string& error)
         : node_(node), path_(std::move(path)), error_(error) {}
 
+    // The number of levels left out for a bad value.
     template <class R>
-    static void Read(pugi::xml_node node, std::string path, std::string& error, R& record) {
+    static int Read(pugi::xml_node node, std::string path, std::string& error, R& record) {
         TableReader reader(node, std::move(path), error);
         R::Fields(record, reader);
+        return reader.rejected_;
     }
 
     void operator()(const char* name, int& value) {
@@ -132,6 +135,15 @@ public:
             auto record = std::make_shared<R>();
             Read(item, path_ + "/" + name + "/" + kItemName<R> + "[" + std::to_string(++n) + "]",
                  error_, *record);
+            if constexpr (std::is_same_v<R, Level>) {
+                // One bad value costs its own level; the table's other levels stay playable.
+                if (!error_.empty()) {
+                    Log::Error("Level authoring text: level ", n, " is left out: ", error_);
+                    error_.clear();
+                    ++rejected_;
+                    record = nullptr;
+                }
+            }
             if (!error_.empty()) return;
             read.push_back(std::move(record));
         }
@@ -157,6 +169,7 @@ private:
     pugi::xml_node node_;
     std::string path_;
     std::string& error_;
+    int rejected_ = 0;
 };
 
 template <class T>
@@ -214,6 +227,7 @@ void ImportXML::BeforeCreatXml() {
     _data = SerializeObject(myData);
     if (isCanBeWriteXML && !CreateXML()) return;
     if (isCanBeReadXML && !LoadXML()) return;
+    LevelTableCheck::Bound(tableName(), infomationlevel);
     SetLevelMap();
     LevelTableCheck::Check(tableName(), infomationlevel);
 }
@@ -244,11 +258,17 @@ std::optional<ImportXML::UserData> ImportXML::DeserializeObject(const std::strin
     }
     UserData data;
     std::string error;
-    TableReader::Read(root, "UserData", error, data);
+    const int rejected = TableReader::Read(root, "UserData", error, data);
     if (!error.empty()) {
         Log::Error("Level authoring text: ", error);
         return std::nullopt;
     }
+    if (rejected > 0 && static_cast<size_t>(rejected) == data.infomationLevel.size()) {
+        Log::Error("Level authoring text: no level could be read");
+        return std::nullopt;
+    }
+    if (rejected > 0)
+        Log::Error("Level authoring text: ", rejected, " levels were left out; the others are kept");
     return data;
 }
 
@@ -305,7 +325,7 @@ bool ImportXML::LoadXML() {
 void ImportXML::SetLevelMap() {
     for (int i = 0; i < tongsolv; ++i) {
         size_t li = static_cast<size_t>(i);
-        if (li >= infomationlevel.size() || !infomationlevel[li]) {
+        if (li >= infomationlevel.size()) {
             Log::Error(tableName(), ": level ", i + 1, " of the ", tongsolv,
                        " levels to count is missing; the table has ", infomationlevel.size());
             return;
@@ -315,6 +335,12 @@ void ImportXML::SetLevelMap() {
             Log::Error(tableName(), ": level ", i + 1, " is beyond the ", countWaveEachLV.size(),
                        " levels the counts can hold");
             return;
+        }
+        if (!infomationlevel[li]) {
+            // Left out for a bad value: it counts no waves, the levels after it still count.
+            Log::Error(tableName(), ": level ", i + 1, " of the ", tongsolv, " levels to count is missing; it has no waves");
+            soluongbasic[li] = soluongmeterite[li] = soluongBoss[li] = countWaveEachLV[li] = 0;
+            continue;
         }
         const InfoLevel& level = *infomationlevel[li];
         soluongbasic[li] = static_cast<int>(level.basic.size());

@@ -286,9 +286,9 @@ public:
 
     // The authoring file's path: the folder and the name, joined by the platform's separator.
     std::string filePath() const;
+    // How the log names this table.
+    std::string tableName() const;
 
 private:
     static std::vector<std::shared_ptr<InfoLevel>> NewLevels(size_t count);
-    // How the log names this table.
-    std::string tableName() const;
 };

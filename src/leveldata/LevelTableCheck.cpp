@@ -57,7 +57,93 @@ int CheckAll(std::string_view table, const std::vector<std::shared_ptr<Level>>& 
     return faults;
 }
 
+// Clamps one field into lo..hi, logging where it was out.
+struct Bounder {
+    std::string_view table;
+    size_t level;
+    int wave;
+    int changed = 0;
+    void operator()(const char* field, int& value, int lo, int hi) {
+        if (value >= lo && value <= hi) return;
+        const int clamped = value < lo ? lo : hi;
+        Log::Error(table, ": level ", level + 1, ", wave ID ", wave, ": ", field, " is ", value, ", outside ", lo,
+                   "..", hi, "; ", clamped, " is used");
+        value = clamped;
+        ++changed;
+    }
+};
+
+template <class E>
+void BoundShared(Bounder& b, E& e) {
+    b("health", e.health, -LevelTableCheck::kMaxHealth, LevelTableCheck::kMaxHealth);
+    b("score", e.score, -LevelTableCheck::kMaxHealth, LevelTableCheck::kMaxHealth);
+}
+
+template <class E>
+void BoundBasic(Bounder& b, E& e) {
+    BoundShared(b, e);
+    b("soluongType30", e.soluongType30, 0, LevelTableCheck::kMaxGroupMembers);
+    b("soluonggai", e.soluonggai, 0, LevelTableCheck::kMaxVolley);
+    b("healthOfEgg", e.healthOfEgg, -LevelTableCheck::kMaxHealth, LevelTableCheck::kMaxHealth);
+    b("mutibullet.bulletnum", e.mutibullet.bulletnum, 0, LevelTableCheck::kMaxVolley);
+    b("mutibullet.wayNum", e.mutibullet.wayNum, 0, LevelTableCheck::kMaxVolley);
+    b("Setdanduoi._BulletNum", e.Setdanduoi._BulletNum, 0, LevelTableCheck::kMaxVolley);
+}
+
+template <class T>
+void LeaveOutPast(std::vector<std::shared_ptr<T>>& entries, size_t& room) {
+    if (entries.size() > room) entries.resize(room);
+    room -= entries.size();
+}
+
+template <class Level>
+int BoundAll(std::string_view table, const std::vector<std::shared_ptr<Level>>& levels) {
+    int changed = 0;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (!levels[i]) continue;
+        Level& level = *levels[i];
+        const size_t entries = level.basic.size() + level.meteorite.size() + level.Boss.size();
+        if (entries > static_cast<size_t>(LevelTableCheck::kMaxWaves)) {
+            Log::Error(table, ": level ", i + 1, " has ", entries, " entries, more than the ",
+                       LevelTableCheck::kMaxWaves, " waves a level holds; the entries after them are left out");
+            size_t room = LevelTableCheck::kMaxWaves;
+            LeaveOutPast(level.basic, room);
+            LeaveOutPast(level.meteorite, room);
+            LeaveOutPast(level.Boss, room);
+            ++changed;
+        }
+        for (auto& e : level.basic) {
+            if (!e) continue;
+            Bounder b{table, i, e->ID};
+            BoundBasic(b, *e);
+            changed += b.changed;
+        }
+        for (auto& e : level.meteorite) {
+            if (!e) continue;
+            Bounder b{table, i, e->ID};
+            BoundShared(b, *e);
+            changed += b.changed;
+        }
+        for (auto& e : level.Boss) {
+            if (!e) continue;
+            Bounder b{table, i, e->ID};
+            BoundShared(b, *e);
+            changed += b.changed;
+        }
+    }
+    return changed;
+}
+
 }  // namespace
+
+int LevelTableCheck::Bound(std::string_view table, const std::vector<std::shared_ptr<InfoLevel>>& levels) {
+    return BoundAll(table, levels);
+}
+
+int LevelTableCheck::Bound(std::string_view table,
+                           const std::vector<std::shared_ptr<ImportXML::InfoLevel>>& levels) {
+    return BoundAll(table, levels);
+}
 
 std::vector<LevelTableCheck::Entry> LevelTableCheck::Entries(const InfoLevel& level) {
     return Collect(level);

@@ -27,6 +27,19 @@ public:
         int ID_BOSS;  // boss entries only
     };
 
+    // What the game can hold: members of one group, waves of one level, bullets of one volley
+    // (spikes, n-way and homing volleys), health and score of one entry.
+    static constexpr int kMaxGroupMembers = 64;
+    static constexpr int kMaxWaves = 50;
+    static constexpr int kMaxVolley = 64;
+    static constexpr int kMaxHealth = 100'000'000;
+
+    // Bounds every count and size of every level by what the game holds: a value beyond is
+    // logged with its table, level, wave and field and clamped; entries past kMaxWaves are
+    // left out. The number of values changed.
+    static int Bound(std::string_view table, const std::vector<std::shared_ptr<InfoLevel>>& levels);
+    static int Bound(std::string_view table, const std::vector<std::shared_ptr<ImportXML::InfoLevel>>& levels);
+
     static std::vector<Entry> Entries(const InfoLevel& level);
     static std::vector<Entry> Entries(const ImportXML::InfoLevel& level);
 

@@ -1,5 +1,6 @@
 #include "leveldata/LevelXmlReader.h"
 
+#include "leveldata/LevelTableCheck.h"
 #include "leveldata/XmlFieldReader.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
@@ -13,12 +14,18 @@ namespace {
 constexpr unsigned kParseFlags =
     pugi::parse_default | pugi::parse_declaration | pugi::parse_comments | pugi::parse_pi;
 
+// At most `room` records, taken from it; `skipped` counts the entries beyond.
 template <class T>
-std::vector<std::shared_ptr<T>> NewRecords(pugi::xml_node section) {
+std::vector<std::shared_ptr<T>> NewRecords(pugi::xml_node section, size_t& room, size_t& skipped) {
     std::vector<std::shared_ptr<T>> records;
     if (!section) return records;
     for (pugi::xml_node entry = section.first_child(); entry; entry = entry.next_sibling()) {
+        if (room == 0) {
+            ++skipped;
+            continue;
+        }
         records.push_back(std::make_shared<T>());
+        --room;
     }
     return records;
 }
@@ -71,6 +78,7 @@ Routine LevelXmlReader::ReadSteps() {
     if (!MakeLevels() || !CountLevels()) co_return;
     co_await Seconds(0.1);
     if (!FillLevels()) co_return;
+    LevelTableCheck::Bound(resourceName(), infomationlevel);
     readFinished_ = true;
     OnTableRead();
 }
@@ -91,9 +99,15 @@ bool LevelXmlReader::MakeLevels() {
     infomationlevel.clear();
     for (pugi::xml_node level = listInfo.first_child(); level; level = level.next_sibling()) {
         auto info = std::make_shared<InfoLevel>();
-        info->basic = NewRecords<Basic>(level.child("Basics"));
-        info->meteorite = NewRecords<Meteorite>(level.child("Meteorites"));
-        info->Boss = NewRecords<BOSSEX>(level.child("Bosses"));
+        size_t room = LevelTableCheck::kMaxWaves, skipped = 0;
+        info->basic = NewRecords<Basic>(level.child("Basics"), room, skipped);
+        info->meteorite = NewRecords<Meteorite>(level.child("Meteorites"), room, skipped);
+        info->Boss = NewRecords<BOSSEX>(level.child("Bosses"), room, skipped);
+        if (skipped > 0) {
+            Log::Error("Level table \"", resourceName(), "\": level ", infomationlevel.size() + 1, " has ",
+                       LevelTableCheck::kMaxWaves + skipped, " entries, more than the ", LevelTableCheck::kMaxWaves,
+                       " waves a level holds; the entries after them are left out");
+        }
         infomationlevel.push_back(std::move(info));
     }
     return true;

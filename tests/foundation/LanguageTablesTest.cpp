@@ -56,3 +56,26 @@ TEST(LanguageTables, ReaderTakesInnerTextAndStopsAtADuplicate) {
     EXPECT_TRUE(w.LogContains("\"Xml/PAPER/paperFr\" is missing"));
     Resources::SetDataDir(shipped);
 }
+
+// Markup nested far past any text's need: the entry is refused by name, the rest reads.
+TEST(LanguageTables, ADeeplyNestedTextIsLeftOutNamingItsKey) {
+    TestWorld w;
+    testing_support::TempFolder data;
+    std::filesystem::create_directories(data.path() / "Xml/PAPER");
+    std::string deep;
+    for (int i = 0; i < 50000; ++i) deep += "<b>";
+    deep += "x";
+    for (int i = 0; i < 50000; ++i) deep += "</b>";
+    std::string fine = "<i><i><i>ok</i></i></i>";
+    std::ofstream(data.File("Xml/PAPER/paperDeep.xml")) << "<t><a>1</a><deep>" << deep << "</deep><c>" << fine << "</c></t>";
+    const std::string shipped = Resources::dataDir();
+    Resources::SetDataDir(data.path().string());
+
+    LanguageTable table;
+    EXPECT_TRUE(LanguageTableReader::Read("paperDeep", table));
+    EXPECT_EQ(table.at("a"), "1");
+    EXPECT_EQ(table.count("deep"), 0u);
+    EXPECT_EQ(table.at("c"), "ok");
+    EXPECT_TRUE(w.LogContains("\"Xml/PAPER/paperDeep\": the text of \"deep\" nests deeper than")) << w.LogText();
+    Resources::SetDataDir(shipped);
+}

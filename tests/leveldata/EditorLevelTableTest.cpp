@@ -97,15 +97,18 @@ TEST(EditorLevelTable, WithBothSwitchesOffTheSceneTableIsCounted) {
     EXPECT_NE(table._data.find("<UserData>"), std::string::npos);
 }
 
-TEST(EditorLevelTable, CountsStopWithAnErrorAtALevelTheTableLacks) {
+// A level the table lacks counts no waves, with an error; the levels after it still count.
+TEST(EditorLevelTable, ALevelTheTableLacksIsLoggedAndTheOthersAreCounted) {
     TestWorld tw;
     auto& table = AddInactive<ImportXML>(tw.world(), "Campaign");
     table.infomationlevel = {LevelOf(3, 0, 0), nullptr, LevelOf(1, 0, 0)};
     table.tongsolv = 4;
     Activate(table);
     EXPECT_EQ(table.countWaveEachLV[0], 3);
-    EXPECT_EQ(table.countWaveEachLV[2], 0);
+    EXPECT_EQ(table.countWaveEachLV[1], 0);
+    EXPECT_EQ(table.countWaveEachLV[2], 1);
     EXPECT_TRUE(tw.LogContains("level 2 of the 4 levels to count is missing"));
+    EXPECT_TRUE(tw.LogContains("level 4 of the 4 levels to count is missing"));
 }
 
 TEST(EditorLevelTable, WritingAndReadingTheAuthoringFileGivesAnEqualTable) {

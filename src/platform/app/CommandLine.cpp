@@ -1,6 +1,9 @@
 #include "platform/app/CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
+
+#include "platform/input/InputScript.h"
 
 namespace platform {
 
@@ -9,6 +12,19 @@ template <class T>
 bool ParseNumber(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+
+// An input script must be a plain file of a sane size: a device or a pipe would never end or
+// never start. A missing file is left to the script's loader, which names it.
+std::string InputFileFault(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (!fs::exists(st)) return "";
+    if (!fs::is_regular_file(st)) return "--input needs a regular file: " + path + " is not one";
+    if (fs::file_size(path, ec) > InputScript::kMaxFileBytes)
+        return "--input file " + path + " is larger than " + std::to_string(InputScript::kMaxFileBytes) + " bytes";
+    return "";
 }
 }  // namespace
 
@@ -42,13 +58,16 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             if (!value(v) || !ParseNumber(v, s)) return fail("--seed needs a number");
             r.options.seed = s;
         } else if (a == "--input") {
-            if (!value(r.options.inputFile)) return fail("--input needs a file");
+            if (!value(r.options.inputFile) || r.options.inputFile.empty()) return fail("--input needs a file");
+            if (std::string fault = InputFileFault(r.options.inputFile); !fault.empty()) return fail(fault);
         } else if (a == "--data-dir") {
-            if (!value(r.options.dataDir)) return fail("--data-dir needs a folder");
+            // An empty value would quietly mean the default folder.
+            if (!value(r.options.dataDir) || r.options.dataDir.empty()) return fail("--data-dir needs a folder");
         } else if (a == "--save-dir") {
-            if (!value(r.options.saveDir)) return fail("--save-dir needs a folder");
+            if (!value(r.options.saveDir) || r.options.saveDir.empty()) return fail("--save-dir needs a folder");
         } else if (a == "--screenshot") {
-            if (!value(r.options.screenshotFile)) return fail("--screenshot needs a file");
+            if (!value(r.options.screenshotFile) || r.options.screenshotFile.empty())
+                return fail("--screenshot needs a file");
         } else {
             return fail("unknown flag: " + a);
         }

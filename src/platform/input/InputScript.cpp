@@ -1,6 +1,7 @@
 #include "platform/input/InputScript.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -67,6 +68,12 @@ std::vector<InputScript::Event> InputScript::Parse(const std::string& text,
 }
 
 bool InputScript::LoadFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) &&
+        (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > kMaxFileBytes)) {
+        Log::Error("Input script ", path, " is not a regular file of at most ", kMaxFileBytes, " bytes");
+        return false;
+    }
     std::ifstream f(path);
     if (!f) {
         Log::Error("Input script not readable: ", path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,13 +30,16 @@ public:
         KeyCode key = KeyCode::None;
     };
 
+    static constexpr uintmax_t kMaxFileBytes = 16u << 20;
+
     explicit InputScript(World& world) : WorldModule(world) {}
     int order() const override { return -200; }
     void BeginFrame() override;
 
     // Parses a script; bad lines are logged with their line number and skipped.
     static std::vector<Event> Parse(const std::string& text, const std::string& sourceName);
-    // Loads a script file; false (with a log line) when it cannot be read.
+    // Loads a script file; false (with a log line) when it cannot be read or is no regular file
+    // of at most kMaxFileBytes.
     bool LoadFile(const std::string& path);
     void SetEvents(std::vector<Event> events);
     bool finished() const { return next_ >= events_.size(); }

@@ -31,12 +31,17 @@ void CheatResistantClock::TrustServer(std::string_view baseUrl) {
         Log::Warning("CheatResistantClock: server address \"", baseUrl, "\" has no host; ignored");
         return;
     }
+    if (Url::Scheme(origin) != "https")
+        Log::Warning("CheatResistantClock: server address \"", Url::Origin(baseUrl),
+                     "\" is not https; its time can be changed on the way");
     if (std::find(trusted_.begin(), trusted_.end(), origin) == trusted_.end()) trusted_.push_back(origin);
 }
 
 void CheatResistantClock::ObserveAnswer(const HttpResult& result) {
     if (result.networkError) return;
-    const std::string origin = Url::Origin(result.url);
+    // Where the answer came from after redirects, scheme and all: an https base trusts only
+    // https answers of its own host.
+    const std::string origin = Url::Origin(result.finalUrl.empty() ? result.url : result.finalUrl);
     if (origin.empty() || std::find(trusted_.begin(), trusted_.end(), origin) == trusted_.end()) return;
     const std::string date = result.Header("date");
     if (date.empty()) return;

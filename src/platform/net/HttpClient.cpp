@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <cctype>
 #include <cstring>
 #include <mutex>
@@ -10,6 +12,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/net/CheatResistantClock.h"
+#include "platform/net/Url.h"
+#include "platform/settings/SettingsTable.h"
 
 namespace platform {
 
@@ -55,9 +59,15 @@ struct HttpClient::Transfer {
     std::string statusLine;
     std::map<std::string, std::string> answerHeaders;
     char error[CURL_ERROR_SIZE] = {};
+    bool tooLarge = false;
 
     static size_t OnBody(char* data, size_t size, size_t n, void* self) {
-        static_cast<Transfer*>(self)->body.append(data, size * n);
+        auto* t = static_cast<Transfer*>(self);
+        if (t->body.size() + size * n > t->request->maxAnswerBytes) {
+            t->tooLarge = true;
+            return 0;  // ends the exchange
+        }
+        t->body.append(data, size * n);
         return size * n;
     }
     static size_t OnHeader(char* data, size_t size, size_t n, void* self) {
@@ -102,10 +112,31 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest::State>& request) {
     if (request->sent) return;
     request->sent = true;
     ++inFlight_;
+    // Settings are read here, on the main thread; the worker only sees the request.
+    auto* settings = world().FindModule<SettingsTable>();
+    auto setting = [&](const char* name, double def) {
+        std::optional<std::string> text = settings ? settings->Find(name) : std::nullopt;
+        double v = 0;
+        if (!text) return def;
+        auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
+        if (ec != std::errc() || end != text->data() + text->size() || !(v > 0)) {
+            Log::Warning("HTTP: setting ", name, " = \"", *text, "\" is not a positive number; using ", def);
+            return def;
+        }
+        return v;
+    };
+    if (request->timeout <= 0.0) request->timeout = setting("http_timeout_seconds", kDefaultTimeoutSeconds);
+    request->maxAnswerBytes = static_cast<size_t>(
+        std::min(setting("http_max_answer_bytes", kDefaultMaxAnswerBytes), 1e12));
     Log::Debug("HTTP ", request->method, " ", ForLog(request->url));
     std::lock_guard lock(mutex_);
     inbox_.push_back(request);
     curl_multi_wakeup(static_cast<CURLM*>(wakeup_));
+}
+
+const char* HttpClient::RedirectProtocols(std::string_view url) {
+    // Once secure, an exchange stays secure across redirects.
+    return Url::Scheme(url) == "https" ? "https" : "http,https";
 }
 
 void HttpClient::BeginFrame() {
@@ -178,7 +209,8 @@ void HttpClient::AddTransfers(void* multiHandle) {
         curl_easy_setopt(e, CURLOPT_PRIVATE, t);
         curl_easy_setopt(e, CURLOPT_URL, request->url.c_str());
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(request->url));
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->maxAnswerBytes));
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, 8L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -190,9 +222,7 @@ void HttpClient::AddTransfers(void* multiHandle) {
         curl_easy_setopt(e, CURLOPT_WRITEDATA, t);
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
         curl_easy_setopt(e, CURLOPT_HEADERDATA, t);
-        if (request->timeout > 0.0) {
-            curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(request->timeout * 1000.0));
-        }
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::min(request->timeout, 86400.0) * 1000.0));
 
         const std::string& m = request->method;
         if (m == "GET") {
@@ -230,9 +260,16 @@ void HttpClient::Finish(void* multiHandle, void* easyHandle, int code) {
 
     HttpResult r;
     r.url = t->request->url;
+    if (const char* final = nullptr; curl_easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &final) == CURLE_OK && final)
+        r.finalUrl = final;
     if (code != CURLE_OK) {
         r.networkError = true;
-        r.error = t->error[0] ? t->error : curl_easy_strerror(static_cast<CURLcode>(code));
+        if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+            r.error = "the answer is larger than " + std::to_string(t->request->maxAnswerBytes) + " bytes";
+        else if (code == CURLE_UNSUPPORTED_PROTOCOL && Url::Scheme(r.url) == "https" && !r.finalUrl.empty())
+            r.error = std::string("refused a redirect away from https: ") + (t->error[0] ? t->error : "");
+        else
+            r.error = t->error[0] ? t->error : curl_easy_strerror(static_cast<CURLcode>(code));
     } else {
         long status = 0;
         curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);

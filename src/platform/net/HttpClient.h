@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -14,9 +15,13 @@ namespace platform {
 // Runs the world's HTTP exchanges over libcurl on one worker thread, so that no frame waits
 // for the network, and hands each result to the main thread at the start of a frame.
 // HTTPS checks the peer's certificate and host name; only http and https are spoken, also
-// across redirects. Nothing is retried.
+// across redirects, and an https exchange is never redirected to http. Every exchange has a
+// time-out and an answer no larger than the setting "http_max_answer_bytes". Nothing is retried.
 class HttpClient : public WorldModule {
 public:
+    static constexpr double kDefaultTimeoutSeconds = 30.0;
+    static constexpr int kDefaultMaxAnswerBytes = 16 << 20;
+
     explicit HttpClient(World& world);
     ~HttpClient() override;
 
@@ -25,6 +30,8 @@ public:
     int order() const override { return -90; }
 
     void Start(const std::shared_ptr<HttpRequest::State>& request);
+    // The schemes an exchange that starts at `url` may be redirected to.
+    static const char* RedirectProtocols(std::string_view url);
     int inFlight() const { return inFlight_; }
 
 private:

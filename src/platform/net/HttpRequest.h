@@ -32,7 +32,7 @@ public:
     // Header names and values with line breaks are refused (they would inject headers).
     HttpRequest& SetHeader(std::string name, std::string value);
     HttpRequest& SetBody(std::string body);
-    // Seconds for the whole exchange; 0 waits as long as it takes.
+    // Seconds for the whole exchange; 0 takes the setting "http_timeout_seconds" (30 by default).
     HttpRequest& SetTimeout(double seconds);
     // Sends the body in chunks of unknown length instead of with a length header.
     HttpRequest& SetChunked(bool chunked);
@@ -59,6 +59,7 @@ public:
         std::vector<std::pair<std::string, std::string>> headers;
         std::string body;
         double timeout = 0.0;
+        size_t maxAnswerBytes = 16u << 20;  // the client sets it from its setting
         bool chunked = false;
         bool picture = false;
         bool sent = false;  // main thread only

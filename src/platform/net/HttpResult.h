@@ -24,6 +24,7 @@ struct HttpResult {
     std::string body;         // the answer's body, also for HTTP errors
     std::string error;        // what went wrong, empty on success
     std::string url;          // the address asked for
+    std::string finalUrl;     // the address that answered, after redirects
     // Answer headers by lower-case name (the last one wins when a name repeats).
     std::map<std::string, std::string> headers;
     // For picture downloads: the picture, when a successful answer carried one.

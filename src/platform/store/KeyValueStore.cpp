@@ -2,9 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <limits>
 
 #include "platform/core/Log.h"
@@ -29,6 +33,12 @@ constexpr const char* kErase = "DELETE FROM player_state WHERE key = ?1";
 bool IsDamage(int rc) {
     rc &= 0xff;
     return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || rc == SQLITE_FORMAT;
+}
+
+// A write that failed for want of space, as opposed to a file that cannot be read.
+bool NoSpace(sqlite3* db, int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_FULL || (rc == SQLITE_IOERR && db && sqlite3_system_errno(db) == ENOSPC);
 }
 
 std::string Describe(sqlite3* db, int rc) {
@@ -62,6 +72,104 @@ bool QueryText(sqlite3* db, const char* sql, std::string& out, int& rc) {
     return rc == SQLITE_OK;
 }
 
+std::string ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool WriteFileBytes(const std::string& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+uint32_t BigEndian32(const unsigned char* p) {
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
+}
+
+// SQLite's running checksum over pairs of 32-bit words in the log's byte order.
+void LogChecksum(bool bigEndian, const unsigned char* p, size_t n, uint32_t& s0, uint32_t& s1) {
+    for (size_t i = 0; i + 8 <= n; i += 8) {
+        uint32_t x0, x1;
+        if (bigEndian) {
+            x0 = BigEndian32(p + i);
+            x1 = BigEndian32(p + i + 4);
+        } else {
+            x0 = uint32_t{p[i]} | uint32_t{p[i + 1]} << 8 | uint32_t{p[i + 2]} << 16 | uint32_t{p[i + 3]} << 24;
+            x1 = uint32_t{p[i + 4]} | uint32_t{p[i + 5]} << 8 | uint32_t{p[i + 6]} << 16 |
+                 uint32_t{p[i + 7]} << 24;
+        }
+        s0 += x0 + s1;
+        s1 += x1 + s0;
+    }
+}
+
+// What a write-ahead log holds: SQLite drops a log with a bad header and every frame from the
+// first bad one on without a word, so a damaged log would lose committed progress silently.
+struct LogVerdict {
+    bool damaged = false;
+    bool inFrames = false;  // the header is sound; a frame is not
+    std::string fault;
+    size_t committedBytes = 0;  // the header and every frame up to the last intact commit
+    uint32_t committedFrames = 0;
+};
+
+// The number of log frames the shared memory's index counts as committed, or -1 when the
+// shared memory holds no sound index.
+long long IndexedFrames(const std::string& shm) {
+    constexpr size_t kHeader = 48;
+    if (shm.size() < 2 * kHeader || std::memcmp(shm.data(), shm.data() + kHeader, kHeader) != 0) return -1;
+    uint32_t version = 0, frames = 0;
+    std::memcpy(&version, shm.data(), 4);
+    std::memcpy(&frames, shm.data() + 16, 4);
+    if (version != 3007000u || shm[12] != 1) return -1;
+    return frames;
+}
+
+LogVerdict InspectLog(const std::string& bytes) {
+    constexpr size_t kHeader = 32, kFrameHeader = 24;
+    LogVerdict v;
+    if (bytes.empty()) return v;
+    auto damaged = [&v](std::string fault) {
+        v.damaged = true;
+        v.fault = std::move(fault);
+        return v;
+    };
+    if (bytes.size() < kHeader) return damaged("the log is cut short inside its header");
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const uint32_t magic = BigEndian32(p);
+    const uint32_t pageSize = BigEndian32(p + 8);
+    if ((magic & ~1u) != 0x377f0682u || BigEndian32(p + 4) != 3007000u || pageSize < 512 || pageSize > 65536 ||
+        (pageSize & (pageSize - 1)) != 0)
+        return damaged("the log's header is not a log header");
+    const bool bigEndian = (magic & 1u) != 0;
+    uint32_t s0 = 0, s1 = 0;
+    LogChecksum(bigEndian, p, 24, s0, s1);
+    if (s0 != BigEndian32(p + 24) || s1 != BigEndian32(p + 28)) return damaged("the log's header fails its checksum");
+    const uint32_t salt1 = BigEndian32(p + 16), salt2 = BigEndian32(p + 20);
+    const size_t frame = kFrameHeader + pageSize;
+    v.committedBytes = kHeader;
+    v.inFrames = true;
+    size_t at = kHeader;
+    for (int n = 1; at < bytes.size(); ++n, at += frame) {
+        const unsigned char* f = p + at;
+        const size_t left = bytes.size() - at;
+        // Frames with other salts are left over from before the log last restarted.
+        if (left >= 16 && (BigEndian32(f + 8) != salt1 || BigEndian32(f + 12) != salt2)) break;
+        if (left < frame) return damaged("the log is cut short in frame " + std::to_string(n));
+        LogChecksum(bigEndian, f, 8, s0, s1);
+        LogChecksum(bigEndian, f + kFrameHeader, pageSize, s0, s1);
+        if (BigEndian32(f) == 0 || s0 != BigEndian32(f + 16) || s1 != BigEndian32(f + 20))
+            return damaged("frame " + std::to_string(n) + " of the log fails its checksum");
+        if (BigEndian32(f + 4) != 0) {
+            v.committedBytes = at + frame;
+            v.committedFrames = static_cast<uint32_t>(n);
+        }
+    }
+    return v;
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(World& world) : WorldModule(world) { OpenInMemory(); }
@@ -83,6 +191,7 @@ void KeyValueStore::CloseDatabase() {
 void KeyValueStore::OpenInMemory() {
     CloseDatabase();
     path_.clear();
+    waitingFor_.clear();
     std::string reason;
     if (!OpenDatabase(":memory:", true, reason)) Log::Error("Store: no in-memory database (", reason, ")");
     // What was not committed yet is still to be written, now to memory.
@@ -92,10 +201,12 @@ void KeyValueStore::OpenInMemory() {
 }
 
 bool KeyValueStore::OpenDatabase(const std::string& path, bool create, std::string& reason) {
+    noSpace_ = false;
     int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         reason = Describe(db_, rc);
+        noSpace_ = NoSpace(db_, rc);
         CloseDatabase();
         return false;
     }
@@ -104,10 +215,70 @@ bool KeyValueStore::OpenDatabase(const std::string& path, bool create, std::stri
     if (sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db_, kErase, -1, &erase_, nullptr) != SQLITE_OK) {
         reason = Describe(db_, sqlite3_errcode(db_));
+        noSpace_ = NoSpace(db_, sqlite3_errcode(db_));
         CloseDatabase();
         return false;
     }
     return true;
+}
+
+KeyValueStore::Inspection KeyValueStore::Inspect(const std::string& path) {
+    Inspection in;
+    std::error_code ec;
+    const std::string logPath = path + "-wal";
+    if (fs::exists(logPath, ec)) {
+        LogVerdict log = InspectLog(ReadFileBytes(logPath));
+        // Frames past the last commit the index knows of are a write that a kill cut short:
+        // they were never committed, and SQLite drops them as it should.
+        if (log.damaged && log.inFrames) {
+            const long long indexed = IndexedFrames(ReadFileBytes(path + "-shm"));
+            if (indexed >= 0 && indexed <= log.committedFrames) log.damaged = false;
+        }
+        if (log.damaged) {
+            in.reason = "its write-ahead log " + logPath + " is damaged: " + log.fault;
+            in.damaged = in.logDamaged = true;
+            in.committedLogBytes = log.committedBytes;
+            return in;
+        }
+        if (!fs::exists(path, ec) && fs::file_size(logPath, ec) > 0) {
+            in.reason = "a write-ahead log " + logPath + " without its save file";
+            in.damaged = true;
+            return in;
+        }
+    }
+    if (!fs::exists(path, ec)) return in;
+
+    // Read-only: closing a connection that may write would fold the log into the file.
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc != SQLITE_OK) {
+        rc = db ? sqlite3_errcode(db) : rc;
+        in.reason = Describe(db, rc);
+        in.damaged = IsDamage(rc);
+        in.noSpace = NoSpace(db, rc);
+    } else {
+        sqlite3_busy_timeout(db, 200);
+        std::string check;
+        if (!QueryText(db, "PRAGMA integrity_check", check, rc)) {
+            in.reason = Describe(db, rc);
+            in.damaged = IsDamage(rc);
+            in.noSpace = NoSpace(db, rc);
+        } else if (check != "ok") {
+            in.reason = "integrity check: " + check;
+            in.damaged = true;
+        } else {
+            sqlite3_stmt* probe = nullptr;
+            rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM player_state", -1, &probe, nullptr);
+            sqlite3_finalize(probe);
+            if (rc != SQLITE_OK) {
+                in.noSpace = NoSpace(db, rc);
+                in.reason = (in.noSpace ? "" : "not a save file: ") + Describe(db, rc);
+                in.damaged = !in.noSpace;
+            }
+        }
+    }
+    sqlite3_close_v2(db);
+    return in;
 }
 
 bool KeyValueStore::Open(const std::string& path) {
@@ -119,51 +290,34 @@ bool KeyValueStore::Open(const std::string& path) {
     liveCount_ = 0;
 
     std::error_code ec;
-    if (fs::exists(path, ec)) {
-        std::string reason;
-        int rc = SQLITE_OK;
-        bool damaged = false;
-        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            rc = sqlite3_errcode(db_);
-            reason = Describe(db_, rc);
-            damaged = IsDamage(rc);
-        } else {
-            sqlite3_busy_timeout(db_, 200);
-            std::string check;
-            if (!QueryText(db_, "PRAGMA integrity_check", check, rc)) {
-                reason = Describe(db_, rc);
-                damaged = IsDamage(rc);
-            } else if (check != "ok") {
-                reason = "integrity check: " + check;
-                damaged = true;
-            } else {
-                sqlite3_stmt* probe = nullptr;
-                rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM player_state", -1, &probe, nullptr);
-                sqlite3_finalize(probe);
-                if (rc != SQLITE_OK) {
-                    reason = "not a save file: " + Describe(db_, rc);
-                    damaged = true;
-                }
-            }
-        }
-        CloseDatabase();
-        if (!reason.empty()) {
-            if (!damaged) {
-                Log::Error("Store: cannot read the save file ", path, " (", reason,
+    if (fs::exists(path, ec) || fs::exists(path + "-wal", ec)) {
+        // The shared memory is rewritten by any reader; keep it as it was for the set-aside copy.
+        AsFound found;
+        found.file = fs::exists(path, ec);
+        found.log = fs::exists(path + "-wal", ec);
+        if (fs::exists(path + "-shm", ec)) found.sharedMemory = ReadFileBytes(path + "-shm");
+        const Inspection in = Inspect(path);
+        if (!in.reason.empty()) {
+            if (in.noSpace) return WaitForSpace(path, in.reason);
+            if (!in.damaged) {
+                Log::Error("Store: cannot read the save file ", path, " (", in.reason,
                            "); progress is kept in memory only");
                 OpenInMemory();
                 return false;
             }
-            SetAside(path, reason);
-            if (fs::exists(path, ec)) {
+            std::string aside;
+            if (!SetAside(path, in.reason, found, aside)) {
                 OpenInMemory();
                 return false;
             }
+            if (in.logDamaged && found.file) Salvage(path, aside, in.committedLogBytes);
+            else Log::Error("Store: starting with an empty store");
         }
     }
 
     std::string reason;
     if (!OpenDatabase(path, true, reason)) {
+        if (noSpace_) return WaitForSpace(path, reason);
         Log::Error("Store: cannot open the save file ", path, " (", reason,
                    "); progress is kept in memory only");
         OpenInMemory();
@@ -176,39 +330,125 @@ bool KeyValueStore::Open(const std::string& path) {
     sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     path_ = path;
     if (!LoadRows(reason)) {
+        if (noSpace_) return WaitForSpace(path, reason);
         Log::Error("Store: cannot read the save file ", path, " (", reason,
                    "); progress is kept in memory only");
         OpenInMemory();
         return false;
     }
+    if (reportedNoSpace_) Log::Info("Store: the save file ", path, " is open again");
+    reportedNoSpace_ = false;
     Log::Debug("Store: opened ", path, " with ", liveCount_, " keys");
     return true;
 }
 
-void KeyValueStore::SetAside(const std::string& path, const std::string& reason) {
-    std::string aside = path + ".damaged-" + TimeStamp();
+bool KeyValueStore::WaitForSpace(const std::string& path, const std::string& reason) {
+    if (!reportedNoSpace_)
+        Log::Error("Store: cannot open the save file ", path, ": the disk is full (", reason,
+                   "); progress is kept in memory and written to the file once there is space");
+    reportedNoSpace_ = true;
+    OpenInMemory();
+    waitingFor_ = path;
+    return false;
+}
+
+void KeyValueStore::RetryOpen() {
+    // What was played meanwhile is newer than the file: it goes over the file's rows.
+    Map played;
+    played.swap(entries_);
+    const bool cleared = clearAll_;
+    dirty_.clear();
+    clearAll_ = false;
+    liveCount_ = 0;
+    const std::string path = std::move(waitingFor_);
+    waitingFor_.clear();
+    Open(path);
+    if (cleared) {
+        entries_.clear();
+        dirty_.clear();
+        clearAll_ = true;
+    }
+    for (auto& [key, e] : played) {
+        if (e.kind == Kind::None) {
+            DeleteKey(key);
+            continue;
+        }
+        auto it = entries_.insert_or_assign(key, std::move(e)).first;
+        it->second.dirty = false;
+        MarkDirty(*it);
+    }
+    liveCount_ = 0;
+    for (const auto& slot : entries_) liveCount_ += slot.second.kind != Kind::None;
+}
+
+bool KeyValueStore::SetAside(const std::string& path, const std::string& reason, const AsFound& found,
+                             std::string& aside) {
+    aside = path + ".damaged-" + TimeStamp();
     std::error_code ec;
-    for (int n = 2; fs::exists(aside, ec); ++n) aside = path + ".damaged-" + TimeStamp() + "-" + std::to_string(n);
-    fs::rename(path, aside, ec);
-    if (ec) {
-        Log::Error("Store: the save file ", path, " is damaged (", reason, ") and could not be set aside (",
-                   ec.message(), "); progress is kept in memory only");
+    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n)
+        aside = path + ".damaged-" + TimeStamp() + "-" + std::to_string(n);
+    std::string moved;
+    auto fail = [&](const std::string& what, const std::error_code& why) {
+        Log::Error("Store: the save file ", path, " is damaged (", reason, ") and ", what,
+                   " could not be set aside (", why.message(), "); progress is kept in memory only");
+        return false;
+    };
+    // The file and its log go together: either alone would read as other progress.
+    if (found.file) {
+        fs::rename(path, aside, ec);
+        if (ec) return fail(path, ec);
+        moved = path;
+    }
+    if (found.log) {
+        fs::rename(path + "-wal", aside + "-wal", ec);
+        if (ec) {
+            std::error_code back;
+            if (found.file) fs::rename(aside, path, back);
+            return fail(path + "-wal", ec);
+        }
+        moved += (moved.empty() ? "" : ", ") + path + "-wal";
+    } else {
+        fs::remove(path + "-wal", ec);  // made by the check, not found
+    }
+    std::error_code ignored;
+    if (found.sharedMemory) {
+        if (WriteFileBytes(aside + "-shm", *found.sharedMemory))
+            moved += ", " + path + "-shm";
+        else
+            Log::Warning("Store: could not keep a copy of ", path, "-shm with the damaged save file");
+    }
+    fs::remove(path + "-shm", ignored);
+    Log::Error("Store: set aside the damaged save file ", path, " (", reason, "): ", moved, " as ", aside,
+               found.log ? " with its log" : "");
+    return true;
+}
+
+void KeyValueStore::Salvage(const std::string& path, const std::string& aside, size_t committedLogBytes) {
+    std::error_code ec;
+    fs::copy_file(aside, path, fs::copy_options::overwrite_existing, ec);
+    bool ok = !ec;
+    if (ok && committedLogBytes > 32) {
+        const std::string log = ReadFileBytes(aside + "-wal");
+        ok = log.size() >= committedLogBytes &&
+             WriteFileBytes(path + "-wal", std::string_view(log).substr(0, committedLogBytes));
+    }
+    if (ok) ok = Inspect(path).reason.empty();
+    if (!ok) {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix, ignored);
+        Log::Error("Store: nothing of ", aside, " could be read back; starting with an empty store");
         return;
     }
-    // The write-ahead log belongs to the file it was written for.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::error_code ignored;
-        if (fs::exists(path + suffix, ignored)) fs::rename(path + suffix, aside + suffix, ignored);
-    }
-    Log::Error("Store: set aside the damaged save file ", path, " as ", aside, " (", reason,
-               "); starting with an empty store");
+    Log::Warning("Store: kept the progress that ", aside, " still holds up to the damage in its log");
 }
 
 bool KeyValueStore::LoadRows(std::string& reason) {
+    noSpace_ = false;
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM player_state", -1, &st, nullptr);
     if (rc != SQLITE_OK) {
         reason = Describe(db_, rc);
+        noSpace_ = NoSpace(db_, rc);
         return false;
     }
     int skipped = 0;
@@ -253,6 +493,7 @@ bool KeyValueStore::LoadRows(std::string& reason) {
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
         reason = Describe(db_, rc);
+        noSpace_ = NoSpace(db_, rc);
         entries_.clear();
         liveCount_ = 0;
         return false;
@@ -334,7 +575,8 @@ bool KeyValueStore::Commit() {
     if (!db_) return false;
     const char* what = path_.empty() ? "memory" : path_.c_str();
     auto fail = [&](const char* step) {
-        const std::string reason = Describe(db_, sqlite3_errcode(db_));
+        const int rc = sqlite3_errcode(db_);
+        const std::string reason = (NoSpace(db_, rc) ? "the disk is full: " : "") + Describe(db_, rc);
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         if (!lastCommitFailed_) {
             Log::Error("Store: could not write ", what, " (", step, ": ", reason,
@@ -346,7 +588,8 @@ bool KeyValueStore::Commit() {
         return false;
     };
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const std::string reason = Describe(db_, sqlite3_errcode(db_));
+        const int rc = sqlite3_errcode(db_);
+        const std::string reason = (NoSpace(db_, rc) ? "the disk is full: " : "") + Describe(db_, rc);
         if (!lastCommitFailed_)
             Log::Error("Store: could not write ", what, " (begin: ", reason,
                        "); the changes are kept and written at the next commit");
@@ -401,6 +644,13 @@ void KeyValueStore::CommitNow(const char* why) {
 }
 
 void KeyValueStore::EndFrame() {
+    if (!waitingFor_.empty()) {
+        const double now = world().clock().realTime();
+        if (now - lastOpenTry_ >= kCommitInterval - 1e-6) {
+            lastOpenTry_ = now;
+            RetryOpen();
+        }
+    }
     if (!hasChanges()) return;
     const double now = world().clock().realTime();
     if (now - lastCommit_ < kCommitInterval - 1e-6) return;  // frame times do not sum exactly
@@ -408,11 +658,30 @@ void KeyValueStore::EndFrame() {
     lastCommit_ = now;
 }
 
-void KeyValueStore::AppPause(bool paused) { CommitNow(paused ? "pause" : "resume"); }
+void KeyValueStore::Checkpoint(const char* why) {
+    if (!db_ || path_.empty()) return;
+    // Folds the log into the file, so the file alone holds the progress at these moments.
+    int logFrames = 0, folded = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &folded);
+    if (rc != SQLITE_OK)
+        Log::Warning("Store: could not fold the log into ", path_, " (", why, ": ", Describe(db_, rc),
+                     "); it is kept in the log");
+}
 
-void KeyValueStore::AppQuit() { CommitNow("quit"); }
+void KeyValueStore::AppPause(bool paused) {
+    CommitNow(paused ? "pause" : "resume");
+    if (paused) Checkpoint("pause");
+}
 
-void KeyValueStore::BeforeSceneLoad() { CommitNow("scene load"); }
+void KeyValueStore::AppQuit() {
+    CommitNow("quit");
+    Checkpoint("quit");
+}
+
+void KeyValueStore::BeforeSceneLoad() {
+    CommitNow("scene load");
+    Checkpoint("scene load");
+}
 
 void KeyValueStore::WorldEnding() { CommitNow("end"); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,7 +17,8 @@ namespace platform {
 // The player's stored state: integers, floats and strings under text keys, held in memory
 // and committed to SQLite (WAL) by the engine. A world starts with an in-memory database;
 // the app opens the save file. Commits come at the end of a frame with changes, at most once
-// a second, and at once on pause, on quit, before a scene load and at the world's end.
+// a second, and at once on pause, on quit, before a scene load and at the world's end. On
+// pause, on quit and before a scene load the log is folded into the file as well.
 class KeyValueStore : public WorldModule {
 public:
     static constexpr const char* kFileName = "progress.db";
@@ -26,8 +28,11 @@ public:
     ~KeyValueStore() override;
 
     // Opens (or creates) the save file. A file SQLite cannot read, that fails its integrity
-    // check or that is not a save file is set aside under a time-stamped name and the store
-    // starts empty. False when no file could be used: the store then stays in memory.
+    // check, that is not a save file or whose write-ahead log is damaged is set aside with its
+    // log and shared memory, as found, under a time-stamped name. A damaged log keeps what it
+    // holds up to the damage; otherwise the store starts empty. On a full disk the store keeps
+    // to memory and tries the file again each second; what was played meanwhile is then
+    // written to it. False when no file could be used: the store then stays in memory.
     bool Open(const std::string& path);
     // Drops the save file: the store continues in memory (what is not committed is kept).
     void OpenInMemory();
@@ -76,10 +81,33 @@ private:
     Entry& Write(std::string_view key, Kind kind);
     void MarkDirty(Map::value_type& slot);
 
+    struct Inspection {
+        std::string reason;  // empty: the file reads well
+        bool damaged = false;  // else it cannot be read for another cause (e.g. access)
+        bool logDamaged = false;
+        bool noSpace = false;  // the disk is full: nothing is wrong with the file
+        size_t committedLogBytes = 0;  // of the log, up to its last intact commit
+    };
+    // Which of the save's files were there before anything opened them.
+    struct AsFound {
+        bool file = false;
+        bool log = false;
+        std::optional<std::string> sharedMemory;
+    };
+    // Looks at the file and its log without writing to either.
+    static Inspection Inspect(const std::string& path);
     bool OpenDatabase(const std::string& path, bool create, std::string& reason);
     bool PrepareSchema(std::string& reason);
     bool LoadRows(std::string& reason);
-    void SetAside(const std::string& path, const std::string& reason);
+    static bool SetAside(const std::string& path, const std::string& reason, const AsFound& found,
+                         std::string& aside);
+    // Puts back the set-aside file with the intact part of its damaged log.
+    static void Salvage(const std::string& path, const std::string& aside, size_t committedLogBytes);
+    void Checkpoint(const char* why);
+    // A full disk keeps the store in memory and the file waiting; once it opens, what was
+    // played meanwhile goes over the file's rows and is written.
+    bool WaitForSpace(const std::string& path, const std::string& reason);
+    void RetryOpen();
     void CloseDatabase();
     void CommitNow(const char* why);
 
@@ -94,6 +122,10 @@ private:
     std::string path_;
     double lastCommit_ = -1e9;
     bool lastCommitFailed_ = false;
+    bool noSpace_ = false;  // the last open or read failed for want of space
+    bool reportedNoSpace_ = false;
+    std::string waitingFor_;  // the save file a full disk kept closed
+    double lastOpenTry_ = -1e9;
 };
 
 }  // namespace platform

@@ -24,8 +24,14 @@ bool Screenshot::Write(World& world, const std::string& path) {
             painter.Paint(world);
         }
         SDL_RenderFlush(r);
-        ok = IMG_SavePNG(surface, path.c_str()) == 0;
-        if (!ok) Log::Error("Screenshot ", path, " not written: ", IMG_GetError());
+        // The file is closed here: a full disk shows only when the last bytes are flushed.
+        if (SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb")) {
+            ok = IMG_SavePNG_RW(surface, out, 0) == 0;
+            if (SDL_RWclose(out) != 0) ok = false;
+            if (!ok) Log::Error("Screenshot ", path, " not written: ", SDL_GetError());
+        } else {
+            Log::Error("Screenshot ", path, " not written: ", SDL_GetError());
+        }
         SDL_DestroyRenderer(r);
     } else {
         Log::Error("Screenshot ", path, " not written: ", SDL_GetError());

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "common/TempFolder.h"
 #include "platform/app/CommandLine.h"
+#include "platform/input/InputScript.h"
 
 using platform::CommandLine;
 
@@ -132,4 +134,39 @@ TEST(Executable, ScreenshotIsAPngOfTheLogicalScreenWithOrWithoutAWindow) {
     RunResult bad = RunVexora("--headless --screenshot /no/such/dir/shot.png --frames 1" + save);
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.output.find("/no/such/dir/shot.png"), std::string::npos);
+}
+
+TEST(Executable, HostileFlagValuesAreRefusedWithTheUsage) {
+    testing_support::TempFolder folder;
+    const std::string fifo = folder.File("script.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = folder.File("huge.script");
+    { std::ofstream touch(huge); }
+    std::filesystem::resize_file(huge, platform::InputScript::kMaxFileBytes + 1);
+    const std::string save = " --save-dir '" + folder.path().string() + "'";
+    struct Case {
+        std::string args, message;
+    };
+    const Case cases[] = {
+        {"--input /dev/zero", "/dev/zero is not one"},
+        {"--input '" + fifo + "'", fifo + " is not one"},
+        {"--input '" + huge + "'", "is larger than"},
+        {"--data-dir ''", "--data-dir needs a folder"},
+        {"--save-dir ''", "--save-dir needs a folder"},
+        {"--screenshot ''", "--screenshot needs a file"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = RunVexora("--headless --frames 2 " + c.args + (c.args.starts_with("--save-dir") ? "" : save));
+        EXPECT_EQ(r.status, 2) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find("usage:"), std::string::npos) << c.args;
+    }
+}
+
+TEST(Executable, AScreenshotOntoAFullDiskFailsTheRun) {
+    testing_support::TempFolder folder;
+    RunResult r = RunVexora("--headless --frames 2 --screenshot /dev/full --save-dir '" + folder.path().string() + "'");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("Screenshot /dev/full not written"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Screenshot written"), std::string::npos) << r.output;
 }

@@ -85,4 +85,25 @@ TEST_F(ClockFixture, OnlyTheOwnServersAnswersSetTheOffset) {
     EXPECT_EQ(NowSeconds(), kNewYear + 7200);
 }
 
+// The own server sends the request on to another host: that host's Date is no measurement.
+TEST_F(ClockFixture, AnAnswerRedirectedToAnotherHostSetsNothing) {
+    LoopbackServer own, elsewhere;
+    elsewhere.server().Get("/time", [](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Date", "Mon, 01 Jan 2024 05:00:00 GMT");
+        res.set_content("{}", "application/json");
+    });
+    own.server().Get("/api/remote_config.jsp", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect(elsewhere.baseUrl() + "/time");
+    });
+    clock.TrustServer(own.baseUrl());
+    HttpRequest req = HttpRequest::Get(own.baseUrl() + "/api/remote_config.jsp").Send();
+    for (int i = 0; i < 500 && !req.done(); ++i) {
+        tw.Step();
+        std::this_thread::sleep_for(milliseconds(2));
+    }
+    ASSERT_TRUE(req.result().ok()) << req.result().error;
+    EXPECT_EQ(req.result().finalUrl, elsewhere.baseUrl() + "/time");
+    EXPECT_FALSE(clock.measured());
+}
+
 }  // namespace

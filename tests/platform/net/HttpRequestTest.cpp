@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "common/LoopbackServer.h"
@@ -11,6 +12,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/Url.h"
+#include "platform/settings/SettingsTable.h"
 
 using namespace platform;
 using testing_support::LoopbackServer;
@@ -226,3 +228,66 @@ TEST(HttpsTest, AnUntrustedCertificateIsANetworkError) {
 }
 
 }  // namespace
+
+namespace {
+
+// The client's limits from a settings file of the test's own.
+void UseLimits(TestWorld& tw, const TempFolder& dir, const std::string& json) {
+    std::ofstream(dir.File("settings.json")) << json;
+    tw->Module<SettingsTable>().SetSources({dir.File("settings.json"), "", false});
+}
+
+}  // namespace
+
+TEST_F(HttpFixture, AnAnswerLargerThanTheSettingIsANetworkError) {
+    TempFolder dir;
+    UseLimits(tw, dir, R"({"http_max_answer_bytes": 1000})");
+    server.server().Get("/big", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(200000, 'x'), "application/octet-stream");
+    });
+    server.server().Get("/streamed", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+            const std::string part(4096, 'y');
+            for (int i = 0; i < 50; ++i) sink.write(part.data(), part.size());
+            sink.done();
+            return true;
+        });
+    });
+    server.server().Get("/small", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(900, 'z'), "text/plain");
+    });
+    for (const char* path : {"/big", "/streamed"}) {
+        Fetcher& f = tw.Create("net").AddComponent<Fetcher>();
+        f.StartRoutine(f.Fetch(HttpRequest::Get(server.baseUrl() + path)));
+        StepUntilDone(tw, f);
+        ASSERT_TRUE(f.finished) << path;
+        EXPECT_TRUE(f.result.networkError) << path;
+        EXPECT_NE(f.result.error.find("larger than 1000 bytes"), std::string::npos) << path << ": " << f.result.error;
+        EXPECT_TRUE(f.result.body.empty()) << path;
+    }
+    fetcher.StartRoutine(fetcher.Fetch(HttpRequest::Get(server.baseUrl() + "/small")));
+    StepUntilDone(tw, fetcher);
+    EXPECT_TRUE(fetcher.result.ok()) << fetcher.result.error;
+    EXPECT_EQ(fetcher.result.body.size(), 900u);
+}
+
+TEST_F(HttpFixture, ARequestWithoutATimeOutGetsTheDefaultOne) {
+    TempFolder dir;
+    UseLimits(tw, dir, R"({"http_timeout_seconds": 0.3})");
+    server.server().Get("/stuck", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        res.set_content("late", "text/plain");
+    });
+    const auto start = std::chrono::steady_clock::now();
+    fetcher.StartRoutine(fetcher.Fetch(HttpRequest::Get(server.baseUrl() + "/stuck")));
+    StepUntilDone(tw, fetcher);
+    ASSERT_TRUE(fetcher.finished);
+    EXPECT_TRUE(fetcher.result.networkError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+}
+
+TEST(HttpRequestTest, AnHttpsExchangeIsNeverRedirectedToHttp) {
+    EXPECT_STREQ(HttpClient::RedirectProtocols("https://server.vexora.invalid/api"), "https");
+    EXPECT_STREQ(HttpClient::RedirectProtocols("HTTPS://server.vexora.invalid/api"), "https");
+    EXPECT_STREQ(HttpClient::RedirectProtocols("http://127.0.0.1:80/"), "http,https");
+}
