@@ -123,8 +123,10 @@ TEST(ScriptedBosses, TheLevel12StreamsFireTogetherAndTheTriplesConverge) {
         ++checked;
     }
     EXPECT_EQ(checked, 3);
+}
 
-    // A ship above the muzzles gets mirrored, downward shots.
+// A ship above the muzzles gets mirrored, downward shots.
+TEST(ScriptedBosses, TheLevel12TriplesFlyDownAwayFromAShipAbove) {
     BossFixture g;
     auto& high = g.MakeBoss<LV12_W10_BOSS>({BossFixture::Row(1000.0f, 0.2f, 0.2f)}, Vector3(0.0f, 0.0f, 0.0f));
     g.Ship(Vector3(2.0f, 3.0f, 0.0f));
