@@ -81,10 +81,9 @@ GameObject& BossKit::Root(const std::string& className, const Look& look) {
     holder.transform().SetLocalPosition(Vector3(0.0f, look.radius + 0.3f, 0.0f));
     GameObject& frame = Child(world_, "Frame", holder);
     GameObject& heart = Child(world_, "Heart", frame);
-    auto& image = heart.AddComponent<Image>();
-    image.type = ImageType::Filled;
+    heart.AddComponent<Image>().type = ImageType::Filled;
+    // The bar takes the image on its own object when it is made.
     auto& bar = heart.AddComponent<Controler_heart_image>();
-    bar.myimage = &image;
 
     Child(world_, "Shots", o);
 
