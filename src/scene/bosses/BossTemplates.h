@@ -15,7 +15,11 @@ namespace scene {
 class BossKit;
 
 // The boss templates by boss id: an id with a builder gets its own template, every other id
-// the minimal body. A later boss only adds its row to the builder table.
+// the minimal body. A later boss only adds its row to the builder table in the .cpp; its
+// builder, in a file of its own topic beside LevelBossScene, makes `kit.Root(...)`, adds the
+// boss component with its tables (rows, not code), its shot groups through `kit.ShotGroup`
+// (aimed shots through `kit.AimAtShip`) or its bullets through `kit.Shot1()`, and hands the
+// finished root to `kit.Finish`.
 class BossTemplates {
 public:
     using Builder = Done_DestroyByContact& (*)(BossKit& kit);
