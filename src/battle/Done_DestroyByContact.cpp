@@ -84,6 +84,9 @@ void Done_DestroyByContact::VisitRefs(RefVisitor& visitor) {
     Electric::VisitRefs(visitor);
     visitor(miniBoss1);
     visitor(bossInterface);
+    // A boss template's health bar and shield are its own children.
+    visitor(controler_heart);
+    visitor(shieldInstant);
 }
 
 // Set-up.

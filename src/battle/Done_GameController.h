@@ -308,6 +308,11 @@ public:
     platform::Ref<platform::AudioSource> coins;
     platform::Ref<platform::AudioSource> fly2;
     platform::Ref<platform::AudioSource> victory;
+    platform::Ref<platform::AudioSource> GemBossEndLess;
+    // The level music, the boss music and the numbered mini-boss musics.
+    platform::Ref<platform::AudioSource> Music_Ingame;
+    platform::Ref<platform::AudioSource> Music_Boss;
+    std::vector<platform::Ref<platform::AudioSource>> Music_MiniBoss;
 
     void OnCreate() override;
     void OnFirstFrame() override;

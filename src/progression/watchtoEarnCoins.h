@@ -19,6 +19,8 @@ public:
     int FirstPlay_GiftGold_Number = 0;
     int FirstPlay_GiftGems_Number = 5;
     int limit_saveme = 3;
+    // The remote factor on every boss's health.
+    float bossHP_Ratio = 1.0f;
     int stepRate = 3;
     // Interstitial pacing: the first frontier that gets one and the frontiers between two.
     int LevelFirstShowAds = 2;

@@ -1,6 +1,7 @@
 #include "scene/WaveScene.h"
 #include "scene/SceneParts.h"
 #include "scene/PhysicsLayers.h"
+#include "scene/bosses/BossTemplates.h"
 
 #include <array>
 #include <memory>
@@ -210,11 +211,6 @@ Done_DestroyByContact& Body(World& world, Transform& box, const std::string& nam
     return health;
 }
 
-const char* BossColour(int id) {
-    static const char* const kBoss[] = {"red", "purple", "green", "orange", "blue", "black", "yellow", "pink"};
-    return kBoss[id % 8];
-}
-
 }  // namespace
 
 void WaveScene::Build(World& world, Done_GameController& c) {
@@ -312,18 +308,14 @@ void WaveScene::Build(World& world, Done_GameController& c) {
         Pool(formation, 1);
     }
 
-    // Bosses: minimal bodies until each boss brings its own.
+    // Bosses: each id's own template, or the minimal body until the boss brings its own.
     auto bossDone = MakeSharedArray<Ref<Done_DestroyByContact>>();
     std::vector<Ref<GameObject>> bossObjects;
     auto waveBoss = MakeSharedArray<WaveBoss>();
+    BossTemplates bosses(world, box, c, enemy);
     for (int id = 0; id < BossId::kCount; ++id) {
         const bool mini = id >= BossId::MiniBoss1;
-        Done_DestroyByContact& boss =
-            Body(world, box, "Boss" + std::string(BossId::ClassName(id)), std::string("boss ") + BossColour(id),
-                 mini ? 0.8f : 1.3f, enemy);
-        boss.scoreValue = 1000;
-        boss.ScaleExplosion = mini ? 1.5f : 2.5f;
-        Pool(boss.gameObject(), 1);
+        Done_DestroyByContact& boss = bosses.Build(id);
         bossDone->push_back(&boss);
         bossObjects.push_back(&boss.gameObject());
         // Mini-bosses come in faster and settle a little lower.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+// The daily-challenge tables: ten entries of which the first and the last carry the design and
+// the ones between are filled in once, when the boss is made. A table of any other length is
+// left as authored.
+class DailyRamp {
+public:
+    static constexpr int kEntries = 10;
+
+    // Entry i of a float field: e0 + (e9 - e0) / 9 * i.
+    static float Float(float e0, float e9, int i) { return e0 + (e9 - e0) / 9.0f * static_cast<float>(i); }
+    // The same over tenths, for the fields ramped that way: entry 9 stops a tenth short of e9.
+    static float Tenths(float e0, float e9, int i) { return e0 + (e9 - e0) / 10.0f * static_cast<float>(i); }
+    // An integer field (a bullet count): e0 + i * ((e9 - e0) / 10), the division in integers.
+    static int Int(int e0, int e9, int i) { return e0 + i * ((e9 - e0) / 10); }
+
+    // Runs `rampEntry(entry, first, last, i)` for i = 0..9 over a ten-entry table, reading the
+    // first and last entries afresh each time (the last is rewritten last). Nothing for any
+    // other length.
+    template <class Row, class Fn>
+    static bool Apply(std::vector<Row>& table, Fn rampEntry) {
+        if (static_cast<int>(table.size()) != kEntries) return false;
+        for (int i = 0; i < kEntries; ++i) {
+            const Row first = table.front();
+            const Row last = table.back();
+            rampEntry(table[static_cast<size_t>(i)], first, last, i);
+        }
+        return true;
+    }
+};

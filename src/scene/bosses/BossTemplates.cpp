@@ -1,0 +1,40 @@
+#include "scene/bosses/BossTemplates.h"
+
+#include "bosses/BossId.h"
+#include "scene/bosses/BossKit.h"
+#include "scene/bosses/LevelBossScene.h"
+
+namespace scene {
+namespace {
+
+struct Row {
+    int id;
+    BossTemplates::Builder build;
+};
+
+constexpr Row kBuilders[] = {
+    {BossId::LV4_W9_BOSSSHOOT, &LevelBossScene::LV4},
+    {BossId::LV8_W10_BOSS, &LevelBossScene::LV8},
+    {BossId::LV12_W10_BOSS, &LevelBossScene::LV12},
+};
+
+}  // namespace
+
+BossTemplates::BossTemplates(platform::World& world, platform::Transform& box, Done_GameController& c,
+                             const Done_DestroyByContact* enemy)
+    : kit_(std::make_unique<BossKit>(world, box, c, enemy)) {}
+
+BossTemplates::~BossTemplates() = default;
+
+BossTemplates::Builder BossTemplates::BuilderOf(int id) {
+    for (const Row& row : kBuilders)
+        if (row.id == id) return row.build;
+    return nullptr;
+}
+
+Done_DestroyByContact& BossTemplates::Build(int id) {
+    if (Builder build = BuilderOf(id)) return build(*kit_);
+    return kit_->Minimal(id);
+}
+
+}  // namespace scene

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/Done_DestroyByContact.h"
+#include "battle/Done_GameController.h"
+#include "bosses/BaseBoss.h"
+#include "bosses/BossId.h"
+#include "bosses/Controler_heart_image.h"
+#include "common/TestWorld.h"
+#include "platform/core/World.h"
+#include "platform/store/Store.h"
+#include "scene/SceneBuilder.h"
+
+using namespace platform;
+using testing_support::TestWorld;
+
+namespace {
+
+// How a whole fight went.
+struct Seen {
+    bool boss = false;        // the boss of the id came with its wave
+    int shots = 0;            // most of its bullets in flight at once
+    float barAfterHit = -1;   // the bar's fill after a quarter of its health
+    bool dailyTable = false;  // it fought with its ten-entry table
+};
+
+int BossBulletsInFlight(const Done_GameController& c) {
+    int n = 0;
+    const Transform& box = *c.ParentOfBuletEnemy;
+    for (int i = 0; i < box.childCount(); ++i) {
+        const GameObject& o = box.GetChild(i)->gameObject();
+        if (o.activeSelf() && o.name().starts_with("BossShot1")) ++n;
+    }
+    return n;
+}
+
+// Clears every wave as it comes; the boss is left to fight for 8 s, then takes a quarter of its
+// health, then the rest. True once the level is won.
+bool PlayToVictory(TestWorld& tw, Done_GameController& c, int id, Seen& seen) {
+    const std::string name = "Boss" + std::string(BossId::ClassName(id));
+    double t = 0.0, bossSince = -1.0, waveSince = 0.0;
+    int wave = c.soHieuWave;
+    while (c.state_Idle_Win_Lost != 1 && t < 600.0) {
+        if (c.soHieuWave != wave) {
+            wave = c.soHieuWave;
+            waveSince = t;
+        }
+        // A wave before the boss's that its hits cannot clear (its eggs never hatch) is
+        // skipped the developer's way; the boss wave never is.
+        if (bossSince < 0.0 && t - waveSince > 40.0) {
+            c.HackDestroy();
+            c.HackDestroy();
+            waveSince = t;
+        }
+        c.mang = std::max(c.mang, 3);  // the ship may be hit; the test is about the boss
+        for (const auto& group : c.groupenemy)
+            for (int i = group->transform().childCount() - 1; i >= 0; --i) {
+                auto* e = group->transform().GetChild(i)->gameObject().GetComponent<Done_DestroyByContact>();
+                if (!e || !e->gameObject().activeInHierarchy()) continue;
+                if (auto* boss = e->GetComponent<BaseBoss>()) {
+                    if (bossSince < 0.0) {
+                        bossSince = t;
+                        seen.boss = e->gameObject().name().starts_with(name);
+                    }
+                    if (t - bossSince < 8.0) continue;
+                    if (boss->thongtin.size() == 10) seen.dailyTable = true;
+                    if (seen.barAfterHit < 0.0f && e->controler_heart && e->CanTakeDameBecauseEndWaveBoss &&
+                        c.player->activeInHierarchy() && !c.isPlayerDie) {
+                        e->Vacham(e->OriginalHealth * 0.25f);
+                        seen.barAfterHit = e->controler_heart->fillAmount;
+                        continue;
+                    }
+                    if (seen.barAfterHit < 0.0f) continue;
+                }
+                e->Vacham(1.0e9f);
+            }
+        seen.shots = std::max(seen.shots, BossBulletsInFlight(c));
+        tw.StepSeconds(0.25);
+        t += 0.25;
+    }
+    if (c.state_Idle_Win_Lost != 1)
+        ADD_FAILURE() << "not won: wave " << c.soHieuWave << " state " << c.state_Idle_Win_Lost;
+    return c.state_Idle_Win_Lost == 1;
+}
+
+struct BossRun {
+    TestWorld tw;
+    Done_GameController* c = nullptr;
+    BossRun() {
+        tw->SetSceneBuilder(scene::BuildScene);
+        tw->LoadScene(scene::kMainScene);
+        tw.StepSeconds(1.0);
+        c = Done_GameController::Current;
+        Store::SetInt("Touch", 2);
+        for (int f = 0; f < 3; ++f) Store::SetInt("damua" + std::to_string(f), 1);
+    }
+    void ExpectFought(const Seen& seen, const std::string& what) {
+        EXPECT_TRUE(seen.boss) << what;
+        EXPECT_GT(seen.shots, 0) << what << ": the boss fires its own bullets";
+        EXPECT_NEAR(seen.barAfterHit, 0.75f, 1e-3f) << what << ": its bar shows the hit";
+        for (const auto& line : tw.log()) EXPECT_NE(line.level, LogLevel::Error) << what << ": " << line.text;
+    }
+};
+
+}  // namespace
+
+// The scripted bosses of levels 4, 8 and 12: each comes with its level's boss wave, fires,
+// shows its hits, dies and hands over to the victory.
+TEST(BossFight, TheLevelBossesFightAndFallInTheirLevels) {
+    for (auto [level, id] : {std::pair{4, BossId::LV4_W9_BOSSSHOOT}, {8, BossId::LV8_W10_BOSS}, {12, BossId::LV12_W10_BOSS}}) {
+        BossRun run;
+        Done_GameController& c = *run.c;
+        Store::SetInt("level_name", level - 1);
+        c.Default_State();
+        c.luachontenman(level);
+        if (!c.Lv) c.Khoidong();
+        ASSERT_TRUE(c.Lv) << level;
+        Seen seen;
+        EXPECT_TRUE(PlayToVictory(run.tw, c, id, seen)) << "level " << level << " wave " << c.soHieuWave;
+        run.ExpectFought(seen, "level " + std::to_string(level));
+        run.tw.StepSeconds(10.0);
+        EXPECT_EQ(Store::GetInt("level_name"), level);
+    }
+}
+
+// Boss mode, at each difficulty in turn, and a daily run against the level-8 boss.
+TEST(BossFight, TheLevelBossesFightInBossModeAndTheDailyChallenge) {
+    for (int i = 0; i < 3; ++i) {
+        BossRun run;
+        Done_GameController& c = *run.c;
+        Store::SetInt("level_name", 20);
+        c.Default_State();
+        c.difficulty = i;
+        c.luachontenman(501 + i);
+        ASSERT_TRUE(c.Lv) << i;
+        ASSERT_EQ(c.typePlay, TypePlay::boss);
+        Seen seen;
+        EXPECT_TRUE(PlayToVictory(run.tw, c, i, seen)) << "boss " << i;
+        run.ExpectFought(seen, "boss mode " + std::to_string(i));
+    }
+
+    BossRun run;
+    Done_GameController& c = *run.c;
+    Store::SetInt("level_name", 30);
+    Store::SetInt("IDBossChallenger", BossId::LV8_W10_BOSS);
+    c.Default_State();
+    c.luachontenman(490);
+    ASSERT_TRUE(c.Lv);
+    ASSERT_EQ(c.typePlay, TypePlay::dailyChallengerFree);
+    Seen seen;
+    EXPECT_TRUE(PlayToVictory(run.tw, c, BossId::LV8_W10_BOSS, seen));
+    run.ExpectFought(seen, "daily run");
+    EXPECT_TRUE(seen.dailyTable);
+}
