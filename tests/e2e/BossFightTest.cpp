@@ -22,6 +22,7 @@ struct Seen {
     bool boss = false;        // the boss of the id came with its wave
     int shots = 0;            // most of its bullets in flight at once
     float barAfterHit = -1;   // the bar's fill after a quarter of its health
+    float barExpected = -2;   // the share of health left after that hit (the gun fires too)
     bool dailyTable = false;  // it fought with its ten-entry table
 };
 
@@ -67,6 +68,7 @@ bool PlayToVictory(TestWorld& tw, Done_GameController& c, int id, Seen& seen) {
                     if (boss->thongtin.size() == 10) seen.dailyTable = true;
                     if (seen.barAfterHit < 0.0f && e->controler_heart && e->CanTakeDameBecauseEndWaveBoss &&
                         c.player->activeInHierarchy() && !c.isPlayerDie) {
+                        seen.barExpected = (e->GetCurrentHealth() - e->OriginalHealth * 0.25f) / e->OriginalHealth;
                         e->Vacham(e->OriginalHealth * 0.25f);
                         seen.barAfterHit = e->controler_heart->fillAmount;
                         continue;
@@ -98,7 +100,8 @@ struct BossRun {
     void ExpectFought(const Seen& seen, const std::string& what) {
         EXPECT_TRUE(seen.boss) << what;
         EXPECT_GT(seen.shots, 0) << what << ": the boss fires its own bullets";
-        EXPECT_NEAR(seen.barAfterHit, 0.75f, 1e-3f) << what << ": its bar shows the hit";
+        EXPECT_NEAR(seen.barAfterHit, seen.barExpected, 1e-3f) << what << ": its bar shows the hit";
+        EXPECT_GT(seen.barAfterHit, 0.0f) << what;
         for (const auto& line : tw.log()) EXPECT_NE(line.level, LogLevel::Error) << what << ": " << line.text;
     }
 };
