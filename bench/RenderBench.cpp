@@ -1,11 +1,18 @@
 // A battle's worth of sprites (60 enemies, 300 player bullets, 500 enemy bullets and a few
-// dozen effects) emitted and sorted by the draw list, and then painted in software into the
-// logical screen. Reports the heap allocations of a steady frame, which should be none.
+// dozen effects) emitted and sorted by the draw list, and then painted in software at two
+// sizes against the floor of plain copies. Reports the heap allocations of a steady frame of
+// the list, which should be none.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -13,6 +20,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/ProceduralArt.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/window/DrawListPainter.h"
 
@@ -72,23 +80,71 @@ void BM_EmitAndSortBattleSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_EmitAndSortBattleSprites)->Unit(benchmark::kMicrosecond);
 
+// The floor: every sprite of the frame as a plain unrotated copy of a texture already at its
+// shown size, the least SDL's software renderer can do for the same pixels.
+double FloorSeconds(World& world, SDL_Renderer* renderer, int width, int height, int frames) {
+    const auto& items = world.Module<DrawList>().items();
+    const float ppu = static_cast<float>(height) / 10.0f;  // camera size 5
+    struct Copy {
+        SDL_Texture* texture;
+        SDL_Rect dst;
+    };
+    std::vector<Copy> copies;
+    std::map<std::tuple<std::string, int, int>, SDL_Texture*> textures;
+    for (const DrawItem& item : items) {
+        int w = std::max(1, static_cast<int>(std::lround(item.size.x * ppu)));
+        int h = std::max(1, static_cast<int>(std::lround(item.size.y * ppu)));
+        SDL_Texture*& t = textures[{item.sprite, w, h}];
+        if (!t) {
+            ArtImage img = ProceduralArt::Paint(item.sprite, w, h);
+            t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+            SDL_UpdateTexture(t, nullptr, img.pixels.data(), w * 4);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        }
+        float x = item.center.x * ppu + width * 0.5f, y = height * 0.5f - item.center.y * ppu;
+        copies.push_back({t, {static_cast<int>(std::lround(x - w * 0.5f)), static_cast<int>(std::lround(y - h * 0.5f)), w, h}});
+    }
+    auto start = std::chrono::steady_clock::now();
+    for (int f = 0; f < frames; ++f) {
+        SDL_SetRenderDrawColor(renderer, 5, 8, 25, 255);
+        SDL_RenderClear(renderer);
+        for (const Copy& c : copies) SDL_RenderCopy(renderer, c.texture, nullptr, &c.dst);
+        SDL_RenderFlush(renderer);
+    }
+    std::chrono::duration<double> d = std::chrono::steady_clock::now() - start;
+    for (auto& [key, t] : textures) SDL_DestroyTexture(t);
+    return d.count() / frames;
+}
+
+// The battle painted at the logical size (1080 x 1920, as a screenshot is) and at a window
+// of half that, beside the floor at the same size.
 void BM_PaintBattleInSoftware(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     World world;
     BuildBattle(world);
     world.Step();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    double paint = 0.0;
     {
-        DrawListPainter painter(renderer, 1080, 1920);
-        painter.Paint(world);  // makes the textures once
+        DrawListPainter painter(renderer, 1080, 1920, SDL_PIXELFORMAT_RGBA32);
+        SDL_Rect area{0, 0, width, height};
+        painter.Paint(world, area);  // makes the textures
+        painter.Paint(world, area);
+        auto start = std::chrono::steady_clock::now();
         for (auto _ : state) {
-            painter.Paint(world);
+            painter.Paint(world, area);
             SDL_RenderFlush(renderer);
         }
+        paint = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                static_cast<double>(state.iterations());
     }
+    double floor = FloorSeconds(world, renderer, width, height, 10);
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["ratio_to_floor"] = paint / floor;
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_PaintBattleInSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintBattleInSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 
 }  // namespace

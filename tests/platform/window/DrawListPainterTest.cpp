@@ -25,7 +25,7 @@ public:
         SDL_FreeSurface(surface_);
     }
     void Paint(World& world) {
-        DrawListPainter painter(renderer_, surface_->w, surface_->h);
+        DrawListPainter painter(renderer_, surface_->w, surface_->h, SDL_PIXELFORMAT_RGBA32);
         painter.Paint(world);
         SDL_RenderFlush(renderer_);
     }
