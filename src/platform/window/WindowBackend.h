@@ -27,6 +27,7 @@ public:
     // Where the logical screen sits in the window's pixels.
     SDL_Rect ScreenArea() const;
     SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Window* window() const { return window_; }
 
 private:
     void OpenAudio(World& world);
