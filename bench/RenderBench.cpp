@@ -23,6 +23,7 @@
 #include "platform/render/ProceduralArt.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/window/DrawListPainter.h"
+#include "platform/window/WindowBackend.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -44,7 +45,7 @@ using namespace platform;
 
 namespace {
 
-void BuildBattle(World& world) {
+void BuildBattle(World& world, bool turned = false) {
     auto& cam = world.CreateObject("Main Camera");
     cam.SetTag("MainCamera");
     cam.transform().SetPosition({0, 0, -10});
@@ -53,7 +54,12 @@ void BuildBattle(World& world) {
         for (int i = 0; i < count; ++i) {
             auto& go = world.CreateObject(sprite);
             go.transform().SetPosition({-2.5f + (i % 25) * 0.2f, -4.5f + (i / 25) * 0.4f, 0});
-            go.AddComponent<SpriteRenderer>(sprite).sortingOrder = order + i % 3;
+            auto& r = go.AddComponent<SpriteRenderer>(sprite);
+            r.sortingOrder = order + i % 3;
+            if (turned) {
+                go.transform().SetLocalEulerAngles({0, 0, 7.0f * static_cast<float>(i % 50)});
+                r.flipX = i % 2 == 1;
+            }
         }
     };
     add("EnemyRed_chicken_formation", 60, 10);
@@ -117,11 +123,12 @@ double FloorSeconds(World& world, SDL_Renderer* renderer, int width, int height,
 }
 
 // The battle painted at the logical size (1080 x 1920, as a screenshot is) and at a window
-// of half that, beside the floor at the same size.
+// of half that, beside the floor at the same size (unturned copies: for turned sprites it is
+// the floor of what they cover).
 void BM_PaintBattleInSoftware(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     World world;
-    BuildBattle(world);
+    BuildBattle(world, state.range(2) != 0);
     world.Step();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -129,8 +136,8 @@ void BM_PaintBattleInSoftware(benchmark::State& state) {
     {
         DrawListPainter painter(renderer, 1080, 1920, SDL_PIXELFORMAT_RGBA32);
         SDL_Rect area{0, 0, width, height};
-        painter.Paint(world, area);  // makes the textures
-        painter.Paint(world, area);
+        // Pictures of sizes and turns not seen before are made a few a frame: let them be.
+        for (int i = 0; i < 100; ++i) painter.Paint(world, area);
         auto start = std::chrono::steady_clock::now();
         for (auto _ : state) {
             painter.Paint(world, area);
@@ -145,6 +152,43 @@ void BM_PaintBattleInSoftware(benchmark::State& state) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_PaintBattleInSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+// Width, height, and whether every sprite is turned (and every other one flipped).
+BENCHMARK(BM_PaintBattleInSoftware)
+    ->Args({1080, 1920, 0})
+    ->Args({540, 960, 0})
+    ->Args({540, 960, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// Frames shown in a real window (run it under an X server; SDL_RENDER_DRIVER=software picks
+// SDL's software renderer): the starfield alone (0), and the battle over it (1), in a window
+// of 540 x 960. Skipped without a display.
+void BM_PresentInWindow(benchmark::State& state) {
+    World world;
+    auto& backdrop = world.CreateObject("MenuBackground");
+    backdrop.transform().SetPosition({0, 0, 10});
+    backdrop.transform().SetLocalScale({10.0f / 19.2f, 10.0f / 19.2f, 1});  // the view's height
+    backdrop.AddComponent<SpriteRenderer>("menu_background_space").sortingOrder = -200;
+    if (state.range(0) == 1) BuildBattle(world);
+    else world.CreateObject("Main Camera").AddComponent<Camera>().transform().SetPosition({0, 0, -10});
+    world.Step();
+    WindowBackend backend;
+    if (!backend.Open(world)) {
+        state.SkipWithError("no window");
+        return;
+    }
+    SDL_SetWindowSize(backend.window(), 540, 960);
+    backend.PollEvents(world);
+    backend.Present(world);
+    for (auto _ : state) {
+        backend.PollEvents(world);
+        backend.Present(world);
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(backend.renderer(), &info);
+    state.SetLabel(info.name ? info.name : "");
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    backend.Close(world);
+}
+BENCHMARK(BM_PresentInWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

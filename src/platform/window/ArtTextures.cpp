@@ -1,6 +1,7 @@
 #include "platform/window/ArtTextures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include <SDL_image.h>
@@ -49,6 +50,58 @@ bool Opaque(const SDL_Surface* s) {
     return true;
 }
 
+// The picture turned `degrees` clockwise about its centre, in a surface of its bounds,
+// sampled bilinearly with the colours weighted by their cover.
+SDL_Surface* Turned(SDL_Surface* src, float degrees) {
+    SDL_Surface* in = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!in) return nullptr;
+    const float rad = degrees * 3.14159265f / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+    const int w = in->w, h = in->h;
+    const int ow = static_cast<int>(std::ceil(std::fabs(w * cs) + std::fabs(h * sn))) + 2;
+    const int oh = static_cast<int>(std::ceil(std::fabs(w * sn) + std::fabs(h * cs))) + 2;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) {
+        SDL_FreeSurface(in);
+        return nullptr;
+    }
+    auto texel = [&](int x, int y) -> const Uint8* {
+        if (x < 0 || y < 0 || x >= w || y >= h) return nullptr;
+        return static_cast<const Uint8*>(in->pixels) + y * in->pitch + x * 4;
+    };
+    for (int y = 0; y < oh; ++y) {
+        auto* row = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+        for (int x = 0; x < ow; ++x) {
+            // Back from the target pixel's centre into the picture.
+            float dx = x + 0.5f - ow * 0.5f, dy = y + 0.5f - oh * 0.5f;
+            float sx = dx * cs + dy * sn + w * 0.5f - 0.5f, sy = -dx * sn + dy * cs + h * 0.5f - 0.5f;
+            int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+            float fx = sx - x0, fy = sy - y0;
+            float acc[4] = {0, 0, 0, 0};
+            const float weight[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+            const Uint8* tap[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1), texel(x0 + 1, y0 + 1)};
+            for (int k = 0; k < 4; ++k) {
+                if (!tap[k]) continue;
+                float a = weight[k] * tap[k][3];
+                acc[0] += a * tap[k][0];
+                acc[1] += a * tap[k][1];
+                acc[2] += a * tap[k][2];
+                acc[3] += a;
+            }
+            Uint8* p = row + x * 4;
+            if (acc[3] <= 0.0f) {
+                p[0] = p[1] = p[2] = p[3] = 0;
+                continue;
+            }
+            for (int c = 0; c < 3; ++c) p[c] = static_cast<Uint8>(std::clamp(acc[c] / acc[3] + 0.5f, 0.0f, 255.0f));
+            p[3] = static_cast<Uint8>(std::clamp(acc[3] + 0.5f, 0.0f, 255.0f));
+        }
+    }
+    SDL_FreeSurface(in);
+    SDL_Surface* result = SDL_ConvertSurfaceFormat(out, src->format->format, 0);
+    SDL_FreeSurface(out);
+    return result;
+}
+
 }  // namespace
 
 ArtTextures::ArtTextures(SDL_Renderer* renderer, Uint32 format) : renderer_(renderer), format_(format) {}
@@ -77,59 +130,81 @@ void ArtTextures::BeginFrame(int w, int h) {
     budget_ = static_cast<long>(w) * h / 8;
 }
 
-ArtTextures::Found ArtTextures::Get(const std::string& name, int w, int h, bool flipX, bool flipY) {
+int ArtTextures::Turn(float degrees) {
+    long t = std::lround(static_cast<double>(degrees) * 2.0) % 720;
+    return static_cast<int>(t < 0 ? t + 720 : t);
+}
+
+ArtTextures::Found ArtTextures::Get(const std::string& name, int w, int h, bool flipX, bool flipY, int turn) {
     w = std::clamp(w, 1, kMaxSide);
     h = std::clamp(h, 1, kMaxSide);
     auto it = entries_.find(name);
     if (it == entries_.end()) it = entries_.emplace(name, Entry{}).first;
     Entry& e = it->second;
 
+    auto matches = [&](const Art& a, bool fx, bool fy, int t) {
+        return a.width == w && a.height == h && a.flipX == fx && a.flipY == fy && a.turn == t;
+    };
+    // The variant asked for, and an upright one to stand in for it: of this size if there
+    // is one, else the one drawn last.
     Variant* same = nullptr;
     Variant* other = nullptr;
     for (auto& v : e.variants) {
-        if (v.art.width == w && v.art.height == h && v.art.flipX == flipX && v.art.flipY == flipY) {
+        if (matches(v.art, flipX, flipY, turn)) {
             same = &v;
-        } else if (v.art.texture && (!other || v.lastUsed > other->lastUsed)) {
-            other = &v;
+        } else if (v.art.texture && v.art.turn == 0) {
+            bool sized = v.art.width == w && v.art.height == h;
+            bool otherSized = other && other->art.width == w && other->art.height == h;
+            if (!other || (sized && !otherSized) || (sized == otherSized && v.lastUsed > other->lastUsed))
+                other = &v;
         }
     }
     if (same && same->art.texture) {
         same->lastUsed = frame_;
         return {&same->art, true};
     }
-    // A size asked for again in the next frame is there to stay: make it, within this
-    // frame's allowance. A name with no picture yet is always made.
-    bool held = same && same->lastUsed + 1 >= frame_;
+    auto add = [&](const Art& art) -> Variant& {
+        size_t at = other ? static_cast<size_t>(other - e.variants.data()) : 0;
+        size_t sameAt = same ? static_cast<size_t>(same - e.variants.data()) : 0;
+        e.variants.push_back({art, frame_});
+        if (other) other = &e.variants[at];
+        if (same) same = &e.variants[sameAt];
+        return e.variants.back();
+    };
+    Art asked;
+    asked.width = w;
+    asked.height = h;
+    asked.flipX = flipX;
+    asked.flipY = flipY;
+    asked.turn = turn;
+    // A variant asked for again in the next frame is there to stay: make it, within this
+    // frame's allowance. A name with nothing upright yet gets that made at once.
+    const bool held = same && same->lastUsed + 1 >= frame_;
+    if (!same) same = &add(asked);
     long area = static_cast<long>(w) * h;
-    if (!other || (held && area <= budget_)) {
-        Art art;
-        art.width = w;
-        art.height = h;
-        art.flipX = flipX;
-        art.flipY = flipY;
-        if (other) budget_ -= area;
-        bool made = Make(name, e, art);
-        if (!same) {
-            e.variants.push_back({});
-            same = &e.variants.back();
-            other = nullptr;  // the push may have moved it
+    if (other && held && area <= budget_) {
+        budget_ -= area;
+        Art art = asked;
+        if (Make(name, e, art)) {
+            same->art = art;
+            same->lastUsed = frame_;
+            return {&same->art, true};
         }
-        same->art = art;
-        same->lastUsed = frame_;
-        if (made) return {&same->art, true};
-        if (!other) return {};
     }
-    if (!same) {
-        Art asked;
-        asked.width = w;
-        asked.height = h;
-        asked.flipX = flipX;
-        asked.flipY = flipY;
-        size_t at = static_cast<size_t>(other - e.variants.data());
-        e.variants.push_back({asked, frame_});
-        other = &e.variants[at];
-    } else {
-        same->lastUsed = frame_;
+    same->lastUsed = frame_;
+    if (!other) {
+        if (turn == 0) {
+            Art art = asked;
+            if (!Make(name, e, art)) return {};
+            same->art = art;
+            return {&same->art, true};
+        }
+        Art upright = asked;
+        upright.flipX = upright.flipY = false;
+        upright.turn = 0;
+        if (!Make(name, e, upright)) return {};
+        Variant& made = add(upright);
+        return {&made.art, false};
     }
     other->lastUsed = frame_;
     return {&other->art, false};
@@ -173,13 +248,21 @@ SDL_Surface* ArtTextures::Picture(const std::string& name, Entry& e, int w, int 
 bool ArtTextures::Make(const std::string& name, Entry& e, Art& art) {
     SDL_Surface* s = Picture(name, e, art.width, art.height);
     SDL_Texture* t = nullptr;
+    if (s) Mirror(s, art.flipX, art.flipY);
+    if (s && art.turn != 0) {
+        SDL_Surface* turned = Turned(s, static_cast<float>(art.turn) * 0.5f);
+        SDL_FreeSurface(s);
+        s = turned;
+    }
     if (s) {
-        Mirror(s, art.flipX, art.flipY);
         art.opaque = Opaque(s);
         t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
         if (t) {
             SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            // Made at the size shown, texel for pixel: filtering would only cost (a software
+            // GL pays dearly for it).
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
         }
         SDL_FreeSurface(s);
     }
@@ -194,6 +277,8 @@ bool ArtTextures::Make(const std::string& name, Entry& e, Art& art) {
 void ArtTextures::EndFrame() {
     for (auto& [name, e] : entries_) {
         std::erase_if(e.variants, [&](Variant& v) {
+            // A size only asked for is kept one frame, to see whether it holds.
+            if (!v.art.texture) return v.lastUsed < frame_;
             if (v.lastUsed + kKeepFrames >= frame_) return false;
             if (v.art.texture) SDL_DestroyTexture(v.art.texture);
             return true;

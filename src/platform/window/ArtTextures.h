@@ -14,6 +14,7 @@ namespace platform {
 // loads, scaled once, else the procedural drawing painted at that size. A size seen for one
 // frame only (a sprite growing, say) is drawn scaled from another size of the same name
 // until it holds; sizes not drawn for a while are dropped, and a new view size drops all.
+// Turned pictures are made the same way, in half-degree steps, for the software renderer.
 class ArtTextures {
 public:
     ArtTextures(SDL_Renderer* renderer, Uint32 format);
@@ -23,8 +24,9 @@ public:
 
     struct Art {
         SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
+        int width = 0, height = 0;  // of the upright picture; the texture of a turned one is its bounds
         bool flipX = false, flipY = false;  // how it was made
+        int turn = 0;                       // half degrees clockwise, 0 to 719
         bool opaque = false;                // every pixel fully covered
     };
     struct Found {
@@ -34,7 +36,11 @@ public:
 
     // Starts a frame painted into a view of that many pixels.
     void BeginFrame(int viewWidth, int viewHeight);
-    Found Get(const std::string& name, int width, int height, bool flipX, bool flipY);
+    // A turned picture (`turn` half degrees clockwise) that is not made yet comes back as the
+    // upright one, to be turned by the caller.
+    Found Get(const std::string& name, int width, int height, bool flipX, bool flipY, int turn = 0);
+    // An angle in degrees clockwise as `turn`.
+    static int Turn(float degrees);
     void EndFrame();
 
 private:

@@ -33,7 +33,10 @@ SDL_FPoint DrawListPainter::View::ToTarget(float x, float y, float z) const {
 }
 
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, int w, int h, Uint32 format)
-    : renderer_(renderer), width_(w), height_(h), art_(renderer, format), text_(renderer) {}
+    : renderer_(renderer), width_(w), height_(h), art_(renderer, format), text_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 DrawListPainter::View DrawListPainter::WorldView(World& world, Color& background, int width, int height) const {
     View v;
@@ -95,9 +98,14 @@ void DrawListPainter::Quad(const DrawItem& item, SDL_FPoint c, float w, float h,
     bool upright = Upright(angle);
     // Copies of a picture made flipped keep a cut from the picture's own side, as turned
     // quads do; so a flipped cut goes through the quads.
-    bool copy = upright && !(cut && (item.fillMethod == 3 || item.flipX || item.flipY));
+    // A GPU (or a software GL) draws runs of quads in one call far faster than copies one by
+    // one; SDL's own software renderer copies fastest.
+    // Turned pictures are made turned, in half degrees, unless cut.
+    int turn = software_ && !cut ? ArtTextures::Turn(angle) : 0;
+    if (software_ && !cut) upright = turn == 0;
+    bool copy = software_ && (upright || turn != 0) && !(cut && (item.fillMethod == 3 || item.flipX || item.flipY));
     ArtTextures::Found found =
-        art_.Get(item.sprite, Pixels(w), Pixels(h), copy && item.flipX, copy && item.flipY);
+        art_.Get(item.sprite, Pixels(w), Pixels(h), copy && item.flipX, copy && item.flipY, copy ? turn : 0);
     if (!found.art) return;
     const ArtTextures::Art& art = *found.art;
     if (item.fillMethod == 3 && cut) {
@@ -105,14 +113,23 @@ void DrawListPainter::Quad(const DrawItem& item, SDL_FPoint c, float w, float h,
         return;
     }
     if (!copy || !found.exact) {
+        if (upright && found.exact) {
+            // On whole pixels, so that each texel lands on one pixel.
+            c.x = std::round(c.x - art.width * 0.5f) + art.width * 0.5f;
+            c.y = std::round(c.y - art.height * 0.5f) + art.height * 0.5f;
+            w = static_cast<float>(art.width);
+            h = static_cast<float>(art.height);
+        }
         Textured(art, item, c, w, h, angle);
         return;
     }
     // A plain copy, pixel for pixel.
     Flush();
-    SDL_Rect src{0, 0, art.width, art.height};
-    SDL_Rect dst{static_cast<int>(std::lround(c.x - art.width * 0.5f)),
-                 static_cast<int>(std::lround(c.y - art.height * 0.5f)), art.width, art.height};
+    int tw = art.width, th = art.height;
+    if (art.turn != 0) SDL_QueryTexture(art.texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{0, 0, tw, th};
+    SDL_Rect dst{static_cast<int>(std::lround(c.x - tw * 0.5f)), static_cast<int>(std::lround(c.y - th * 0.5f)), tw,
+                 th};
     if (item.fillMethod == 1 && cut) {  // from the left
         src.w = dst.w = static_cast<int>(art.width * fill);
     } else if (item.fillMethod == 2 && cut) {  // from the bottom

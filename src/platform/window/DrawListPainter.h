@@ -16,8 +16,9 @@ struct DrawItem;
 
 // Paints what a world's draw list holds onto the current target of an SDL renderer: world
 // items through the main camera, screen items laid out in the logical screen's pixels and
-// scaled to the area painted. Pictures are made at the size they are shown, so that most
-// sprites are plain copies; turned ones are textured quads, one call per run of a texture.
+// scaled to the area painted. Pictures are made at the size they are shown, so that in
+// software most sprites are plain copies; turned ones, and all on a GPU, are textured quads,
+// one call per run of a texture.
 // Lines are drawn in their colours; their texture placement is kept for tests only.
 class DrawListPainter {
 public:
@@ -55,6 +56,7 @@ private:
     int width_, height_;
     float scaleX_ = 1.0f, scaleY_ = 1.0f;  // area pixels per logical pixel
     int areaHeight_ = 1920;
+    bool software_ = true;  // SDL's own software renderer
     ArtTextures art_;
     TtfText text_;
     SDL_Texture* batchTexture_ = nullptr;

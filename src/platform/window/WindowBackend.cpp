@@ -44,9 +44,6 @@ bool WindowBackend::Open(World& world) {
         Close(world);
         return false;
     }
-    // Pictures are made at the size they are shown; what is still scaled (a sprite while it
-    // grows) is smoother filtered.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     painter_ = std::make_unique<DrawListPainter>(renderer_, logicalWidth_, logicalHeight_, TextureFormat());
     SDL_GetWindowSize(window_, &w, &h);
     events_.SetWindowSize(w, h, logicalWidth_, logicalHeight_);
