@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/app/AppInfo.h"
 #include "platform/audio/AudioClip.h"
@@ -38,6 +39,12 @@ bool WindowBackend::Open(World& world) {
         return false;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ && SoftwareGl()) {
+        // A GL drawn by the CPU is slower at this than SDL's own software renderer.
+        Log::Info("OpenGL runs in software here: drawing with SDL's software renderer");
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         Log::Warning("No window: cannot draw into it (", SDL_GetError(), ")");
@@ -83,6 +90,25 @@ void WindowBackend::QueueAudio(World& world) {
 void WindowBackend::PollEvents(World& world) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) events_.Apply(e, world);
+}
+
+bool WindowBackend::SoftwareGl() const {
+    // A renderer the player or the system asked for by name is kept.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (asked && *asked) return false;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    // The renderer's context is current once it is made.
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto* name = glGetString ? reinterpret_cast<const char*>(glGetString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+        if (std::strstr(name, soft)) return true;
+    }
+    return false;
 }
 
 Uint32 WindowBackend::TextureFormat() const {

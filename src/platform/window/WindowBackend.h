@@ -33,6 +33,7 @@ private:
     void OpenAudio(World& world);
     void QueueAudio(World& world);
     Uint32 TextureFormat() const;
+    bool SoftwareGl() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
