@@ -44,19 +44,23 @@ int App::Run() {
            (options_.frames < 0 || frame < options_.frames)) {
         backend->PollEvents(world);
         if (world.quitRequested()) break;
+        clock::time_point start = clock::now();
         if (backend->realTime()) {
-            auto now = clock::now();
-            double dt = std::chrono::duration<double>(now - last).count();
-            last = now;
+            double dt = std::chrono::duration<double>(start - last).count();
+            last = start;
             world.Step(dt);
-            int fps = world.clock().targetFrameRate > 0 ? world.clock().targetFrameRate : 60;
-            auto next = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
-            std::this_thread::sleep_until(next);
         } else {
             world.Step();
         }
         backend->Present(world);
         ++frame;
+        if (backend->realTime()) {
+            // A frame's period counts from its start, painting included; a slow frame is not
+            // followed by a full wait.
+            int fps = world.clock().targetFrameRate > 0 ? world.clock().targetFrameRate : 60;
+            std::this_thread::sleep_until(
+                start + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+        }
     }
     bool pictureWritten = BackendFactory::WriteScreenshot(options_, world);
     world.AppQuit();

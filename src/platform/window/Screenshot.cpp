@@ -20,7 +20,7 @@ bool Screenshot::Write(World& world, const std::string& path) {
     bool ok = false;
     if (SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface)) {
         {
-            DrawListPainter painter(r, screen.width, screen.height);
+            DrawListPainter painter(r, screen.width, screen.height, SDL_PIXELFORMAT_RGBA32);
             painter.Paint(world);
         }
         SDL_RenderFlush(r);

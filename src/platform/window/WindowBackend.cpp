@@ -1,6 +1,8 @@
 #include "platform/window/WindowBackend.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "platform/app/AppInfo.h"
 #include "platform/audio/AudioClip.h"
@@ -36,20 +38,20 @@ bool WindowBackend::Open(World& world) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                    SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer_) {
-        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
-                                    logicalWidth_, logicalHeight_);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ && SoftwareGl()) {
+        // A GL drawn by the CPU is slower at this than SDL's own software renderer.
+        Log::Info("OpenGL runs in software here: drawing with SDL's software renderer");
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
     }
-    if (!renderer_ || !target_) {
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
         Log::Warning("No window: cannot draw into it (", SDL_GetError(), ")");
         Close(world);
         return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    painter_ = std::make_unique<DrawListPainter>(renderer_, logicalWidth_, logicalHeight_);
+    painter_ = std::make_unique<DrawListPainter>(renderer_, logicalWidth_, logicalHeight_, TextureFormat());
     SDL_GetWindowSize(window_, &w, &h);
     events_.SetWindowSize(w, h, logicalWidth_, logicalHeight_);
     OpenAudio(world);
@@ -90,19 +92,54 @@ void WindowBackend::PollEvents(World& world) {
     while (SDL_PollEvent(&e)) events_.Apply(e, world);
 }
 
-void WindowBackend::Present(World& world) {
-    if (!renderer_) return;
-    SDL_SetRenderTarget(renderer_, target_);
-    painter_->Paint(world);
-    SDL_SetRenderTarget(renderer_, nullptr);
+bool WindowBackend::SoftwareGl() const {
+    // A renderer the player or the system asked for by name is kept.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (asked && *asked) return false;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    // The renderer's context is current once it is made.
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto* name = glGetString ? reinterpret_cast<const char*>(glGetString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+        if (std::strstr(name, soft)) return true;
+    }
+    return false;
+}
 
+Uint32 WindowBackend::TextureFormat() const {
+    // The window's own layout with alpha, so that copies onto it need no conversion.
+    Uint32 f = window_ ? SDL_GetWindowPixelFormat(window_) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    switch (f) {
+        case SDL_PIXELFORMAT_XBGR8888:
+        case SDL_PIXELFORMAT_ABGR8888: return SDL_PIXELFORMAT_ABGR8888;
+        case SDL_PIXELFORMAT_RGBX8888:
+        case SDL_PIXELFORMAT_RGBA8888: return SDL_PIXELFORMAT_RGBA8888;
+        case SDL_PIXELFORMAT_BGRX8888:
+        case SDL_PIXELFORMAT_BGRA8888: return SDL_PIXELFORMAT_BGRA8888;
+        default: return SDL_PIXELFORMAT_ARGB8888;
+    }
+}
+
+SDL_Rect WindowBackend::ScreenArea() const {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     Letterbox box = Letterbox::Fit(ow, oh, logicalWidth_, logicalHeight_);
+    return {static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+            std::max(1, static_cast<int>(std::lround(box.width))),
+            std::max(1, static_cast<int>(std::lround(box.height)))};
+}
+
+void WindowBackend::Present(World& world) {
+    if (!renderer_) return;
+    // Painted straight at the size the window shows, bars around it.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_FRect dst{box.x, box.y, box.width, box.height};
-    SDL_RenderCopyF(renderer_, target_, nullptr, &dst);
+    painter_->Paint(world, ScreenArea());
     SDL_RenderPresent(renderer_);
     QueueAudio(world);
 }
@@ -115,10 +152,8 @@ void WindowBackend::Close(World& world) {
         if (auto* mixer = world.FindModule<AudioMixer>()) mixer->EnableOutput(false);
     }
     painter_.reset();
-    if (target_) SDL_DestroyTexture(target_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    target_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
     SDL_Quit();

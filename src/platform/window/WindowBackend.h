@@ -24,14 +24,19 @@ public:
     void Present(World& world) override;
     void Close(World& world) override;
     bool realTime() const override { return true; }
+    // Where the logical screen sits in the window's pixels.
+    SDL_Rect ScreenArea() const;
+    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Window* window() const { return window_; }
 
 private:
     void OpenAudio(World& world);
     void QueueAudio(World& world);
+    Uint32 TextureFormat() const;
+    bool SoftwareGl() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* target_ = nullptr;
     SDL_AudioDeviceID audio_ = 0;
     std::unique_ptr<DrawListPainter> painter_;
     EventMapper events_;

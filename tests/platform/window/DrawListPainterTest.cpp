@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "common/TestWorld.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
@@ -25,7 +28,7 @@ public:
         SDL_FreeSurface(surface_);
     }
     void Paint(World& world) {
-        DrawListPainter painter(renderer_, surface_->w, surface_->h);
+        DrawListPainter painter(renderer_, surface_->w, surface_->h, SDL_PIXELFORMAT_RGBA32);
         painter.Paint(world);
         SDL_RenderFlush(renderer_);
     }
@@ -84,4 +87,54 @@ TEST(DrawListPainter, DrawsWorldItemsThroughTheCameraAndScreenItemsInPixels) {
     SDL_Color ui = canvas.At(10, 180);
     EXPECT_EQ(ui.g, 255);
     EXPECT_EQ(ui.r, 0);
+}
+
+// A turned sprite is drawn as a turned quad in its first frame and from then on as a copy of
+// a picture made turned: the two must agree, turn and flip alike.
+TEST(DrawListPainter, TurnedSpritesMadeTurnedMatchTheirTurnedQuads) {
+    TestWorld w;
+    auto& camObj = w.Create("Main Camera");
+    camObj.SetTag("MainCamera");
+    camObj.transform().SetPosition({0, 0, -10});
+    camObj.AddComponent<Camera>().backgroundColor = Color::black();
+    struct Turned {
+        const char* sprite;
+        Vector3 at;
+        float degrees;
+        bool flipX;
+    };
+    for (const Turned& t : {Turned{"PlayerShip", {-1.2f, 2, 0}, 100, false}, Turned{"PlayerShip", {1.2f, 2, 0}, -35, true},
+                            Turned{"BulletLv3", {0, -1, 0}, 30, false}, Turned{"EnemyRed_02", {0, -3, 0}, 200, true}}) {
+        auto& go = w.Create(t.sprite);
+        go.transform().SetPosition(t.at);
+        go.transform().SetLocalEulerAngles({0, 0, t.degrees});
+        go.AddComponent<SpriteRenderer>(t.sprite).flipX = t.flipX;
+    }
+    w.Step();
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    auto pixels = [&] {
+        SDL_RenderFlush(renderer);
+        const auto* p = static_cast<const Uint8*>(surface->pixels);
+        return std::vector<Uint8>(p, p + surface->pitch * surface->h);
+    };
+    {
+        DrawListPainter painter(renderer, 1080, 1920, SDL_PIXELFORMAT_RGBA32);
+        painter.Paint(w.world(), SDL_Rect{0, 0, 270, 480});
+        std::vector<Uint8> quads = pixels();
+        for (int i = 0; i < 3; ++i) painter.Paint(w.world(), SDL_Rect{0, 0, 270, 480});
+        std::vector<Uint8> made = pixels();
+        double diff = 0.0, lit = 0.0;
+        for (size_t i = 0; i < made.size(); ++i) {
+            if (i % 4 == 3) continue;
+            diff += std::abs(static_cast<int>(made[i]) - static_cast<int>(quads[i]));
+            lit += made[i];
+        }
+        EXPECT_GT(lit, 0.0);
+        EXPECT_LT(diff / lit, 0.25) << "the pictures made turned differ from the turned quads";
+        EXPECT_NE(made, quads) << "later frames copy pictures made turned";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
