@@ -12,6 +12,8 @@ public:
     std::vector<int> IncreaseSuperPowerTime = std::vector<int>(11, 0);
     // Extra revives per run by VIP level.
     std::vector<int> GetMoreRespawn = std::vector<int>(11, 0);
+    // Extra start bullet levels by VIP level.
+    std::vector<int> StarFighterLv2 = std::vector<int>(11, 0);
 
     // The benefit of the stored "currentVip" level; other codes give the previous answer.
     int BenefitInt(int code);

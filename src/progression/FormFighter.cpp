@@ -1,1 +1,5 @@
 #include "progression/FormFighter.h"
+
+void FormFighter::SetSpace_buy() {}
+
+void FormFighter::OpenPlayer() {}

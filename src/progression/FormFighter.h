@@ -8,4 +8,9 @@
 class FormFighter : public platform::Behaviour<FormFighter, FormBase> {
 public:
     platform::Ref<platform::GameObject> BackGroundFighter;
+
+    // The first-run fighter defaults; so far nothing to set.
+    void SetSpace_buy();
+    // Shows the fighter on show; so far there is no hangar to show it in.
+    void OpenPlayer();
 };

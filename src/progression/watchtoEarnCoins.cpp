@@ -7,3 +7,5 @@ void watchtoEarnCoins::OnCreate() {
 void watchtoEarnCoins::OnDestroy() {
     if (Current == this) Current = nullptr;
 }
+
+void watchtoEarnCoins::ShowVerSionUpdate() {}

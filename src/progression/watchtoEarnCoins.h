@@ -26,6 +26,15 @@ public:
     // Victories count towards the offers above this frontier.
     int donate_level_show = 5;
     platform::Ref<platform::GameObject> SaleFighterPanel;
+    // The gem prices of the 1st, 2nd, 3rd, 4th and every further paid revive of a level.
+    int Revival_Gems_Number = 5;
+    int Revival_Gems_Number1 = 5;
+    int Revival_Gems_Number2 = 5;
+    int Revival_Gems_Number3 = 5;
+    int Revival_Gems_Number4 = 5;
+
+    // The update prompt when the remote version is newer; so far there is no remote version.
+    void ShowVerSionUpdate();
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -2,6 +2,9 @@
 
 #include "platform/store/Store.h"
 
+#include "battle/Done_GameController.h"
+#include "screens/FormSaveMe.h"
+
 void Dorv_Interface::OnCreate() {
     if (!Current) Current = this;
 }
@@ -22,4 +25,18 @@ void Dorv_Interface::ShowInterstitialAd() { ++interstitialsAsked; }
 
 void Dorv_Interface::EnablePush() {
     if (PushState) ++pushShown;
+}
+
+void Dorv_Interface::LogEventString(const std::string& name) { loggedEvents.emplace_back(name, 0); }
+
+void Dorv_Interface::Respawn() { LogEventString("Respawn"); }
+
+bool Dorv_Interface::ShowVideoAd(int id, std::function<void()> /*callback*/, std::function<void()> /*failCallback*/) {
+    rewardId = id;
+    return rewardedReady;
+}
+
+void Dorv_Interface::OnRewardAdcallback() {
+    Done_GameController* c = Done_GameController::Current;
+    if (rewardId == 0 && c && c->formSaveMe) c->formSaveMe->RewardCallBack();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,4 +37,15 @@ public:
     // The first arrival at a campaign level.
     void LogLevel(int level);
     void LogEventInt(const std::string& name, int value);
+    void LogEventString(const std::string& name);
+    // The analytics event of a revive paid with currency.
+    void Respawn();
+
+    // A rewarded video for reward `id`; true when one opened. So far the ad driver is a
+    // switch: with `rewardedReady` clear no video is ready and no callback runs.
+    bool rewardedReady = false;
+    int rewardId = -1;
+    bool ShowVideoAd(int id, std::function<void()> callback, std::function<void()> failCallback = {});
+    // Grants the reward of the stored reward id once its video was watched.
+    void OnRewardAdcallback();
 };
