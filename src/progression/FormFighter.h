@@ -9,7 +9,8 @@ class FormFighter : public platform::Behaviour<FormFighter, FormBase> {
 public:
     platform::Ref<platform::GameObject> BackGroundFighter;
 
-    // The first-run fighter defaults; so far nothing to set.
+    // The first-run fighter defaults: level limit and power 10 where missing, the first three
+    // fighters owned.
     void SetSpace_buy();
     // Shows the fighter on show; so far there is no hangar to show it in.
     void OpenPlayer();
