@@ -142,6 +142,8 @@ void CampaignScene::Build(World& world, Done_GameController& c) {
         {"BackButton", "", Anchor::Top, -430, -220, 150, 120, Kind::Button, "", Color(0.8f, 0.3f, 0.3f)},
         {"BackArrow", "BackButton", Anchor::Middle, 0, 0, 120, 90, Kind::Label, "<", Color::white(), 70},
         {"CampaignTitle", "", Anchor::Top, 0, -220, 560, 100, Kind::Text, "CampaignTxt", Color::white(), 64},
+        {"StarIcon", "", Anchor::Top, 330, -220, 70, 70, Kind::Picture, "star"},
+        {"Star_Campaign", "", Anchor::Top, 440, -220, 140, 70, Kind::Label, "", Color(1.0f, 0.92f, 0.3f), 48},
         {"BossButton", "", Anchor::Bottom, -300, 110, 380, 140, Kind::Button, "BossTxt", Color(0.75f, 0.25f, 0.3f), 50},
         {"EndlessButton", "", Anchor::Bottom, 300, 110, 380, 140, Kind::Button, "Endlesstxt", Color(0.3f, 0.4f, 0.85f), 50},
         {"darkChoiceLevel", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.0f, 0.0f, 0.0f, 0.01f), 48, false},
@@ -160,6 +162,10 @@ void CampaignScene::Build(World& world, Done_GameController& c) {
         if (follower) follower->ListenerMethod(value);
     });
     map.Scroll = &RectTransform::Of(l["Scroll"]);
+    // The total stars stand beside the title; the battle scene's own label gives way.
+    for (auto& label : c.Star_Campaign)
+        if (label) label->gameObject().SetActive(false);
+    c.Star_Campaign = {&l.TextOf("Star_Campaign")};
     campaign.darkChoiceLevel = &l["darkChoiceLevel"];
 
     auto& taps = root.AddComponent<ChosenLvByRayCast>();
