@@ -52,7 +52,7 @@ void HomeScene::Build(World& world, Done_GameController& c, GameObject& canvas) 
         {"DailyRaidBoss", "", Anchor::Middle, 0, -320, 560, 150, Kind::Button, "DailyRaidBoss", Color(0.7f, 0.3f, 0.75f), 46},
         {"SettingsButton", "", Anchor::Top, 430, -250, 150, 150, Kind::Button, "", Color(0.35f, 0.4f, 0.55f)},
         {"SettingsIcon", "SettingsButton", Anchor::Middle, 0, 0, 140, 60, Kind::Text, "Setting", kWhite, 26},
-        {"LikeButton", "", Anchor::Bottom, -330, 360, 300, 120, Kind::Button, "Rate", Color(0.25f, 0.45f, 0.85f), 44},
+        {"LikeButton", "", Anchor::Bottom, -330, 360, 300, 120, Kind::Button, "Like", Color(0.25f, 0.45f, 0.85f), 44},
         {"ImageOflike", "LikeButton", Anchor::Top, 130, -5, 50, 50, Kind::Picture, "coin"},
         {"CommunityButton", "", Anchor::Bottom, 330, 360, 300, 120, Kind::Button, "JoinOutCommunity", Color(0.25f, 0.45f, 0.85f), 34},
         {"ImageOflikepage", "CommunityButton", Anchor::Top, 130, -5, 50, 50, Kind::Picture, "red dot"},

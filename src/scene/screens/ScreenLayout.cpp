@@ -57,8 +57,11 @@ Text& Style(GameObject& o, const std::string& text, const Row& row) {
 }  // namespace
 
 std::string Localized(const std::string& key) {
-    if (LocalizationManager* texts = LocalizationManager::instance) return texts->GetLocalizedValue(key);
-    return key;
+    LocalizationManager* texts = LocalizationManager::instance;
+    if (!texts) return key;
+    // A word the tables lack (a switch's "On") shows as written rather than as the miss text.
+    std::string text = texts->GetLocalizedValue(key);
+    return text == "Localized text not found" ? key : text;
 }
 
 GameObject* Layout::Find(const std::string& name) const {

@@ -57,7 +57,7 @@ public:
 // already a child of its parent reuses that object, so a screen made elsewhere gets its layout.
 Layout BuildLayout(platform::World& world, platform::GameObject& screen, std::initializer_list<Row> rows);
 
-// The language table's text of `key`, or the key itself when there is no table.
+// The language table's text of `key`, or the key itself when the table has none.
 std::string Localized(const std::string& key);
 
 }  // namespace scene
