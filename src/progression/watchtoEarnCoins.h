@@ -25,6 +25,8 @@ public:
     bool isShowAdsOnBtnBack = true;
     // Victories count towards the offers above this frontier.
     int donate_level_show = 5;
+    // Falling eggs: 1 white, 2 green, anything else red.
+    int Color_Egg = 1;
     platform::Ref<platform::GameObject> SaleFighterPanel;
 
     void OnCreate() override;

@@ -1,5 +1,6 @@
 #include "scene/ContactScene.h"
 #include "scene/SceneParts.h"
+#include "scene/EnemyFireScene.h"
 
 #include <string>
 
@@ -99,6 +100,7 @@ GameObject& Enemy(World& world, Transform& box, const std::string& name, GameObj
     health.type = drops;
     health.VitQuay = &coin;
     health.scoreValue = 100;
+    EnemyFireScene::Dress(world, o);
     Pool(o, kEnemies);
     return o;
 }
