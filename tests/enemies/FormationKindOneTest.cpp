@@ -4,7 +4,11 @@
 
 #include "FormationFixture.h"
 #include "common/FormationFlight.h"
+#include "battle/MoveInLine.h"
+#include "enemies/Enemyshoot1.h"
 #include "enemies/FormationMoves.h"
+#include "foundation/ObjectPool.h"
+#include "platform/bullets/ShotController.h"
 #include "enemies/Type1.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -58,6 +62,13 @@ TEST(FormationKindOne, RowsFlyInAndHandOverOnlyForSingleShots) {
         for (int i = 0; i < n; ++i)
             EXPECT_TRUE(Near(group3.GetChild(i)->position(), Cell(3, i, n), 0.01f)) << what << " member " << i;
         EXPECT_FALSE(flight.Swaying()) << what << ": not before delay1";
+        if (k.spawner && k.fireKind == 0) {
+            const auto* fire = flight.members()[0][0]->gameObject().GetComponent<Enemyshoot1>();
+            EXPECT_GT(ObjectPool::CountSpawned(&fire->bullet->gameObject()), 0) << "the rows fire single shots";
+        } else if (k.spawner) {
+            const auto* fire = flight.members()[0][0]->gameObject().GetComponent<Enemyshoot1>();
+            EXPECT_TRUE((k.fireKind == 1 ? fire->Danduoi : fire->DanNhieutia)->shooting()) << what;
+        }
         flight.StepSeconds(1.0);
         EXPECT_EQ(flight.Swaying(), k.handsOver) << what;
         flight.StepSeconds(2.5);
