@@ -18,6 +18,7 @@
 #include "battle/PlayerControll.h"
 #include "enemies/Enemyshoot1.h"
 #include "enemies/LV1_W1_ALL.h"
+#include "platform/bullets/ShotController.h"
 #include "foundation/ObjectPool.h"
 #include "leveldata/ImportXML.h"
 #include "platform/core/World.h"
@@ -71,8 +72,9 @@ double FlyIn(World& world) {
     spawner.xaxsuat_raqua = std::make_shared<std::array<float, 9>>();
     spawner.isdanduoi = 0;
     spawner.israndom = spawner.isall = true;
-    spawner.max = 2.0f;
-    spawner.firerate = 1.5f;
+    // Rates of a late campaign wave: about 500 enemy bullets alive at a time.
+    spawner.max = 20.0f;
+    spawner.firerate = 12.0f;
     spawner.speed = -4.0f;
     GameObject& formation = *ObjectPool::Spawn(table.typeMoveEnemy[1].get(), &container.transform(), true);
     auto& kind = *formation.GetComponent<LV1_W1_ALL>();
@@ -82,8 +84,8 @@ double FlyIn(World& world) {
     for (const auto& group : c.groupenemy)
         for (int i = 0; i < group->transform().childCount(); ++i)
             if (auto* fire = group->transform().GetChild(i)->gameObject().GetComponent<Enemyshoot1>()) {
-                fire->Duoi(3, 2.0f, 0.0f, 4.0f, 1.5f);
-                fire->nhieutia(5, 2.0f, 5, 1.5f);
+                fire->Duoi(3, 2.0f, 0.0f, 4.0f, 6.0f);
+                fire->nhieutia(3, 2.0f, 3, 6.0f);
             }
     world.Step();
     formation.SetActive(true);
@@ -111,6 +113,13 @@ void BM_DenseFormationStep(benchmark::State& state) {
     int members = 0;
     for (const auto& group : Done_GameController::Current->groupenemy) members += group->transform().childCount();
     state.counters["members"] = members;
+    int bullets = 0;
+    for (const auto& group : Done_GameController::Current->groupenemy)
+        for (int i = 0; i < group->transform().childCount(); ++i)
+            if (auto* fire = group->transform().GetChild(i)->gameObject().GetComponent<Enemyshoot1>())
+                for (auto* volley : {fire->Danduoi.get(), fire->DanNhieutia.get()})
+                    if (volley) bullets += volley->pool().liveCount();
+    state.counters["volley_bullets"] = bullets;
     state.counters["entrance_ms_per_step"] = entrance * 1000.0;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     Done_DestroyByContact::isDie = false;

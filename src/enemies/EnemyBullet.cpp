@@ -1,5 +1,6 @@
 #include "enemies/EnemyBullet.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody2D.h"
 

@@ -2,6 +2,7 @@
 #include "scene/SceneParts.h"
 
 #include <string>
+#include <utility>
 
 #include "battle/Done_DestroyByContact.h"
 #include "battle/Done_GameController.h"
@@ -20,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "weapons/DestroyAfterTime.h"
@@ -32,12 +34,18 @@ namespace {
 // Enough single shots for the densest firing wave.
 constexpr int kSingleShots = 120;
 
-// The enemy bullet pictures a spawner may name.
-const char* const kBulletPictures[] = {"enemy bullet red", "enemy bullet blue", "enemy bullet green",
-                                       "enemy bullet purple", "egg white", "enemy bullet orange"};
+// Enemies and their bullets meet the ship, its shield and the player's shots (layer 0), never
+// each other: a dense wave's bullets would otherwise pair with every bullet and enemy nearby.
+constexpr int kEnemyLayer = 10;
+constexpr int kEnemyBulletLayer = 11;
+
+// The enemy bullet pictures a spawner may name; short names, as each is copied per bullet drawn.
+const char* const kBulletPictures[] = {"bullet red", "bullet blue", "bullet green",
+                                       "bullet purple", "egg white", "bullet orange"};
 
 Done_DestroyByContact& BulletHealth(GameObject& o, float radius) {
     o.SetTag("dandich");
+    o.SetLayer(kEnemyBulletLayer);
     auto& circle = o.AddComponent<CircleCollider2D>();
     circle.SetRadius(radius);
     circle.SetTrigger(true);
@@ -77,7 +85,9 @@ Shot& Volley(World& world, Transform& volley, GameObject& bullet, float afterDel
     controller.loop = true;
     GameObject& shotObject = Node(world, "Shot", &holder.transform());
     auto& shot = shotObject.AddComponent<Shot>();
+    // Off the screen by then, at the speeds the waves give their volleys.
     shot.useAutoRelease = true;
+    shot.autoReleaseTime = 5.0f;
     controller.shotList.push_back({&shot, afterDelay});
     return shot;
 }
@@ -103,12 +113,21 @@ void EnemyFireScene::Dress(World& world, GameObject& enemy) {
     nway.centerAngle = 180.0f;
     nway.betweenAngle = 15.0f;
 
+    enemy.SetLayer(kEnemyLayer);
+    // Lightning links reach the next enemy and kill the ship they cross.
+    if (auto* health = enemy.GetComponent<Done_DestroyByContact>()) {
+        health->colliderMask = 1u << kEnemyLayer;
+        health->colliderMaskPlayer = 1u;
+    }
     auto& fire = enemy.AddComponent<Enemyshoot1>();
     fire.bullet = shot.GetComponent<MoveInLine>();
     enemy.AddComponent<FindAndFly2>().SetEnabled(false);
 }
 
 void EnemyFireScene::Build(World& world, Done_GameController& c) {
+    for (auto [a, b] : {std::pair{kEnemyLayer, kEnemyLayer}, {kEnemyLayer, kEnemyBulletLayer},
+                        {kEnemyBulletLayer, kEnemyBulletLayer}})
+        Physics2D::IgnoreLayerCollision(a, b);
     c.SpriteAllBulletEnemy.assign(std::begin(kBulletPictures), std::end(kBulletPictures));
 
     // The older fire scripts, on templates of their own for whatever scene part needs them.
@@ -131,7 +150,7 @@ void EnemyFireScene::Build(World& world, Done_GameController& c) {
     homing.AddComponent<Rigidbody2D>().SetGravityScale(0.0f);
     homing.AddComponent<FindAndKillPlayer>();
     homing.AddComponent<DestroyAfterTime>().OldTimeToLive = 6.0f;
-    homing.AddComponent<SpriteRenderer>("enemy bullet purple");
+    homing.AddComponent<SpriteRenderer>("bullet purple");
     Pool(homing, 20);
 
     GameObject& faller = Node(world, "Enemy3", &box, false);
@@ -145,7 +164,7 @@ void EnemyFireScene::Build(World& world, Done_GameController& c) {
     straight.AddComponent<Rigidbody2D>().SetGravityScale(0.0f);
     straight.AddComponent<EnemyBullet>();
     straight.AddComponent<DestroyAfterTime>().OldTimeToLive = 5.0f;
-    straight.AddComponent<SpriteRenderer>("enemy bullet orange");
+    straight.AddComponent<SpriteRenderer>("bullet orange");
     Pool(straight, 20);
 
     GameObject& gun = Node(world, "BOSSSHOT", &box, false);
