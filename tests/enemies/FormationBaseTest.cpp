@@ -138,3 +138,14 @@ TEST(FormationBase, ArrowDivesTakeThreeMembersAndStopBelowThree) {
     f.w.StepSeconds(4.0);
     EXPECT_FALSE(f.kind->isArrow) << "two members left: the option has stopped";
 }
+
+TEST(FormationBase, RunWithNoRunTimeSwaysAtTheDefaultInsteadOfLosingTheGroup) {
+    FormationFixture<> f;
+    f.Members({3});
+    f.Activate(5, 0.0f, 0.0f);
+    f.kind->Run(nullptr);
+    f.w.StepSeconds(1.0);
+    EXPECT_TRUE(f.kind->isMove);
+    EXPECT_FLOAT_EQ(f.kind->timerun, 0.7f);
+    EXPECT_TRUE(std::isfinite(f.c->Parent_of_group_enemy->transform().position().x));
+}
