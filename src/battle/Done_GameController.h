@@ -210,6 +210,8 @@ public:
 
     // Containers and level data.
     std::array<platform::Ref<platform::GameObject>, kGroups> groupenemy;
+    platform::Ref<platform::GameObject> Parent_of_group_enemy;  // the main group: the five groups' parent
+    std::vector<std::string> SpriteAllBulletEnemy;             // enemy bullet pictures
     platform::Ref<platform::Transform> ParentOfPatternBullets;
     platform::Ref<platform::Transform> ParentOfBuletEnemy;  // drops and enemy bullets
     platform::Ref<platform::Transform> ParentOfEffect;      // explosions

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "enemies/LV1_W1_ALL.h"
+#include "enemies/NumberedKind.h"
 
 // The formation of the split-group bosses and the large escorts. So far its number and the
 // values the builders hand it.
-class Type30 : public platform::Behaviour<Type30, LV1_W1_ALL> {
-public:
-    int TypeNumber() const override { return 30; }
-};
+class Type30 : public NumberedKind<Type30, 30> {};

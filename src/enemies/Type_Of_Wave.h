@@ -1,6 +1,6 @@
 #pragma once
 
-// What the level builders hand a formation before it is first activated.
+// What the level builders hand a numbered formation kind before it is next activated.
 class Type_Of_Wave {
 public:
     virtual ~Type_Of_Wave() = default;

@@ -32,6 +32,8 @@ public:
     int donate_level_show = 5;
     // Damage factor of each fighter's shots, stored for the weapons by SetDamage.
     std::array<float, 7> hesodame{};
+    // Falling eggs: 1 white, 2 green, anything else red.
+    int Color_Egg = 1;
     platform::Ref<platform::GameObject> SaleFighterPanel;
     // What the shop's videos grant (reward ids 3, 5, 7 and 6).
     int NumberReward_ReceivedCoins_ShopCoins = 200;

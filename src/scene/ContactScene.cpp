@@ -1,6 +1,7 @@
 #include "scene/ContactScene.h"
 #include "scene/SceneParts.h"
 #include "scene/PhysicsLayers.h"
+#include "scene/EnemyFireScene.h"
 
 #include <string>
 
@@ -102,6 +103,7 @@ GameObject& Enemy(World& world, Transform& box, const std::string& name, GameObj
     health.VitQuay = &coin;
     health.scoreValue = 100;
     health.gaconPrefab = chick;  // what an egg of this enemy hatches into
+    EnemyFireScene::Dress(world, o);
     Pool(o, kEnemies);
     return o;
 }

@@ -48,7 +48,9 @@ int CheckPooledTemplates(const Done_GameController& c) {
         const GameObject* prefab = entry.prefab.get();
         if (!prefab) continue;
         if (const auto* health = prefab->GetComponent<Done_DestroyByContact>()) {
-            check.Require(*prefab, health->phatno, "Done_DestroyByContact.phatno", "explosion");
+            // Enemy bullets ("dandich") end on contact; everything else that takes hits explodes.
+            if (prefab->tag() != "dandich")
+                check.Require(*prefab, health->phatno, "Done_DestroyByContact.phatno", "explosion");
             if (hatchers.count(health)) {
                 check.Require(*prefab, health->gaconPrefab, "Done_DestroyByContact.gaconPrefab", "chick");
                 hatchers.erase(health);

@@ -17,6 +17,8 @@
 #include "bosses/BossId.h"
 #include "enemies/BOSS.h"
 #include "enemies/FormationKind.h"
+#include "enemies/Type1.h"
+#include "scene/EnemyFireScene.h"
 #include "foundation/ObjectPool.h"
 #include "leveldata/ImportXML.h"
 #include "leveldata/ImportXMLParent.h"
@@ -47,6 +49,9 @@ constexpr int kBossRow = 39;  // the readers' boss waves take their member row f
 constexpr int kWaveObjects = 12;
 constexpr int kFalling = 20;
 
+// Above the top edge of the screen: where a wave's members are placed before they fly in.
+constexpr Vector3 kGroupWait{0.0f, 8.0f, 0.0f};
+
 // Members per group of each formation kind 1..50, as many as each kind's figure fills.
 const std::vector<int> kMembers[kKinds + 1] = {
     {},
@@ -65,7 +70,7 @@ const std::vector<int> kMembers[kKinds + 1] = {
 // Seconds a kind takes to bring its members into place, before they dive or fire.
 float SettleSeconds(int kind) {
     switch (kind) {
-        case 1: return 11.0f;
+        case 1: return Type1::kSettle;  // the last row is in place by 11.75 s
         case 4: case 5: case 6: case 7: case 12: case 28: case 49: return 3.0f;  // endless loops
         case 45: case 47: return 9.0f;
         case 46: case 48: case 50: return 8.0f;
@@ -228,6 +233,14 @@ void WaveScene::Build(World& world, Done_GameController& c) {
             if (Transform* t = templates->Find("chickenDone")) enemy = t->gameObject().GetComponent<Done_DestroyByContact>();
     if (!enemy) Log::Error("Wave scene: the enemy template \"chickenDone\" is missing; waves place no enemies");
 
+    // The five groups wait above the screen, so placed members stay unseen until their
+    // formation flies them in; their parent is the main group the options sway.
+    for (int g = 0; g < Done_GameController::kGroups; ++g)
+        if (c.groupenemy[g]) c.groupenemy[g]->transform().SetPosition(kGroupWait);
+    if (c.groupenemy[0] && c.groupenemy[0]->transform().parent())
+        c.Parent_of_group_enemy = &c.groupenemy[0]->transform().parent()->gameObject();
+    EnemyFireScene::Build(world, c);
+
     // Sounds.
     GameObject& sounds = Node(world, "WaveSounds", &root.transform());
     auto sound = [&](const std::string& name) { return &Node(world, name, &sounds.transform()).AddComponent<AudioSource>(name); };
@@ -303,7 +316,12 @@ void WaveScene::Build(World& world, Done_GameController& c) {
     Pool(entrance, 1);
     for (int kind = 1; kind <= kKinds; ++kind) {
         GameObject& formation = Node(world, "Type" + std::to_string(kind), &box, false);
-        AddFormationKind(formation, kind);
+        LV1_W1_ALL* flight = AddFormationKind(formation, kind);
+        // The template's own run time and option wait; the builders' timing replaces them.
+        if (flight && kind == 1) {
+            flight->timerun = 0.7f;
+            flight->delay1 = Type1::kSettle;
+        }
         kinds[kind] = &formation;
         Pool(formation, 1);
     }

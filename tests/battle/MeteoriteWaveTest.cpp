@@ -10,6 +10,8 @@
 #include "battle/MoveInLine.h"
 #include "battle/taothienthach.h"
 #include "enemies/Enemyshoot1.h"
+#include "common/EnemyVolleys.h"
+#include "platform/bullets/BaseShot.h"
 #include "foundation/ObjectPool.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -95,6 +97,7 @@ struct MeteorFixture : testing_support::BattleFixture {
             skeleton.initialSkinName = "default";
             skeleton.startingAnimation = "idle";
             o.AddComponent<Enemyshoot1>();
+            testing_support::AddVolleys(o);
         }
         auto& health = o.AddComponent<Done_DestroyByContact>();
         health.isEnemy = false;
@@ -255,7 +258,7 @@ TEST(MeteoriteWave, FallingEnemiesTakeTheirLookHealthAndFire) {
         EXPECT_EQ(e.enemyshoot->israndom, kind == 0);
         EXPECT_EQ(e.enemyshoot->isDuoi, kind == 1);
         if (kind == 1) {
-            EXPECT_EQ(e.enemyshoot->duoiBulletNum, 4);
+            EXPECT_EQ(e.enemyshoot->homingShot->bulletNum, 4);
         }
     }
 

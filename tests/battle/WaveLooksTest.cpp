@@ -260,7 +260,8 @@ TEST(FormationBinding, AWaveWithoutItsFormationIsLoggedAndNeverRetimesThePreviou
         return -1.0f;
     };
     EXPECT_FLOAT_EQ(timeOf(0), 7);
-    EXPECT_FLOAT_EQ(timeOf(2), 0);
+    // Left at its template's run time, not given the entry's.
+    EXPECT_FLOAT_EQ(timeOf(2), wrong.GetComponent<LV1_W1_ALL>()->timerun);
     EXPECT_TRUE(f.w.LogContains("carries no formation of kind 0; its run time is not set"));
     EXPECT_TRUE(f.w.LogContains("\"Type6 wrong(Clone)\" carries no formation of kind 6"));
 }

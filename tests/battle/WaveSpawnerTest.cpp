@@ -7,6 +7,8 @@
 #include "WaveFixture.h"
 #include "enemies/Enemyshoot1.h"
 #include "enemies/FindAndFly2.h"
+#include "common/EnemyVolleys.h"
+#include "platform/bullets/BaseShot.h"
 #include "platform/core/Transform.h"
 #include "platform/store/Store.h"
 #include "screens/FormParameterCampaign.h"
@@ -166,6 +168,7 @@ TEST(WaveSpawner, HandsEachFireKindToTheFireComponentOrStoresItForTheChick) {
         WaveFixture f([](GameObject& enemy) {
             enemy.AddComponent<Enemyshoot1>();
             enemy.AddComponent<FindAndFly2>().SetEnabled(false);
+            testing_support::AddVolleys(enemy);
         });
         f.Level(1);
         EnemyLevel1_2& s = f.Spawner(0);
@@ -190,10 +193,18 @@ TEST(WaveSpawner, HandsEachFireKindToTheFireComponentOrStoresItForTheChick) {
         if (!k.egg) {
             EXPECT_EQ(fire.israndom, k.isdanduoi == 0) << what;
             EXPECT_EQ(fire.isDuoi, k.isdanduoi == 1) << what;
-            EXPECT_EQ(fire.duoiBulletNum, k.isdanduoi == 1 ? 9 : 0) << what;
-            EXPECT_EQ(fire.nhieutiaBulletNum, k.isdanduoi == 2 ? 6 : 0) << what;
+            EXPECT_EQ(fire.isNhieutia, k.isdanduoi == 2) << what;
+            EXPECT_EQ(fire.HomingVolley()->activeSelf(), k.isdanduoi == 1) << what;
+            EXPECT_EQ(fire.NwayVolley()->activeSelf(), k.isdanduoi == 2) << what;
+            if (k.isdanduoi == 1) {
+                EXPECT_EQ(fire.homingShot->bulletNum, 9) << what;
+            }
+            if (k.isdanduoi == 2) {
+                EXPECT_EQ(fire.nwayShot->bulletNum, 6) << what;
+            }
             EXPECT_TRUE(dive.enabled()) << what;
-            EXPECT_EQ(dive.typeMove, 2) << what;
+            EXPECT_FALSE(dive.isfindEndless || dive.isup) << what << ": move kind 2";
+            EXPECT_FLOAT_EQ(dive.timespace, 1.5f) << what;
             EXPECT_FALSE(e.isGaduoi) << what;
         } else {
             // The egg itself never fires; the chick gets what was stored.

@@ -15,7 +15,7 @@
 namespace testing_support {
 
 // The authored scene with a minimal pilot: every enemy, egg, rock and boss body on stage can
-// be given a lethal hit through its health component.
+// be given a lethal hit through its health component, and the ship never runs out of lives.
 struct ScenePilot {
     TestWorld tw;
     Done_GameController* c = nullptr;
@@ -48,6 +48,8 @@ struct ScenePilot {
     bool PlayUntil(Done done, double bound) {
         for (double t = 0.0; t < bound; t += 0.25) {
             if (done()) return true;
+            // Enemy fire does hit the ship; spare lives keep the run going to its end.
+            c->mang = std::max(c->mang, 3);
             for (Done_DestroyByContact* e : OnStage()) Kill(*e);
             tw.StepSeconds(0.25);
         }

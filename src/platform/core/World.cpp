@@ -284,8 +284,16 @@ void World::RunList(std::vector<Component*>& list, void (Component::*hook)()) {
 }
 
 void World::ForEachModule(const std::function<void(WorldModule&)>& fn) {
-    std::vector<WorldModule*> order = moduleOrder_;
-    for (WorldModule* m : order) fn(*m);
+    // A module may add another while the walk runs: walk a copy; a nested walk takes its own.
+    if (walkingModules_) {
+        std::vector<WorldModule*> order = moduleOrder_;
+        for (WorldModule* m : order) fn(*m);
+        return;
+    }
+    walkingModules_ = true;
+    moduleWalk_.assign(moduleOrder_.begin(), moduleOrder_.end());
+    for (WorldModule* m : moduleWalk_) fn(*m);
+    walkingModules_ = false;
 }
 
 void World::Step(double realSeconds) {

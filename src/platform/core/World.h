@@ -127,6 +127,9 @@ private:
 
     std::unordered_map<std::type_index, std::unique_ptr<WorldModule>> modules_;
     std::vector<WorldModule*> moduleOrder_;
+    // ForEachModule's copy of the order, kept so that a steady frame allocates nothing.
+    std::vector<WorldModule*> moduleWalk_;
+    bool walkingModules_ = false;
 
     SceneBuilder sceneBuilder_;
     std::string sceneName_;

@@ -47,12 +47,21 @@ void AnimationState::Update(float deltaSeconds) {
     float dt = deltaSeconds * timeScale;
     if (!(dt > 0.0f)) return;
     // Listeners may set animations or clear tracks; walk a snapshot and keep entries alive.
-    std::vector<std::shared_ptr<TrackEntry>> snapshot = tracks_;
+    std::vector<std::shared_ptr<TrackEntry>> nested;
+    std::vector<std::shared_ptr<TrackEntry>>& snapshot = updating_ ? nested : snapshot_;
+    const bool outer = !updating_;
+    snapshot.assign(tracks_.begin(), tracks_.end());
+    updating_ = true;
     for (const auto& entry : snapshot) {
         if (!entry || !StillCurrent(entry)) continue;
         AdvanceEntry(entry, dt * entry->timeScale);
-        if (disposed_) return;
+        if (disposed_) break;
     }
+    if (outer) {
+        updating_ = false;
+        snapshot_.clear();
+    }
+    if (disposed_) return;
     PruneListeners();
 }
 

@@ -77,6 +77,10 @@ private:
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<std::shared_ptr<TrackEntry>> tracks_;
+    // Update's snapshot of the tracks, kept so that a steady frame allocates nothing; an
+    // update from inside a listener takes a copy of its own.
+    std::vector<std::shared_ptr<TrackEntry>> snapshot_;
+    bool updating_ = false;
     std::vector<Listener<EventListener>> eventListeners_;
     std::vector<Listener<EntryListener>> completeListeners_;
     ListenerId nextId_ = 1;
