@@ -27,7 +27,7 @@ public:
 
     platform::Ref<platform::AudioSource> sound;
     platform::Ref<platform::AudioSource> sound2;
-    bool isPlay = false;  // `sound` plays next
+    bool isPlay = false;  // which sound comes next: `sound` when set, else `sound2`
     platform::Ref<platform::GameObject> dan;
     platform::Ref<platform::Transform> chuadan;
     platform::Ref<platform::GameObject> dandich;  // the last bullet fired
