@@ -162,6 +162,7 @@ void ShootPlayer3_1::FireMid() {
     // Charges follow each other back to back: one still running ends now, with its release.
     mySkin.Kill(true);
     if (!Tukhi) {
+        // Nothing to grow: the charged shot leaves at once.
         Run();
         return;
     }

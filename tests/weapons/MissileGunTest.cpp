@@ -127,6 +127,27 @@ TEST(MissileGun, MissilesLeaveTheirMountsAtTheirAnglesWithTheLevelsDamage) {
     EXPECT_LT(downLeft.transform().position().y, from.y - 0.2f);
 }
 
+// The launches that no step of the gun uses, offered to other wiring.
+TEST(MissileGun, TheSpareLaunchesFireTheirMounts) {
+    MissileFixture f;
+    ShootPlayer3_1& gun = f.Gun3();
+    struct Case {
+        int level;
+        void (ShootPlayer3_1::*launch)();
+        int missiles;
+    };
+    for (const Case& k : {Case{7, &ShootPlayer3_1::FireSides, 2}, Case{8, &ShootPlayer3_1::FireSides, 4},
+                          Case{1, &ShootPlayer3_1::FireAllSides, 4}, Case{1, &ShootPlayer3_1::FireFromMid, 1}}) {
+        ObjectPool::RecycleAll(gun.dan.get());
+        f.Arm(k.level);
+        (gun.*k.launch)();
+        EXPECT_EQ(f.Out(*gun.dan), k.missiles) << "level " << k.level;
+    }
+    // From the centre mount, keeping whatever angle the copy had.
+    GameObject& fromMid = *gun.dandich;
+    EXPECT_NEAR((fromMid.transform().position() - gun.mid->position()).magnitude(), 0.0f, 1e-4f);
+}
+
 TEST(MissileGun, CentreShotsFlyStraightUpFromTheMidMount) {
     MissileFixture f;
     ShootPlayer3_1& gun = f.Gun3();
