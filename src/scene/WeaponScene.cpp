@@ -1,6 +1,9 @@
 #include "scene/WeaponScene.h"
+#include "scene/GunScene.h"
+#include "scene/MissileScene.h"
 #include "scene/PhysicsLayers.h"
 #include "scene/SceneParts.h"
+#include "scene/ShotTemplates.h"
 
 #include <algorithm>
 #include <array>
@@ -64,58 +67,18 @@ struct GunTuning {
 };
 constexpr GunTuning kDefaultGun = {0.1f, 14.0f, 2.0f, 1.0f, 0.6f, 0.0f};
 
-GameObject& Spark(World& world, Transform& box, const std::string& sprite) {
-    GameObject& o = Node(world, sprite, &box, false);
-    o.AddComponent<SpriteRenderer>(sprite).sortingOrder = 60;
-    o.AddComponent<ReciclePartical>().timeToRecylce = 0.2f;
-    Pool(o, kSparks);
-    return o;
-}
+GameObject& Spark(World& world, Transform& box, const std::string& sprite) { return HitSpark(world, box, sprite, kSparks); }
 
-// The default gun's shot: a flying sprite with a trail, a head-to-tail hit segment, the skin's
-// look and a small trigger that the screen-edge remover catches.
+// The default gun's shot.
 GameObject& DefaultShot(World& world, Transform& box, GameObject& spark, GameObject& skinSpark) {
-    GameObject& o = Node(world, "BulletPlayer1_1", &box, false);
-    o.SetTag("dan");
-    o.SetLayer(layers::kPlayerShot);
-    o.AddComponent<SpriteRenderer>("bullet red").sortingOrder = 40;
-    auto& catcher = o.AddComponent<CircleCollider2D>();
-    catcher.SetRadius(0.05f);
-    catcher.SetTrigger(true);
-
-    o.AddComponent<Move>().isNewTypeBulet = true;
-    auto& hit = o.AddComponent<Move_type0>();
-    hit.colliderMask = layers::kShotTargets;
-    hit.Sothutudan = 0;
-    hit.dame = 1.0f;
-    hit.hieuungvacham = &spark;
-    hit.hieungmoi = &skinSpark;
-    // The segment covers more than a frame's flight, so no enemy slips between two casts.
-    GameObject& head = Node(world, "dau", &o.transform());
-    head.transform().SetLocalPosition(Vector3(0.0f, 0.5f, 0.0f));
-    GameObject& tail = Node(world, "cuoi", &o.transform());
-    tail.transform().SetLocalPosition(Vector3(0.0f, -0.2f, 0.0f));
-    hit.dau = &head.transform();
-    hit.cuoi = &tail.transform();
-
-    auto& trail = o.AddComponent<TrailRenderer>();
-    trail.time = 0.08f;
-    trail.startWidth = 0.12f;
-    trail.material = Material("trail red");
-
-    auto& skin = o.AddComponent<SetSkin>();
-    skin.loaimaybay = 0;
-    skin.namePlayerPreftMoi = "mactype0";
-    skin.isSetDame = true;
-    skin.heSoDameSkin = 1.2f;
-    skin.isTrai = true;
-    skin.vang = Material("trail red");
-    skin.xanh = Material("trail gold");
-    skin.isdan = true;
-    skin.anhmacdinh = "bullet red";
-    skin.anhskin = "bullet gold";
-
-    o.AddComponent<damecuadan>();
+    ShotLook look;
+    look.name = "BulletPlayer1_1";
+    look.sprite = "bullet red";
+    look.skinSprite = "bullet gold";
+    look.trail = "trail red";
+    look.skinTrail = "trail gold";
+    look.fighter = 0;
+    GameObject& o = PlayerShot(world, box, look, &spark, &skinSpark);
     Pool(o, kShots);
     return o;
 }
@@ -181,6 +144,8 @@ void WeaponScene::Build(World& world, Done_GameController& c) {
         c.game1_1.get(), c.game2.get(), c.game3.get(), c.game3_1.get(), c.game5.get(), c.game6.get(), c.game7.get()};
     for (int i = 0; i < Done_GameController::kFighters; ++i)
         if (mounts[i]) mounts[i]->transform().SetLocalPosition(Vector3(0.0f, kMountHeight[i], 0.0f));
+    GunScene::Build(world, c, box);
+    MissileScene::Build(world, c, box);
 
     Shoot_Player1_1* gun = c.game1_1.get();
     if (!gun) return;
