@@ -1,4 +1,6 @@
 #include "scene/BattleScene.h"
+#include "scene/BeamScene.h"
+#include "scene/PickupScene.h"
 #include "scene/SceneParts.h"
 #include "scene/ContactScene.h"
 #include "scene/EndScene.h"
@@ -290,6 +292,8 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     WaveFlowScene::Build(world, c);
     EndScene::Build(world, c, canvas);
     WeaponScene::Build(world, c);
+    PickupScene::Build(world, c);
+    BeamScene::Build(world, c);
     ServicesScene::Build(world, c, services, canvas, language);
 
     ui.gameObject().SetActive(true);
