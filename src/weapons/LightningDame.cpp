@@ -25,6 +25,8 @@ void LightningDame::OnActivate() {
 void LightningDame::OnDeactivate() {
     if (sound) sound->Stop();
     if (Light) Light->SetActive(false);
+    // No glow outlasts the beam.
+    HideGlow();
 }
 
 void LightningDame::HideGlow() {
