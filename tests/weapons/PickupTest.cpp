@@ -96,6 +96,24 @@ TEST(Pickups, WithTheShieldUpEachCoinCountsOnceAndStaysPooled) {
     }
 }
 
+TEST(Pickups, ACoinHeardAgainAfterItsRecycleIsNotCreditedAgain) {
+    // Both handlers told of the same coin twice, as when two colliders touch it in one step.
+    ShotFixture f;
+    ShieldUp(f);
+    auto& ship = *f.c->doneDestroyByContactPlayer;
+    auto& collector = *ship.battu->GetComponent<battu>();
+    const int idle = ObjectPool::CountPooled(&CoinTemplate(f));
+    AddForce& coin = Coin(f, Vector3(3, 3, 0), 0);
+    auto& circle = *coin.GetComponent<CircleCollider2D>();
+    const int before = f.c->BonusCoin;
+    ship.OnTriggerEnter(circle);
+    collector.OnTriggerEnter(circle);
+    ship.OnTriggerEnter(circle);
+    EXPECT_EQ(f.c->BonusCoin, before + 1);
+    EXPECT_EQ(ObjectPool::CountPooled(&CoinTemplate(f)), idle) << "still pooled, not destroyed";
+    EXPECT_FALSE(f.w.LogContains("DestroyDuiGa"));
+}
+
 TEST(Pickups, ALifeTouchedTwiceInOneStepCountsOnce) {
     ShotFixture f;
     ShieldUp(f);
