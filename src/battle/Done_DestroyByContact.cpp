@@ -231,8 +231,7 @@ Routine Done_DestroyByContact::DelayBeginRayCast() {
 void Done_DestroyByContact::Vacham(float dame) {
     if (skeletonEnemy && skeletonEnemy->valid() && !isDangVacham) {
         skeletonEnemy->state().SetAnimation(0, "idle2", false);
-        skeletonEnemy->state().AddEventListener(
-            [this](TrackEntry&, const SkeletonEvent& e) { OnHitAnimationEvent(e); }, this);
+        ListenToLook();
         isDangVacham = true;
     }
     if (controller && controller->player && controller->player->activeInHierarchy() &&
@@ -250,8 +249,20 @@ void Done_DestroyByContact::Vacham(float dame) {
     No();
 }
 
-void Done_DestroyByContact::OnHitAnimationEvent(const SkeletonEvent& e) {
-    if (e.name() != "idle" || !skeletonEnemy) return;
+void Done_DestroyByContact::ListenToLook() {
+    // One listener per look: a look is replaced with its listeners, so each new one gets its own.
+    AnimationState& state = skeletonEnemy->state();
+    if (state.HasEventListenerOf(this)) return;
+    state.AddEventListener([this](TrackEntry& entry, const SkeletonEvent& e) { OnLookEvent(entry, e); }, this);
+}
+
+void Done_DestroyByContact::OnLookEvent(TrackEntry& entry, const SkeletonEvent& e) {
+    if (e.name() == "dies") {
+        entry.loop = false;
+        hatchSignalled_ = true;
+        return;
+    }
+    if (e.name() != "idle" || !skeletonEnemy || hatching_) return;
     skeletonEnemy->state().SetAnimation(0, "idle", true);
     isDangVacham = false;
 }
@@ -322,13 +333,7 @@ void Done_DestroyByContact::DieAsEnemy() {
         if (skeletonEnemy && skeletonEnemy->valid()) {
             hatchSignalled_ = false;
             skeletonEnemy->state().SetAnimation(0, "dies", false);
-            skeletonEnemy->state().AddEventListener(
-                [this](TrackEntry& entry, const SkeletonEvent& e) {
-                    if (e.name() != "dies") return;
-                    entry.loop = false;
-                    hatchSignalled_ = true;
-                },
-                this);
+            ListenToLook();
         }
         StartRoutine(Nogacon());
         return;

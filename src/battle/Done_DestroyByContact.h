@@ -157,7 +157,9 @@ private:
     platform::Routine DelayBeginRayCast();
     platform::Routine Nogacon();
     platform::Routine PauseFire();
-    void OnHitAnimationEvent(const platform::SkeletonEvent& e);
+    // The look's events: "idle" ends a hit's flinch, "dies" lets an egg hatch.
+    void ListenToLook();
+    void OnLookEvent(platform::TrackEntry& entry, const platform::SkeletonEvent& e);
     void RewardKill();
     void DropPresent();
     void DropPower();

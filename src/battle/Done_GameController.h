@@ -23,6 +23,7 @@ class Canhbao;
 class CheckOffer;
 class FormAllButon;
 class FormCampaign;
+class FormNotification;
 class FormDefeatBoss;
 class FormDefeatDailyChallenger;
 class FormEndless;
@@ -237,6 +238,12 @@ public:
     platform::Ref<platform::GameObject> RayCastTarget_NoColor;
     platform::Ref<platform::GameObject> shopInGame;
     platform::Ref<platform::GameObject> Campaign;
+    // The battle-side campaign object shown at a level's start, the dark layer over the map
+    // while the pre-level shop is up, and the hints beside the not-enough-gold popup.
+    platform::Ref<platform::GameObject> campaign2;
+    platform::Ref<platform::GameObject> darkChosenLevel;
+    platform::Ref<platform::GameObject> FreeBtnFAQ;
+    platform::Ref<platform::GameObject> ShopBtnFAQ;
     platform::Ref<platform::GameObject> tutorialUpgradePanel;
     std::vector<platform::Ref<platform::Text>> Star_Campaign;
     platform::Ref<platform::GameObject> LevelMap;
@@ -288,6 +295,7 @@ public:
     platform::Ref<platform::GameObject> BTN_UpgradeTutorial;
     platform::Ref<FormMenuHome> formMenuHome;
     platform::Ref<FormCampaign> formCampaign;
+    platform::Ref<FormNotification> formNotification;
     platform::Ref<FormRate5Star> formRate5Star;
     platform::Ref<CheckOffer> checkOffer;
     bool isShowRate = false;
@@ -306,6 +314,7 @@ public:
     platform::Ref<platform::AudioSource> player_die;
     platform::Ref<platform::AudioSource> defeat;
     platform::Ref<platform::AudioSource> coins;
+    platform::Ref<platform::AudioSource> warning;
     platform::Ref<platform::AudioSource> fly2;
     platform::Ref<platform::AudioSource> victory;
     platform::Ref<platform::AudioSource> GemBossEndLess;

@@ -77,7 +77,7 @@ void Done_GameController::luachontenman(int a) {
                                   ? thongtinwave->countWaveEachLV[mandangchon]
                                   : 0;
             shop->UpdateTexttxtWave(ShopWaveText(waves));
-            SetShown(shop->txtRewards, true);
+            if (shop->txtRewards) shop->txtRewards->gameObject().SetActive(true);
             shop->AutoChoise();
             SetShown(shop->groupDificulty, true);
             PlaceLocal(shop->allOfMinishop, kShopBody);
@@ -88,7 +88,7 @@ void Done_GameController::luachontenman(int a) {
             if (map->maybay && a < static_cast<int>(map->vitrimaybay.size()))
                 Tweens::Move(map->maybay->transform(), map->vitrimaybay[a], kMapMoveSeconds);
             if (mandangchon < static_cast<int>(map->allLV.size()) && map->allLV[mandangchon])
-                map->allLV[mandangchon]->Open();
+                if (auto* spin = map->allLV[mandangchon]->GetComponent<controler_spin_levelmap>()) spin->Open();
         }
     } else if (a >= 101 && a <= 200) {
         mandangchon = a - 101;
@@ -105,7 +105,7 @@ void Done_GameController::luachontenman(int a) {
         if (shop) {
             shop->UpdateLevel(EndlessText());
             shop->UpdateTexttxtWave("");
-            SetShown(shop->txtRewards, false);
+            if (shop->txtRewards) shop->txtRewards->gameObject().SetActive(false);
             shop->Open();
             SetShown(shop->groupDificulty, false);
             PlaceLocal(shop->allOfMinishop, kShopBody);

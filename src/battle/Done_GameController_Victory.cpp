@@ -103,9 +103,9 @@ void Done_GameController::AutoChoise3() {
     FormChosenLevel* map = UIcontrol ? UIcontrol->formChosenLevel.get() : nullptr;
     auto scrollTo = [map](int y) {
         if (!map || !map->Scroll) return;
-        Vector3 p = map->Scroll->localPosition();
+        Vector3 p = map->Scroll->transform().localPosition();
         p.y = static_cast<float>(y);
-        map->Scroll->SetLocalPosition(p);
+        map->Scroll->transform().SetLocalPosition(p);
     };
 
     if (difficulty == 0) {

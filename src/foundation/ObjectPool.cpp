@@ -116,7 +116,9 @@ GameObject* ObjectPool::SpawnCore(GameObject* prefab, Transform* parent, const V
         place(*copy);
         if (!resetScaleAndStayInactive) copy->SetActive(true);
     }
-    spawnedObjects[KeyOf(copy)] = SpawnedCopy{Ref<GameObject>(copy), KeyOf(prefab)};
+    SpawnedCopy& entry = spawnedObjects[KeyOf(copy)];
+    if (!entry.copy) entry = SpawnedCopy{Ref<GameObject>(copy), KeyOf(prefab), true};
+    entry.out = true;
     return copy;
 }
 
@@ -156,13 +158,15 @@ GameObject* ObjectPool::Spawn(GameObject* prefab) {
 
 void ObjectPool::RecycleOne(GameObject& obj) {
     auto out = spawnedObjects.find(KeyOf(&obj));
-    if (out == spawnedObjects.end()) {
+    // Not out of the pool (never taken, or already back): such objects are destroyed.
+    if (out == spawnedObjects.end() || !out->second.out) {
         Log::Debug("Destroy", obj.name(), " (GameObject)");
+        if (out != spawnedObjects.end()) spawnedObjects.erase(out);
         World::Current().Destroy(obj);
         return;
     }
+    out->second.out = false;
     const Key prefab = out->second.prefab;
-    spawnedObjects.erase(out);
     auto pooled = pooledObjects.find(prefab);
     if (pooled != pooledObjects.end()) pooled->second.idle.emplace_back(&obj);
     obj.transform().SetParent(&transform(), true);
@@ -178,7 +182,7 @@ void ObjectPool::RecycleAll(GameObject* prefab) {
     ObjectPool& pool = instance();
     const Key key = KeyOf(prefab);
     for (auto it = pool.spawnedObjects.begin(); it != pool.spawnedObjects.end();) {
-        if (it->second.prefab != key) {
+        if (it->second.prefab != key || !it->second.out) {
             ++it;
         } else if (!it->second.copy) {
             it = pool.spawnedObjects.erase(it);  // destroyed by other code
@@ -197,7 +201,7 @@ void ObjectPool::RecycleAll() {
         if (!it->second.copy) {
             it = pool.spawnedObjects.erase(it);
         } else {
-            tempList.push_back(it->second.copy);
+            if (it->second.out) tempList.push_back(it->second.copy);
             ++it;
         }
     }
@@ -221,7 +225,7 @@ void ObjectPool::RecycleAllBut(const Transform* keep) {
             it = pool.spawnedObjects.erase(it);
             continue;
         }
-        if (!under(*it->second.copy)) tempList.push_back(it->second.copy);
+        if (it->second.out && !under(*it->second.copy)) tempList.push_back(it->second.copy);
         ++it;
     }
     for (const Ref<GameObject>& copy : tempList) Recycle(copy.get());
@@ -232,7 +236,7 @@ bool ObjectPool::IsSpawned(const GameObject* obj) {
     if (!obj) return false;
     auto& spawned = instance().spawnedObjects;
     auto it = spawned.find(KeyOf(obj));
-    return it != spawned.end() && it->second.copy;
+    return it != spawned.end() && it->second.copy && it->second.out;
 }
 
 int ObjectPool::CountPooled(const GameObject* prefab) {
@@ -246,7 +250,7 @@ int ObjectPool::CountPooled(const GameObject* prefab) {
 int ObjectPool::CountSpawned(const GameObject* prefab) {
     int n = 0;
     for (const auto& [key, entry] : instance().spawnedObjects) {
-        if (entry.prefab == KeyOf(prefab) && entry.copy) ++n;
+        if (entry.prefab == KeyOf(prefab) && entry.copy && entry.out) ++n;
     }
     return n;
 }
@@ -282,7 +286,7 @@ std::vector<GameObject*>& ObjectPool::GetSpawned(const GameObject* prefab, std::
                                                  bool appendList) {
     if (!appendList) list.clear();
     for (const auto& [key, entry] : instance().spawnedObjects) {
-        if (entry.prefab == KeyOf(prefab) && entry.copy) list.push_back(entry.copy.get());
+        if (entry.prefab == KeyOf(prefab) && entry.copy && entry.out) list.push_back(entry.copy.get());
     }
     return list;
 }

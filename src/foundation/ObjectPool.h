@@ -121,9 +121,12 @@ private:
         std::deque<platform::Ref<platform::GameObject>> idle;
         int toMake = 0;  // first copies not made yet
     };
+    // Every copy the pool ever handed out; the entry stays while the copy is idle, so taking
+    // it again allocates nothing.
     struct SpawnedCopy {
         platform::Ref<platform::GameObject> copy;
-        Key prefab;
+        Key prefab = nullptr;
+        bool out = false;
     };
 
     platform::GameObject* SpawnCore(platform::GameObject* prefab, platform::Transform* parent,

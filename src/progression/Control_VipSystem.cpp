@@ -31,7 +31,8 @@ float Control_VipSystem::BenefitFloat(int code) {
 }
 
 int Control_VipSystem::BenefitInt(int code) {
-    const std::vector<int>* table = code == 4 ? &IncreaseSuperPowerTime : code == 7 ? &GetMoreRespawn : nullptr;
+    const std::vector<int>* table = code == 4 ? &IncreaseSuperPowerTime : code == 7 ? &GetMoreRespawn
+                                    : code == 9 ? &StarFighterLv2 : nullptr;
     if (!table) return last_;
     const int vip = Store::GetInt("currentVip");
     if (vip >= 0 && vip < static_cast<int>(table->size())) last_ = (*table)[vip];

@@ -20,6 +20,8 @@ public:
 
     void OnCreate() override;
     void OnDestroy() override;
+    // Extra start bullet levels by VIP level.
+    std::vector<int> StarFighterLv2 = std::vector<int>(11, 0);
 
     // The benefit of the stored "currentVip" level; other codes give the previous answer.
     float BenefitFloat(int code);

@@ -13,7 +13,8 @@ public:
 
     platform::Ref<platform::GameObject> BackGroundFighter;
 
-    // Seeds every fighter's level limit and power where they are missing.
+    // The first-run fighter defaults: level limit and power 10 where missing, the first three
+    // fighters owned.
     void SetSpace_buy();
     // Fighter `NoFighter`'s damage stat.
     float GetDameFighter(int NoFighter) const { return StoredPower(NoFighter); }
@@ -21,4 +22,6 @@ public:
     // Upgrade steps paid by rewarded videos 10 and 11; so far nothing is upgraded.
     void Upgrade_power_By_Video() {}
     void Upgrade_LimitLV_By_Video() {}
+    // Shows the fighter on show; so far there is no hangar to show it in.
+    void OpenPlayer();
 };

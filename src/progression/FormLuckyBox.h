@@ -6,8 +6,11 @@
 #include "progression/OpenLuckyBox.h"
 #include "screens/FormBase.h"
 
-// The lucky-box screen. So far its boxes by kind (0 to 4).
+// The lucky-box screen. So far its boxes by kind (0 to 4) and their refresh.
 class FormLuckyBox : public platform::Behaviour<FormLuckyBox, FormBase> {
   public:
     std::vector<platform::Ref<OpenLuckyBox>> LuckyBox;
+
+    // Refreshes the videos still needed and the gem prices; so far nothing to refresh.
+    void UpdateVideoBox();
 };

@@ -20,3 +20,5 @@ void watchtoEarnCoins::OnDestroy() {
 void watchtoEarnCoins::SetDamage() {
     for (size_t i = 0; i < hesodame.size(); ++i) Store::SetFloat("hesodame" + std::to_string(i), hesodame[i]);
 }
+
+void watchtoEarnCoins::ShowVerSionUpdate() {}

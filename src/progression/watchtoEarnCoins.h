@@ -46,6 +46,16 @@ public:
     void Click4() {}
     void VideoLucKyWheel() {}
 
+    // The gem prices of the 1st, 2nd, 3rd, 4th and every further paid revive of a level.
+    int Revival_Gems_Number = 5;
+    int Revival_Gems_Number1 = 5;
+    int Revival_Gems_Number2 = 5;
+    int Revival_Gems_Number3 = 5;
+    int Revival_Gems_Number4 = 5;
+
+    // The update prompt when the remote version is newer; so far there is no remote version.
+    void ShowVerSionUpdate();
+
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnDestroy() override;

@@ -10,6 +10,7 @@
 #include "scene/WaveFlowScene.h"
 #include "scene/WaveScene.h"
 #include "scene/WeaponScene.h"
+#include "scene/screens/ScreensScene.h"
 
 #include <memory>
 #include <string>
@@ -187,47 +188,16 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     canvas.AddComponent<CanvasScaler>();
     c.RayCastTarget_NoColor = &Child(world, "RayCastTarget_NoColor", canvas, false);
 
+    // The battle display, the shop and the map are laid out with the other screens.
     auto& display = MakeForm<FormParameterCampaign>(world, "FormParameterCampaign", canvas);
-    GameObject& displayObject = display.gameObject();
-    display.txtLevel_title = Label(world, "txtLevel_title", displayObject);
-    display.txtLevel_titleBoss = Label(world, "txtLevel_titleBoss", displayObject);
-    display.txtModeBoss = Label(world, "txtModeBoss", displayObject);
-    display.txtCombatPower = Label(world, "txtCombatPower", displayObject);
-    display.txtPower = Label(world, "txtPower", displayObject);
-    display.time = Label(world, "time", displayObject);
-    display.txtLife = Label(world, "txtLife", displayObject);
-    display._scoreText = Label(world, "_scoreText", displayObject);
-    display.txtCoinBonus = Label(world, "txtCoinBonus", displayObject);
-    GameObject& shield = Child(world, "newKhien", displayObject, false);
-    shield.AddComponent<Button>();
-    display.newKhien = &shield;
-    display.newTenlua = &Child(world, "newTenlua", displayObject, false);
     display.language = language;
     c.formParameterCampaign = &display;
-
     auto& shop = MakeForm<FormMiniShop>(world, "FormMiniShop", canvas);
-    GameObject& shopObject = shop.gameObject();
-    shop.txtLevel = Label(world, "txtLevel", shopObject);
-    shop.txtWave = Label(world, "txtWave", shopObject);
-    shop.txtRewards = &Child(world, "txtRewards", shopObject);
-    shop.groupDificulty = &Child(world, "groupDificulty", shopObject);
-    shop.allOfMinishop = &Child(world, "allOfMinishop", shopObject);
-    shop.StartMiniShop = &Child(world, "StartMiniShop", shopObject);
-    shop.BuyPanel = &Child(world, "BuyPanel", shopObject, false);
-    shop.giaItemText = Label(world, "giaItemText", shopObject);
-    shop.Type_off_present_inthis_version = 5;
-    for (int i = 0; i < shop.Type_off_present_inthis_version; ++i)
-        shop.soluongqua.push_back(Label(world, "soluongqua" + std::to_string(i), shopObject));
+    auto& map = Child(world, "FormChosenLevel", root).AddComponent<FormChosenLevel>();
 
-    auto& map = MakeForm<FormChosenLevel>(world, "FormChosenLevel", canvas);
-    map.maybay = &Child(world, "maybay", map.gameObject());
-    GameObject& levels = Child(world, "Levels", map.gameObject());
-    for (int level = 1; level <= Done_GameController::kCampaignLevels; ++level)
-        map.allLV.push_back(&Child(world, "Level" + std::to_string(level), levels)
-                                 .AddComponent<controler_spin_levelmap>());
-
-    // Comes up once the screens it seeds from are in place.
-    auto& ui = Child(world, "UIcontroler", canvas, false).AddComponent<UIcontroler>();
+    // The menu wiring prepares the menus at its creation, once the scene is whole.
+    GameObject& uiObject = Child(world, "UIcontroler", canvas, false);
+    auto& ui = uiObject.AddComponent<UIcontroler>();
     ui.formMiniShop = &shop;
     ui.formChosenLevel = &map;
     ui.formBoss = &MakeForm<FormBoss>(world, "FormBoss", canvas);
@@ -272,10 +242,7 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     c.formHackDailyChallenger = &hackDaily;
     c.language = language;
     c.Star_Campaign.push_back(Label(world, "Star_Campaign", canvas));
-    auto& coinBar = Child(world, "FormTilleCoinAndGem", canvas).AddComponent<FormTilleCoinAndGem>();
-    coinBar.txtCoin = Label(world, "txtCoin", coinBar.gameObject());
-    coinBar.txtGem = Label(world, "txtGem", coinBar.gameObject());
-    c.formCoinGem = &coinBar;
+    c.formCoinGem = &Child(world, "FormTilleCoinAndGem", canvas).AddComponent<FormTilleCoinAndGem>();
 
     // Services and progression the controller reads.
     GameObject& services = Child(world, "Services", root);
@@ -295,9 +262,11 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     PickupScene::Build(world, c);
     BeamScene::Build(world, c);
     ServicesScene::Build(world, c, services, canvas, language);
+    ScreensScene::Build(world, c, canvas);
 
     ui.gameObject().SetActive(true);
     controllerObject.SetActive(true);
+    uiObject.SetActive(true);
     return c;
 }
 

@@ -46,13 +46,9 @@ void EndScene::Build(World& world, Done_GameController& c, GameObject& canvas) {
         Bind(bar->NextLevelBoss, c, [](Done_GameController& g) { g.NextLevel_BOSS(); });
     }
 
-    // The campaign menu: the home screen under its parent, the campaign screen and the map.
+    // The home screen under its parent; the screens' scene lays them out.
     GameObject& menu = Child(world, "Menu", canvas);
     c.formMenuHome = &MakeForm<FormMenuHome>(world, "FormMenuHome", menu);
-    auto& campaign = MakeForm<FormCampaign>(world, "FormCampaign", menu);
-    campaign.darkChoiceLevel = &Child(world, "darkChoiceLevel", campaign.gameObject(), false);
-    c.formCampaign = &campaign;
-    c.Campaign = &Child(world, "Campaign", menu, false);
     c.MainCamera = &Child(world, "MainCamera", menu);
     c.BTN_UpgradeTutorial = &Child(world, "BTN_UpgradeTutorial", menu, false);
 

@@ -54,11 +54,9 @@ void ResultScene::Build(World& world, Done_GameController& c) {
     GameObject& battle = c.transform().parent() ? c.transform().parent()->gameObject() : c.gameObject();
     GameObject& canvas = c.RayCastTarget_NoColor->transform().parent()->gameObject();
 
-    // The revive offer; the hard and hell reward coefficients live on it.
-    auto& saveMe = MakeForm<FormSaveMe>(world, "FormSaveMe", canvas);
-    saveMe.QuangCaoHoiSinh = &EndButton(world, "QuangCaoHoiSinh", saveMe.gameObject());
-    saveMe.txtCountDown = Label(world, "txtCountDown", saveMe.gameObject());
-    c.formSaveMe = &saveMe;
+    // The revive offer, laid out with the other screens; the hard and hell reward coefficients
+    // live on it.
+    c.formSaveMe = &MakeForm<FormSaveMe>(world, "FormSaveMe", canvas);
 
     c.showVictoryStep1 = &MakeForm<ShowVictoryStep1>(world, "ShowVictoryStep1", canvas);
     c.formVictoryChallenger = &MakeForm<FormVictoryDaillyChallenger>(world, "FormVictoryDaillyChallenger", canvas);
@@ -108,15 +106,10 @@ void ResultScene::Build(World& world, Done_GameController& c) {
 
     // The buy-more prompts and the coin shop they open.
     c.buymore2 = &Child(world, "buymore2", canvas, false);
-    if (FormMiniShop* shop = c.UIcontrol->formMiniShop) {
-        shop->buymore1 = &Child(world, "buymore1", shop->gameObject(), false);
-        shop->buymore3 = &Child(world, "buymore3", shop->gameObject(), false);
-    }
     c.UIcontrol->FormShopCoin_ = &MakeForm<FormShopCoin>(world, "FormShopCoin", canvas);
 
     // The campaign map, its scroll content and the revive tutorial.
     if (FormChosenLevel* map = c.UIcontrol->formChosenLevel) {
-        map->Scroll = &Child(world, "Scroll", map->gameObject()).transform();
         c.LevelMap = &map->gameObject();
     }
     if (TutorialUpgradeFighter1* tutorial = c.tutorialUpgradeFighter1)

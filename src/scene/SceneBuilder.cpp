@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "scene/BattleScene.h"
 #include "scene/FoundationScene.h"
+#include "scene/screens/ScreensScene.h"
 #include "scene/ServerScene.h"
 #include "scene/TemplateCheck.h"
 
@@ -14,6 +15,7 @@ void BuildScene(platform::World& world, const std::string& /*sceneName*/) {
     Done_GameController& controller = BattleScene::Build(world, foundation.popupPaper);
     CheckPooledTemplates(controller);
     BuildServerScene(world);
+    ScreensScene::BuildStartup(world);
 }
 
 }  // namespace scene

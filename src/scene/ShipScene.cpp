@@ -75,7 +75,7 @@ void ShipScene::Build(World& world, Done_GameController& c) {
     GameObject& upgradePanel = Node(world, "TutorialUpgradePanel", canvas, false);
     c.tutorialUpgradePanel = &upgradePanel;
     c.tutorialUpgradeScript = &upgradePanel.AddComponent<TutorialUpgrade>();
-    display.txtDifficulty_InGame =
+    display.Difficulty_InGame =
         &Node(world, "txtDifficulty_InGame", display.transform()).AddComponent<Text>();
 }
 

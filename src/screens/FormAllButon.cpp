@@ -3,7 +3,7 @@
 using namespace platform;
 
 void FormAllButon::Close() {
-    for (auto* button : {&HomeBtn, &Replay, &nextLevelCampaign, &NextLevelBoss, &btnUpgrade})
+    for (auto* button : {&HomeBtn, &Replay, &NextLevelBoss, &nextLevelCampaign, &btnUpgrade})
         if (*button) (*button)->SetActive(false);
     FormBase::Close();
 }

@@ -29,3 +29,7 @@ void FormBoss::Choose(int start) {
     controller->difficulty = start - 1;
     controller->luachontenman(501 + showing_boss);
 }
+
+void FormBoss::OpenBoss() {}
+
+void FormBoss::ShowAutoBossOnClickBoss() { Open(); }

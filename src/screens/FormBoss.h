@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "screens/FormBase.h"
 
 // The boss list. So far the boss shown, the difficulty chosen, the unlocks and the stars.
@@ -11,12 +13,19 @@ public:
     // 1 easy, 2 medium, 3 hard.
     int level_start = 1;
     int level_boss_open = 0;
+    int total_num_boss = 15;
+    platform::Ref<platform::GameObject> previousBTN;
+    platform::Ref<platform::GameObject> nextBTN;
     // "Start_Boss" + i of every unlocked boss, as Show_Start loaded them.
     std::vector<int> stars;
 
     // One boss at frontier 4 and one more every four levels after it.
     void Unlock_Boss();
     void Show_Start();
+    // Shows the boss on show; so far there is no boss picture to show.
+    void OpenBoss();
+    // The map's boss-mode button; so far it opens the boss list.
+    void ShowAutoBossOnClickBoss();
 
     // Choose the shown boss at easy, medium or hard; so far every difficulty is open.
     void Press_Easy();

@@ -4,7 +4,7 @@
 #include "platform/core/Ref.h"
 #include "screens/FormBase.h"
 
-// The in-battle screen, opened when a level starts. So far its dim overlay.
+// The layer shown during a battle; its being active tells the other screens a battle is on.
 class FormInGame : public platform::Behaviour<FormInGame, FormBase> {
 public:
     platform::Ref<platform::GameObject> bgrNoColor;

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "battle/Done_GameController.h"
 #include "foundation/PopupPaper.h"
+#include "screens/FormPause.h"
 #include "platform/ui/NumberFormat.h"
 
 using namespace platform;
@@ -23,10 +25,10 @@ void FormParameterCampaign::UpdatetxtLevel_titleBoss(const std::string& text) {
 
 void FormParameterCampaign::SetModeBoss(const std::string& text) { Write(txtModeBoss, text); }
 
-void FormParameterCampaign::UpdateCombatPower(const std::string& text) { Write(txtCombatPower, text); }
+void FormParameterCampaign::UpdateCombatPower(const std::string& text) { Write(CombatPower, text); }
 
 void FormParameterCampaign::UpdateDifficulty_InGame(const std::string& text) {
-    Write(txtDifficulty_InGame, text);
+    Write(Difficulty_InGame, text);
 }
 
 void FormParameterCampaign::UpdatePower(const std::string& text) { Write(txtPower, text); }
@@ -41,4 +43,21 @@ void FormParameterCampaign::UpdateScore(int score) {
 
 void FormParameterCampaign::UpdateCoinBonus(int coins) {
     Write(txtCoinBonus, (language ? language->Bonus_inGame : std::string()) + std::to_string(coins));
+}
+
+void FormParameterCampaign::Open() {
+    if (gridCampaign) gridCampaign->SetActive(false);
+    if (gridBoss) gridBoss->SetActive(false);
+    FormBase::Open();
+}
+
+void FormParameterCampaign::Close() {
+    if (gridCampaign) gridCampaign->SetActive(false);
+    if (gridBoss) gridBoss->SetActive(false);
+    FormBase::Close();
+}
+
+void FormParameterCampaign::Pause() {
+    Done_GameController* c = controller ? controller.get() : Done_GameController::Current;
+    if (c && c->formPause) c->formPause->Pause();
 }

@@ -9,14 +9,15 @@
 
 class PopupPaper;
 
-// The battle display. So far its text setters and the item objects the controller hides.
+// The battle display: texts written by the battle controller and the shop, the pause button
+// and the two item buttons.
 class FormParameterCampaign : public platform::Behaviour<FormParameterCampaign, FormBase> {
 public:
     platform::Ref<platform::Text> txtLevel_title;
     platform::Ref<platform::Text> txtLevel_titleBoss;
     platform::Ref<platform::Text> txtModeBoss;
-    platform::Ref<platform::Text> txtCombatPower;
-    platform::Ref<platform::Text> txtDifficulty_InGame;
+    platform::Ref<platform::Text> CombatPower;
+    platform::Ref<platform::Text> Difficulty_InGame;
     platform::Ref<platform::Text> txtPower;
     platform::Ref<platform::Text> time;
     platform::Ref<platform::Text> txtLife;
@@ -42,4 +43,10 @@ public:
     // The text table's score word followed by the number grouped in thousands.
     void UpdateScore(int score);
     void UpdateCoinBonus(int coins);
+
+    // Both layouts hidden; the battle controller shows the one of the mode.
+    void Open() override;
+    void Close() override;
+    // The pause button.
+    void Pause();
 };

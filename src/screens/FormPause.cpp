@@ -8,18 +8,42 @@
 
 using namespace platform;
 
+namespace {
+
+Done_GameController* Controller(const Ref<Done_GameController>& own) {
+    return own ? own.get() : Done_GameController::Current;
+}
+
+}  // namespace
+
 void FormPause::Pause() {
-    Done_GameController* controller = Done_GameController::Current;
-    if (!controller || !controller->player || !controller->player->activeInHierarchy()) return;
+    Done_GameController* c = Controller(controller);
+    if (!c || !c->player || !c->player->activeInHierarchy()) return;
     if (Store::GetInt("level_name") <= 0) return;
+    c->PlaySound(c->click);
     Open();
     isPause = true;
     Time::SetScale(0.0f);
+    if (SoundAndMusicController* sounds = SoundAndMusicController::Instance()) sounds->TatNhacVaAm();
 }
 
 void FormPause::Resume() {
-    isPause = false;
-    Time::SetScale(1.0f);
-    if (SoundAndMusicController* sounds = SoundAndMusicController::Instance()) sounds->Sound_muscic_nomal();
+    Done_GameController* c = Controller(controller);
+    if (c) c->PlaySound(c->click);
+    const bool shopOpen = c && c->shopInGame && c->shopInGame->activeInHierarchy();
+    if (!shopOpen) {
+        isPause = false;
+        Time::SetScale(1.0f);
+        if (SoundAndMusicController* sounds = SoundAndMusicController::Instance()) sounds->Sound_muscic_nomal();
+    }
+    Close();
+}
+
+void FormPause::HomeBtn() {
+    Done_GameController* c = Controller(controller);
+    if (c) {
+        c->PlaySound(c->click);
+        c->HomeBtn();
+    }
     Close();
 }

@@ -2,13 +2,14 @@
 
 #include "screens/FormBase.h"
 
-// The pause screen. So far opening it over a running fight.
+// The pause screen: holds the game clock and silences every sound until resume or home.
 class FormPause : public platform::Behaviour<FormPause, FormBase> {
 public:
     static inline bool isPause = false;
 
-    // Opens while the ship is in play and a campaign level was won; stops the game clock.
+    // Ignored between lives and in a new player's first level.
     void Pause();
-    // Starts the game clock again and closes the pause screen.
+    // With the in-level shop open only the screen goes; clock and sound stay stopped.
     void Resume();
+    void HomeBtn();
 };

@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/store/Store.h"
-#include "platform/ui/Text.h"
 
 using namespace platform;
 
 void FormTilleCoinAndGem::UpdateGold() {
-    if (txtCoin) txtCoin->SetText(std::to_string(Store::GetInt("gold")));
-    if (txtGem) txtGem->SetText(std::to_string(Store::GetInt("gem")));
+    if (coin) coin->SetText(std::to_string(Store::GetInt("gold")));
+    if (gem) gem->SetText(std::to_string(Store::GetInt("gem")));
 }
+
+void FormTilleCoinAndGem::OnActivate() { Log::Debug("Tieu De Bat"); }
+
+void FormTilleCoinAndGem::OnDeactivate() { Log::Debug("Tieu De Tat"); }

@@ -15,3 +15,5 @@ void TutorialUpgradeFighter1::OpenUpgrade() { Show(UpgradeOverlay); }
 void TutorialUpgradeFighter1::TutorialSaveMeShow() {
     Show(SaveMeTutorial);
 }
+
+void TutorialUpgradeFighter1::TutorialStartShow() {}

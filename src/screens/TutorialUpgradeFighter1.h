@@ -20,4 +20,6 @@ public:
     void OpenUpgrade();
     // The revive tutorial.
     void TutorialSaveMeShow();
+    // The first-start tutorial of the pre-level shop; so far nothing shows.
+    void TutorialStartShow();
 };

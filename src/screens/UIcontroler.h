@@ -1,31 +1,55 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
+class Control_VipSystem;
+class Done_GameController;
+class Dorv_Interface;
 class FormBoss;
 class FormChosenFighterDailyChallenger;
 class FormChosenLevel;
 class FormDailyGift;
+class FormDailyTask;
 class FormFighter;
 class FormLuckyBox;
 class FormMiniShop;
+class FormSetup;
 class FormShopCoin;
 class FormTranformer;
+class PopupPaper;
+class TutorialUpgradeFighter1;
 
-// Holder of the screens the battle controller reaches through it.
+// The menu wiring: holds the menu screens the battle controller does not, prepares them at
+// start-up and carries the home screen's like buttons.
 class UIcontroler : public platform::Behaviour<UIcontroler> {
 public:
-    platform::Ref<FormMiniShop> formMiniShop;
-    platform::Ref<FormChosenLevel> formChosenLevel;
     platform::Ref<FormBoss> formBoss;
-    platform::Ref<FormChosenFighterDailyChallenger> formChosenFighterDailyChallenger;
-    platform::Ref<FormShopCoin> FormShopCoin_;
+    platform::Ref<Done_GameController> controller;
+    platform::Ref<FormChosenLevel> formChosenLevel;
+    platform::Ref<Dorv_Interface> dorvInterface;
+    platform::Ref<FormSetup> formSetup;
+    platform::Ref<PopupPaper> language;
+    platform::Ref<Control_VipSystem> SystemVip;
     platform::Ref<FormFighter> formFighter;
+    platform::Ref<TutorialUpgradeFighter1> tutorialUpgradeFighter1;
     platform::Ref<FormDailyGift> formDailyGift;
+    platform::Ref<FormDailyTask> formDailyTask;
     platform::Ref<FormLuckyBox> formLuckyBox;
     platform::Ref<FormTranformer> formTranformer;
+    platform::Ref<FormShopCoin> FormShopCoin_;
+    platform::Ref<FormMiniShop> formMiniShop;
+    platform::Ref<FormChosenFighterDailyChallenger> formChosenFighterDailyChallenger;
+    platform::Ref<platform::GameObject> ImageOflikepage;
+    platform::Ref<platform::GameObject> ImageOflike;
 
-    // Seeds the fighters' first-run stats.
+    // Seeds the fighters' first-run stats and prepares the menus.
     void OnCreate() override;
+    void OnFirstFrame() override;
+
+    // The like button: 40 gold, once.
+    void Dalike();
+    // The community-page button.
+    void LikeDienDan();
 };

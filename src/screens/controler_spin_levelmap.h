@@ -2,10 +2,10 @@
 
 #include "platform/core/Component.h"
 
-// The spin of a level button on the campaign map. So far its opening step only counts.
+// The spin of a chosen level's button: two turns of its spin effect, then the pre-level shop.
 class controler_spin_levelmap : public platform::Behaviour<controler_spin_levelmap> {
 public:
-    int openCount = 0;
+    static constexpr float kSpinSeconds = 1.8f;
 
     void Open();
 };

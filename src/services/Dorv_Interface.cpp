@@ -36,23 +36,25 @@ std::function<void()> Dorv_Interface::RewardCallback() {
     };
 }
 
-void Dorv_Interface::ShowVideoAd(int id, std::function<void()> callback,
+bool Dorv_Interface::ShowVideoAd(int id, std::function<void()> callback,
                                  std::function<void()> failCallback) {
     // The developer path grants the table's reward without a video; never in a release build.
     if (DeveloperSwitch::GetInt("HackAds") == 1) {
         RewardId = id;
         OnRewardAdcallback();
-        return;
+        return true;
     }
     Dorv_Ad* ad = Dorv_Ad::Current;
     if (!ad) {
         Log::Warning("Dorv_Interface: no ad driver in the scene; video ", id, " not shown");
-        return;
+        return false;
     }
     // A refused request must not take over the reward of a video already on screen.
     const int previous = RewardId;
     RewardId = id;
-    if (!ad->ShowRewardedAd(std::move(callback), std::move(failCallback))) RewardId = previous;
+    if (ad->ShowRewardedAd(std::move(callback), std::move(failCallback))) return true;
+    RewardId = previous;
+    return false;
 }
 
 void Dorv_Interface::ShowInterstitialAd() {
@@ -143,3 +145,4 @@ void Dorv_Interface::SubmitScore() {
 void Dorv_Interface::EnablePush() {
     if (PushState) ++pushShown;
 }
+

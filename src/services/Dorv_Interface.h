@@ -88,8 +88,9 @@ class Dorv_Interface : public platform::Behaviour<Dorv_Interface> {
     void OnAppPause(bool paused) override;
 
     // Rewarded videos. `callback` runs when a video that earned its reward closes,
-    // `failCallback` when it closes without it; with no video ready nothing happens.
-    void ShowVideoAd(int id, std::function<void()> callback,
+    // `failCallback` when it closes without it; with no video ready nothing happens. True
+    // when a video opened (or the developer switch granted the reward at once).
+    bool ShowVideoAd(int id, std::function<void()> callback,
                      std::function<void()> failCallback = {});
     // Grants the reward of `RewardId`, counts the view and refreshes the coin bar.
     void OnRewardAdcallback();

@@ -25,9 +25,11 @@
 
 using namespace platform;
 using testing_support::BattleFixture;
-using Price = FormSaveMe::Price;
 
 namespace {
+
+// The currency the offer shows, as the player reads it: its price and the icon beside it.
+enum class Price { none, coins, gems };
 
 struct DefeatFixture : BattleFixture {
     DefeatFixture() {
@@ -52,7 +54,14 @@ struct DefeatFixture : BattleFixture {
         c->mang = 1;
     }
     FormSaveMe& saveMe() const { return *c->formSaveMe; }
-    std::string Countdown() const { return saveMe().txtCountDown->text(); }
+    std::string Countdown() const { return saveMe().countDownTime->text(); }
+    Price price() const {
+        const FormSaveMe& s = saveMe();
+        if (s.GoldHoiSinh->text().empty()) return Price::none;
+        return s.anhgemHoiSinh->sprite == s.goldImage ? Price::coins
+               : s.anhgemHoiSinh->sprite == s.gemImage ? Price::gems
+                                                       : Price::none;
+    }
     bool Shown(const Ref<GameObject>& o) const { return o && o->activeInHierarchy(); }
     bool Shown(const Component* form) const { return form && form->gameObject().activeInHierarchy(); }
     bool Lost() const { return c->state_Idle_Win_Lost == 2; }
@@ -69,7 +78,7 @@ TEST(Defeat, FirstDeathOffersACoinReviveAndRefusesAfterTwelveSeconds) {
     EXPECT_TRUE(f.Shown(&f.saveMe()));
     EXPECT_TRUE(f.c->formCoinGem->gameObject().activeInHierarchy());
     EXPECT_EQ(f.Countdown(), "12");
-    EXPECT_EQ(f.saveMe().price, Price::coins);
+    EXPECT_EQ(f.price(), Price::coins);
     EXPECT_TRUE(f.Shown(f.saveMe().QuangCaoHoiSinh));
 
     f.w.StepSeconds(11.9);
@@ -125,7 +134,7 @@ TEST(Defeat, RevivesFollowTheRemoteLimitAndTheVipLevel) {
         const std::string what = std::to_string(k.used) + " used of " + std::to_string(k.limit) + " at VIP " +
                                  std::to_string(k.vip);
         EXPECT_EQ(f.Lost(), k.price == Price::none) << what;
-        EXPECT_EQ(f.saveMe().price, k.price) << what;
+        EXPECT_EQ(f.price(), k.price) << what;
         if (k.price != Price::none) {
             EXPECT_EQ(f.Shown(f.saveMe().QuangCaoHoiSinh), k.video) << what;
             EXPECT_EQ(f.Countdown(), "12") << what;
@@ -173,7 +182,7 @@ TEST(Defeat, DailyChallengesReviveForGemsByTheirRunKindOrNotAtAll) {
         EXPECT_EQ(f.Shown(&f.saveMe()), !k.refused) << what;
         EXPECT_FALSE(f.Shown(f.saveMe().QuangCaoHoiSinh)) << what;
         if (!k.refused) {
-            EXPECT_EQ(f.saveMe().price, Price::gems) << what;
+            EXPECT_EQ(f.price(), Price::gems) << what;
         }
         f.w.StepSeconds(1.2);
         EXPECT_EQ(Store::GetInt("countDie"), 0) << what;
@@ -256,7 +265,7 @@ TEST(Defeat, ALaterDeathCountsDownOneSecondPerSecond) {
     EXPECT_FALSE(f.Lost());
     f.Die();
     EXPECT_EQ(f.Countdown(), "12");
-    EXPECT_EQ(f.saveMe().price, Price::gems);
+    EXPECT_EQ(f.price(), Price::gems);
     f.w.StepSeconds(1.05);
     EXPECT_EQ(f.Countdown(), "11");
     f.w.StepSeconds(11.0);

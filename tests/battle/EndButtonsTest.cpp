@@ -134,7 +134,11 @@ struct EndFixture : testing_support::BattleFixture {
     }
 
     FormMiniShop& shop() const { return *c->UIcontrol->formMiniShop; }
-    controler_spin_levelmap& spin(int level) const { return *c->UIcontrol->formChosenLevel->allLV[level - 1]; }
+    // Whether the level's button spins: its spin effect shows.
+    bool Spinning(int level) const {
+        GameObject* button = c->UIcontrol->formChosenLevel->allLV[level - 1].get();
+        return button && button->transform().GetChild(0)->GetChild(0)->gameObject().activeSelf();
+    }
     bool Shown(const Ref<GameObject>& o) const { return o && o->activeSelf(); }
 };
 
@@ -160,7 +164,7 @@ TEST(EndButtons, EachButtonTearsTheLevelDownIntoThePoolAndReachesItsScreen) {
          [](EndFixture& f) {
              EXPECT_EQ(f.c->mandangchon, 4);
              EXPECT_TRUE(f.c->ChosenLvCampaign);
-             EXPECT_EQ(f.spin(5).openCount, 1);  // the map opens the shop of level 5 again
+             EXPECT_TRUE(f.Spinning(5));  // the map opens the shop of level 5 again
              EXPECT_TRUE(f.Shown(f.c->Campaign));
              EXPECT_TRUE(f.c->formCoinGem->gameObject().activeSelf());
              EXPECT_EQ(f.c->campaignScore, 0);
@@ -168,7 +172,7 @@ TEST(EndButtons, EachButtonTearsTheLevelDownIntoThePoolAndReachesItsScreen) {
         {"next level", TypePlay::campaign, [](Done_GameController& c) { c.Next_Level(); },
          [](EndFixture& f) {
              EXPECT_EQ(f.c->mandangchon, 5);
-             EXPECT_EQ(f.spin(6).openCount, 1);
+             EXPECT_TRUE(f.Spinning(6));
              EXPECT_TRUE(f.Shown(f.c->formCampaign->darkChoiceLevel));
              EXPECT_TRUE(f.Shown(f.c->Campaign));
          }},
@@ -224,7 +228,7 @@ TEST(EndButtons, NextLevelStaysOnTheMapAfterLevelsFourSixAndTheLast) {
         EXPECT_EQ(f.Shown(f.c->formCampaign->darkChoiceLevel), k.chosen != 0);
         if (k.chosen) {
             EXPECT_EQ(f.c->mandangchon, k.chosen - 1);
-            EXPECT_EQ(f.spin(k.chosen).openCount, 1);
+            EXPECT_TRUE(f.Spinning(k.chosen));
         }
         // A level can still be picked from the map.
         if (!k.chosen) {
@@ -330,6 +334,8 @@ TEST(EndButtons, HomeShowsTheSalePanelOnceAndRunsTheDailyGiftCheckOnlyWhenDue) {
         if (k.dailyRan) Store::SetString("begindaily", "2024-01-01");
         f.c->BTN_UpgradeTutorial->SetActive(k.tutorialButton);
         ControlSkin::OpenPanelSaleFighter = true;
+        // The menu wiring's own day check at start-up is not the one under test.
+        f.c->UIcontrol->formDailyGift->Close();
         f.c->HomeBtn();
         EXPECT_EQ(f.c->UIcontrol->formDailyGift->gameObject().activeSelf(), k.calendar);
         EXPECT_TRUE(f.Shown(f.c->watchToEarnCoin->SaleFighterPanel));

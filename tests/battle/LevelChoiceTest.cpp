@@ -16,7 +16,11 @@ using testing_support::BattleFixture;
 
 namespace {
 
-int SpinsOf(Done_GameController& c, int level) { return c.UIcontrol->formChosenLevel->allLV[level - 1]->openCount; }
+// 1 while the level's button spins (its spin effect shows), else 0.
+int SpinsOf(Done_GameController& c, int level) {
+    GameObject* button = c.UIcontrol->formChosenLevel->allLV[level - 1].get();
+    return button && button->transform().GetChild(0)->GetChild(0)->gameObject().activeSelf() ? 1 : 0;
+}
 
 }  // namespace
 

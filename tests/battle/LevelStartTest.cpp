@@ -193,13 +193,13 @@ TEST(LevelStart, EndlessGetsTwoMoreLivesUnlessASkinTrialSkipsTheBuild) {
     for (const Case& k : cases) {
         StartFixture f;
         ControlSkin::controlSkin->isTestSkin = k.skinTrial;
-        f.c->formParameterCampaign->txtDifficulty_InGame->SetText("Hard");
+        f.c->formParameterCampaign->Difficulty_InGame->SetText("Hard");
         f.Start(k.mode, 1);
         EXPECT_EQ(f.c->mang, k.lives) << k.what << " " << k.skinTrial;
         EXPECT_EQ(static_cast<bool>(f.c->Lv), k.built) << k.what << " " << k.skinTrial;
         if (k.mode == TypePlay::endless) {
             EXPECT_TRUE(f.c->formParameterCampaign->time->gameObject().activeSelf());
-            EXPECT_EQ(f.c->formParameterCampaign->txtDifficulty_InGame->text(), "");
+            EXPECT_EQ(f.c->formParameterCampaign->Difficulty_InGame->text(), "");
         }
     }
 }

@@ -293,12 +293,12 @@ TEST(LuckyWheel, EachSegmentGivesItsPrizeAndTheCoinBarShowsTheBalance) {
         const int before = Store::GetInt(k.key);
         f.c->LuckyWheelResult(k.segment);
         EXPECT_EQ(Store::GetInt(k.key), before + k.amount);
-        EXPECT_EQ(f.c->formCoinGem->txtCoin->text(), std::to_string(Store::GetInt("gold")));
-        EXPECT_EQ(f.c->formCoinGem->txtGem->text(), std::to_string(Store::GetInt("gem")));
+        EXPECT_EQ(f.c->formCoinGem->coin->text(), std::to_string(Store::GetInt("gold")));
+        EXPECT_EQ(f.c->formCoinGem->gem->text(), std::to_string(Store::GetInt("gem")));
     }
     PromptFixture f;
     Store::SetInt("gold", 7);
     for (int segment : {-1, 10}) f.c->LuckyWheelResult(segment);
     EXPECT_EQ(Store::GetInt("gold"), 7);
-    EXPECT_EQ(f.c->formCoinGem->txtCoin->text(), "7");
+    EXPECT_EQ(f.c->formCoinGem->coin->text(), "7");
 }

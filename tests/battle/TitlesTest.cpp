@@ -52,7 +52,7 @@ TEST(Titles, BossModeShowsTheBossAndTheDifficultyName) {
     f.c->luachontenman(503);
     EXPECT_EQ(f.display().txtLevel_titleBoss->text(), f.paper->NameBossInGame + f.paper->NameBoss[2]);
     EXPECT_EQ(f.display().txtModeBoss->text(), f.paper->ModeInGame + f.paper->Medium);
-    EXPECT_EQ(f.display().txtCombatPower->text(), f.paper->CombatPowerIngame);
+    EXPECT_EQ(f.display().CombatPower->text(), f.paper->CombatPowerIngame);
 }
 
 TEST(Titles, ScoreTimeAndCoinsCarryTheirWords) {
@@ -71,5 +71,5 @@ TEST(Titles, GoingIdleRefreshesTheCoinBar) {
     Store::SetInt("gold", 1500);
     f.c->Default_State();
     EXPECT_TRUE(f.c->formCoinGem->gameObject().activeSelf());
-    EXPECT_EQ(f.c->formCoinGem->txtCoin->text(), "1500");
+    EXPECT_EQ(f.c->formCoinGem->coin->text(), "1500");
 }

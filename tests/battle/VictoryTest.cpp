@@ -100,7 +100,7 @@ TEST(Victory, FrontierLevelStoresProgressPaysAndScoresThroughTheSequence) {
     EXPECT_TRUE(f.c->isNewLevel);
     EXPECT_EQ(Store::GetInt("gold_daily_quest1"), 1650);
     EXPECT_EQ(Store::GetInt("newestLevel"), 5);
-    EXPECT_EQ(f.c->UIcontrol->formChosenLevel->Scroll->localPosition().y, 340.0f - 340.0f * 5);
+    EXPECT_EQ(f.c->UIcontrol->formChosenLevel->Scroll->transform().localPosition().y, 340.0f - 340.0f * 5);
     EXPECT_EQ(f.c->UIcontrol->formBoss->level_boss_open, 1);
     EXPECT_TRUE(f.Shown(f.c->RayCastTarget_NoColor));
     EXPECT_TRUE(f.Shown(f.c->showVictoryStep1.get()));
@@ -126,7 +126,7 @@ TEST(Victory, FrontierLevelStoresProgressPaysAndScoresThroughTheSequence) {
     EXPECT_EQ(Store::GetInt("totalscore"), 15300);
     f.w.StepSeconds(0.3);
     EXPECT_EQ(Store::GetInt("gold"), 100 + 1687);
-    EXPECT_EQ(f.c->formCoinGem->txtCoin->text(), "1787");
+    EXPECT_EQ(f.c->formCoinGem->coin->text(), "1787");
     EXPECT_EQ(f.c->formWinCampaign->txtCoin->text(), "1,687");
     EXPECT_EQ(f.services().panel, "rank");
     ASSERT_EQ(f.services().submittedScores.size(), 1u);
@@ -218,7 +218,7 @@ TEST(Victory, HardAndHellFirstWinsPayAsNewAndAddAStarWithoutMovingTheFrontier) {
     EXPECT_EQ(f.c->tiencong, 187) << "a second hard win is a replay";
     EXPECT_FALSE(f.c->isNewLevel);
     EXPECT_EQ(Store::GetInt("Star_Campaign"), 1);
-    EXPECT_EQ(f.c->UIcontrol->formChosenLevel->Scroll->localPosition().y, -340.0f * 3);
+    EXPECT_EQ(f.c->UIcontrol->formChosenLevel->Scroll->transform().localPosition().y, -340.0f * 3);
 
     f.StartFight();
     f.Win(3, 2);

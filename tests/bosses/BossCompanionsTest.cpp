@@ -64,6 +64,8 @@ TEST(BossCompanions, TheMusicSwitchesToTheNumberedThemeAndBack) {
 TEST(BossCompanions, DropsComeFromOwnedFightersOnlyAndNeverInEndless) {
     CompanionFixture f;
     Store::SetInt("damua0", 1);
+    Store::SetInt("damua1", 0);
+    Store::SetInt("damua2", 0);
     Store::SetInt("damua3", 1);
     Store::SetInt("damua5", 0);
     BossFixture::Spawn(*f.boss, 0);

@@ -76,7 +76,7 @@ TEST(VideoReward, AShopCoinVideoCreditsTheCoinsAndTheQuestAndRefreshesTheBar) {
     s.w.StepSeconds(1.0);
     EXPECT_EQ(Store::GetInt("gold"), 250);
     EXPECT_EQ(Store::GetInt("Q112"), 1);
-    EXPECT_EQ(Done_GameController::Current->formCoinGem->txtCoin->text(), "250");
+    EXPECT_EQ(Done_GameController::Current->formCoinGem->coin->text(), "250");
     const auto names = s.w->Module<Analytics>().sentNames();
     EXPECT_NE(std::find(names.begin(), names.end(), "Reward_ShopCoins"), names.end());
     s.ExpectNoServiceComplaint();

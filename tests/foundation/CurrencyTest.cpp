@@ -16,8 +16,8 @@ TEST(Earn_gift, SpendingGoesToTheSpendTotalAndRefreshesTheBar) {
     TestWorld w;
     GameObject& bar = w.Create("Bar");
     auto& form = bar.AddComponent<FormTilleCoinAndGem>();
-    form.txtCoin = &w.Create("Coins").AddComponent<Text>();
-    form.txtGem = &w.Create("Gems").AddComponent<Text>();
+    form.coin = &w.Create("Coins").AddComponent<Text>();
+    form.gem = &w.Create("Gems").AddComponent<Text>();
     w.Create("Controller").AddComponent<Done_GameController>().formCoinGem = &form;
     Store::SetInt("gold", 1000);
 
@@ -26,8 +26,8 @@ TEST(Earn_gift, SpendingGoesToTheSpendTotalAndRefreshesTheBar) {
     EXPECT_EQ(Store::GetInt("GoldSpend"), -300);
     EXPECT_FALSE(Store::HasKey("GoldCollect"));
     EXPECT_TRUE(w.LogContains("GoldSpend-300"));
-    EXPECT_EQ(form.txtCoin->text(), "700");
-    EXPECT_EQ(form.txtGem->text(), "0");
+    EXPECT_EQ(form.coin->text(), "700");
+    EXPECT_EQ(form.gem->text(), "0");
 
     // Zero counts as spending.
     Earn_gift::Earn("gold", 0);

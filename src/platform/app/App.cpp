@@ -7,6 +7,7 @@
 
 #include "platform/app/AppServices.h"
 #include "platform/app/BackendFactory.h"
+#include "platform/device/ScreenState.h"
 #include "platform/input/InputScript.h"
 
 namespace platform {
@@ -28,6 +29,11 @@ int App::Run() {
     World world(wo);
     if (!AppServices::Start(world, options_)) return 1;
 
+    if (options_.screenWidth > 0 && options_.screenHeight > 0) {
+        auto& screen = world.Module<ScreenState>();
+        screen.width = options_.screenWidth;
+        screen.height = options_.screenHeight;
+    }
     std::unique_ptr<AppBackend> backend = BackendFactory::Open(options_, world);
     if (!backend) return 1;
 

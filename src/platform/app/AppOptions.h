@@ -15,6 +15,9 @@ struct AppOptions {
     std::string dataDir;
     std::string saveDir;
     std::string screenshotFile;
+    // The portrait screen size of the run, in pixels; 0 keeps the default.
+    int screenWidth = 0;
+    int screenHeight = 0;
     bool help = false;
     bool version = false;
 };

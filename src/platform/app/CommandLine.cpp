@@ -65,6 +65,15 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             if (!value(r.options.dataDir) || r.options.dataDir.empty()) return fail("--data-dir needs a folder");
         } else if (a == "--save-dir") {
             if (!value(r.options.saveDir) || r.options.saveDir.empty()) return fail("--save-dir needs a folder");
+        } else if (a == "--screen") {
+            if (!value(v)) return fail("--screen needs a size such as 1080x2400");
+            const size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w <= 0 || h <= 0 || w > 8192 || h > 8192)
+                return fail("--screen needs a size such as 1080x2400, not " + v);
+            r.options.screenWidth = w;
+            r.options.screenHeight = h;
         } else if (a == "--screenshot") {
             if (!value(r.options.screenshotFile) || r.options.screenshotFile.empty())
                 return fail("--screenshot needs a file");
@@ -84,6 +93,7 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --input FILE        play an input script (touch, move, release, key events)\n"
            "  --data-dir DIR      packaged resources (default: the installed data folder)\n"
            "  --save-dir DIR      where the player's progress is kept\n"
+           "  --screen WxH        the portrait screen size, window or headless (default 1080x1920)\n"
            "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
            "  --version           print the version\n"
            "  --help              print this help\n";

@@ -154,6 +154,12 @@ void AnimationState::ClearListeners() {
     for (auto& l : completeListeners_) l.fn = nullptr;
 }
 
+bool AnimationState::HasEventListenerOf(const Object* owner) const {
+    for (const auto& l : eventListeners_)
+        if (l.fn && l.owned && l.owner.get() == owner) return true;
+    return false;
+}
+
 size_t AnimationState::listenerCount() const {
     size_t n = 0;
     for (const auto& l : eventListeners_) n += (l.fn && (!l.owned || l.owner)) ? 1 : 0;

@@ -49,6 +49,8 @@ public:
     ListenerId AddEventListener(EventListener fn, const Object* owner = nullptr);
     ListenerId AddCompleteListener(EntryListener fn, const Object* owner = nullptr);
     void RemoveListener(ListenerId id);
+    // Whether a live event listener registered with this owner is still here.
+    bool HasEventListenerOf(const Object* owner) const;
     void ClearListeners();
     size_t listenerCount() const;
 

@@ -22,9 +22,10 @@ bool WindowBackend::Open(World& world) {
         Log::Warning("No window: SDL video did not start (", SDL_GetError(), ")");
         return false;
     }
+    // The logical screen is the run's screen size (1080 x 1920 unless the run asks for another).
     auto& screen = world.Module<ScreenState>();
-    screen.width = logicalWidth_;
-    screen.height = logicalHeight_;
+    logicalWidth_ = screen.width;
+    logicalHeight_ = screen.height;
 
     // Nine sixteenths of most of the desktop's height.
     int h = 960;

@@ -55,7 +55,9 @@ TEST(CommandLine, ParsesFlagsAndRefusesUnknownOnes) {
     EXPECT_EQ(r.options.inputFile, "x");
 
     for (auto bad : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--frames"}, {"--frames", "-1"}, {"--seed", "abc"}, {"--frames", "3x"}}) {
+             {"--bogus"}, {"--frames"}, {"--frames", "-1"}, {"--seed", "abc"}, {"--frames", "3x"},
+             {"--screen"}, {"--screen", "1080"}, {"--screen", "0x1920"}, {"--screen", "1080x"}, {"--screen", "ax2400"},
+             {"--screen", "1080x2400x3"}}) {
         EXPECT_FALSE(CommandLine::Parse(bad).ok) << bad[0];
     }
 }
@@ -113,6 +115,29 @@ TEST(Executable, ProgressIsKeptInTheSaveFolder) {
     r = RunVexora("--headless --frames 3", "XDG_DATA_HOME='" + home.path().string() + "'");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(std::filesystem::exists(home.File("vexora/progress.db")));
+}
+
+TEST(CommandLine, ScreenTakesAWidthAndAHeight) {
+    auto r = CommandLine::Parse({"--screen", "1080x2400"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.screenWidth, 1080);
+    EXPECT_EQ(r.options.screenHeight, 2400);
+    auto none = CommandLine::Parse({});
+    EXPECT_EQ(none.options.screenWidth, 0);
+}
+
+TEST(Executable, TheScreenFlagSizesTheRunWithOrWithoutAWindow) {
+    testing_support::TempFolder folder;
+    const std::string save = " --save-dir '" + folder.path().string() + "'";
+    std::string windowed = folder.File("tall_window.png");
+    RunResult a = RunVexora("--screen 1080x2400 --screenshot '" + windowed + "' --frames 5" + save,
+                            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(a.status, 0) << a.output;
+    EXPECT_EQ(PngSize(windowed), std::make_pair(1080u, 2400u));
+    std::string headless = folder.File("tall_headless.png");
+    RunResult b = RunVexora("--headless --screen 720x1280 --screenshot '" + headless + "' --frames 5" + save);
+    EXPECT_EQ(b.status, 0) << b.output;
+    EXPECT_EQ(PngSize(headless), std::make_pair(720u, 1280u));
 }
 
 TEST(Executable, ScreenshotIsAPngOfTheLogicalScreenWithOrWithoutAWindow) {

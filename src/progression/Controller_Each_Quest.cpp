@@ -1,0 +1,3 @@
+#include "progression/Controller_Each_Quest.h"
+
+void Controller_Each_Quest::SetProgress() {}

@@ -1,0 +1,3 @@
+#include "progression/FormDailyTask.h"
+
+void FormDailyTask::SetDailyTask() {}

@@ -1,0 +1,3 @@
+#include "progression/FormLuckyBox.h"
+
+void FormLuckyBox::UpdateVideoBox() {}
