@@ -48,13 +48,18 @@ void CoinRemover(World& world, Transform& parent) {
 }
 
 void BombButton(GameObject& item) {
-    auto& rect = RectTransform::Of(item);
-    rect.SetAnchors(Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f));
-    rect.SetSizeDelta(Vector2(kButtonSize, kButtonSize));
-    rect.SetAnchoredPosition(Vector2(kButtonInset, kButtonInset));
-    item.AddComponent<Image>("bomb button");
+    auto* button = item.GetComponent<Button>();
+    if (!button) {
+        // A display laid out without its own button: one in the bottom-left corner.
+        auto& rect = RectTransform::Of(item);
+        rect.SetAnchors(Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f));
+        rect.SetSizeDelta(Vector2(kButtonSize, kButtonSize));
+        rect.SetAnchoredPosition(Vector2(kButtonInset, kButtonInset));
+        item.AddComponent<Image>("bomb button");
+        button = &item.AddComponent<Button>();
+    }
     // One press, one bomb: the button hides until the next bomb item is taken.
-    item.AddComponent<Button>().onClick.AddListener([&item] {
+    button->onClick.AddListener([&item] {
         item.SetActive(false);
         if (Done_GameController* c = Done_GameController::Current) c->DestroyByNewAtomBoom();
     });

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 
 #include "ScenePilot.h"
+#include "common/UiDriver.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputScript.h"
+#include "screens/FormMiniShop.h"
+#include "screens/UIcontroler.h"
 #include "battle/Done_DestroyByContact1.h"
 #include "foundation/ObjectPool.h"
 #include "platform/core/Transform.h"
@@ -16,6 +22,7 @@
 
 using namespace platform;
 using testing_support::ScenePilot;
+using testing_support::UiDriver;
 
 namespace {
 
@@ -37,11 +44,37 @@ void StartLevelOne(ScenePilot& p) {
 }  // namespace
 
 TEST(PickupsPlay, TheBombButtonsBombHurtsTheEnemiesAroundTheCentre) {
+    // A player with a bomb in stock takes it in the shop before level 3.
     ScenePilot p;
-    StartLevelOne(p);
-    GameObject& item = *p.c->formParameterCampaign->newTenlua;
-    item.SetActive(true);  // the bomb item taken in the shop
-    item.GetComponent<Button>()->onClick.Invoke();
+    Store::SetInt("level_name", 2);
+    Store::SetInt("Present3", 1);
+    Store::SetInt("TutorialSaveMe", 1);
+    UiDriver ui(p.tw);
+    Done_GameController& c = *p.c;
+    c.Default_State();
+    c.luachontenman(3);
+    FormMiniShop& shop = *c.UIcontrol->formMiniShop;
+    // The shop follows the level button's spin.
+    for (int i = 0; i < 60 * 5 && !shop.gameObject().activeInHierarchy(); ++i) p.tw.Step();
+    ASSERT_TRUE(shop.gameObject().activeInHierarchy());
+    shop.Kiemtraquadangco2(3);
+    shop.StartPlay();
+    double t = 0.0;
+    while ((c.soHieuWave < 1 || p.OnStage().empty()) && t < 30.0) {
+        p.tw.StepSeconds(0.25);
+        t += 0.25;
+    }
+    ASSERT_FALSE(p.OnStage().empty()) << p.tw.LogText();
+    GameObject& item = *c.formParameterCampaign->newTenlua;
+    ASSERT_TRUE(item.activeInHierarchy()) << "the bomb item shows its button";
+
+    const Vector2 at = ui.CenterOf(item);
+    std::ostringstream tap;
+    tap << Time::unscaledTime() + 0.05 << " touch " << at.x << ' ' << at.y << '\n'
+        << Time::unscaledTime() + 0.15 << " release\n";
+    p.tw->Module<InputScript>().SetEvents(InputScript::Parse(tap.str(), "bomb"));
+    for (int frame = 0; frame < 30 && !p.tw->FindActiveObject("AtomBoom(Clone)"); ++frame) p.tw.Step();
+    ASSERT_NE(p.tw->FindActiveObject("AtomBoom(Clone)"), nullptr) << "the tap drops a bomb";
     EXPECT_FALSE(item.activeSelf()) << "one bomb per item";
 
     // Frame by frame up to the blast, the health of everyone close to the centre.
