@@ -14,6 +14,7 @@
 #include "screens/SystemEffectVip.h"
 #include "weapons/AddForce.h"
 #include "weapons/all_controler_ofPresent.h"
+#include "weapons/battu.h"
 
 using namespace platform;
 
@@ -37,6 +38,7 @@ void Done_DestroyByContact1::OnTriggerEnter(Collider2D& other) {
     GameObject& o = other.gameObject();
     Done_GameController* c = gameController ? gameController.get() : Done_GameController::Current;
     if (o.CompareTag("DuiGa")) {
+        if (!::battu::StillOut(o)) return;
         auto* coin = o.GetComponent<AddForce>();
         const int value = coin ? coin->sotien : 1;
         ObjectPool::Recycle(&o);
@@ -51,6 +53,7 @@ void Done_DestroyByContact1::OnTriggerEnter(Collider2D& other) {
     }
     if (o.CompareTag("Destroy") || o.CompareTag("Player") || o.CompareTag("dan") || !c) return;
     if (o.CompareTag("congmang")) {
+        if (!::battu::StillOut(o)) return;
         ObjectPool::Recycle(&o);
         c->congmang(1);
     } else if (o.CompareTag("congdan")) {

@@ -1,4 +1,6 @@
 #include "scene/BattleScene.h"
+#include "scene/BeamScene.h"
+#include "scene/PickupScene.h"
 #include "scene/SceneParts.h"
 #include "scene/ContactScene.h"
 #include "scene/EndScene.h"
@@ -257,8 +259,11 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     WaveFlowScene::Build(world, c);
     EndScene::Build(world, c, canvas);
     WeaponScene::Build(world, c);
+    BeamScene::Build(world, c);
     ServicesScene::Build(world, c, services, canvas, language);
     ScreensScene::Build(world, c, canvas);
+    // Binds the battle display's bomb button, so it comes after the screens.
+    PickupScene::Build(world, c);
 
     ui.gameObject().SetActive(true);
     controllerObject.SetActive(true);

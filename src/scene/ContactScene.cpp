@@ -1,6 +1,7 @@
 #include "scene/ContactScene.h"
 #include "scene/SceneParts.h"
 #include "scene/PhysicsLayers.h"
+#include "scene/BeamScene.h"
 #include "scene/EnemyFireScene.h"
 
 #include <string>
@@ -35,6 +36,11 @@ constexpr int kEnemies = 60;
 constexpr int kEffects = 30;
 constexpr int kPickups = 6;
 constexpr int kCoins = 20;
+
+// A coin's push of up to 1000 over one physics step lifts it at up to 1.5 units a second.
+constexpr float kCoinMass = 20.0f;
+constexpr float kCoinGravity = 0.3f;
+constexpr float kCoinAngularDrag = 1.0f;
 
 CircleCollider2D& Trigger(GameObject& o, float radius) {
     auto& circle = o.AddComponent<CircleCollider2D>();
@@ -84,7 +90,9 @@ GameObject& Enemy(World& world, Transform& box, const std::string& name, GameObj
     skeleton.initialSkinName = "default";
     skeleton.startingAnimation = "idle";
     skeleton.startingLoop = true;
-    for (int i = 0; i < 3; ++i) Node(world, "Slot" + std::to_string(i), &body.transform());
+    // Child 0 of the body is the beam's hit glow; the spikes stay the body's child 3.
+    HitGlow(world, body);
+    for (int i = 1; i < 3; ++i) Node(world, "Slot" + std::to_string(i), &body.transform());
     GameObject& spikes = Node(world, "Spikes", &body.transform(), false);
     for (int i = 0; i < 3; ++i) {
         GameObject& holder = Node(world, "Spike" + std::to_string(i), &spikes.transform());
@@ -130,14 +138,19 @@ void ContactScene::Build(World& world, Done_GameController& c) {
     drops[7] = &Pickup(world, box, "pow pickup", "pow");
     drops[8] = &Pickup(world, box, "congdan pickup", "congdan");
 
+    // The coin pops out of the enemy and falls under its own body to the remover below the screen.
     GameObject& coin = Node(world, "DuiGa", &box, false);
     coin.SetTag("DuiGa");
-    Trigger(coin, 0.3f);
+    coin.SetLayer(layers::kCoin);
+    coin.AddComponent<CircleCollider2D>().SetRadius(0.3f);
+    auto& coinBody = coin.AddComponent<Rigidbody2D>();
+    coinBody.SetMass(kCoinMass);
+    coinBody.SetGravityScale(kCoinGravity);
+    coinBody.SetAngularDrag(kCoinAngularDrag);
     auto& force = coin.AddComponent<AddForce>();
-    for (int i = 0; i < 3; ++i)
-        force.pictures[i] = &Node(world, "drumstick " + std::to_string(i + 1), &coin.transform(), false);
-    coin.AddComponent<MoveInLine>().isMoveToPlayer = true;
-    coin.AddComponent<DestroyAfterTime>();
+    force.myRigibody = &coinBody;
+    force.myImage = &coin.AddComponent<SpriteRenderer>("drumstick 1");
+    for (int i = 0; i < 3; ++i) force.ga[static_cast<size_t>(i)] = Sprite::Named("drumstick " + std::to_string(i + 1));
     Pool(coin, kCoins);
 
     GameObject& chick = Enemy(world, box, "gacon", explosion, drops, coin);

@@ -1,5 +1,6 @@
 #include "scene/WaveFlowScene.h"
 #include "scene/SceneParts.h"
+#include "scene/PhysicsLayers.h"
 
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/FormParameterCampaign.h"
+#include "weapons/AtomBoom.h"
 #include "weapons/DestroyAfterTime.h"
 
 using namespace platform;
@@ -19,8 +21,10 @@ using namespace platform;
 namespace scene {
 namespace {
 
-// The bomb's flight to the blast; the copy goes once it is over.
-constexpr float kBombFlightSeconds = 2.0f;
+// The bomb's blast: a strong short shake, and its picture for a moment.
+constexpr float kBombShake = 0.6f;
+constexpr float kBombShakeSeconds = 0.8f;
+constexpr float kBlastSeconds = 0.8f;
 
 }  // namespace
 
@@ -30,7 +34,16 @@ void WaveFlowScene::Build(World& world, Done_GameController& c) {
 
     GameObject& bomb = Node(world, "AtomBoom", &root.transform(), false);
     bomb.AddComponent<SpriteRenderer>("atom bomb");
-    bomb.AddComponent<DestroyAfterTime>().OldTimeToLive = kBombFlightSeconds;
+    auto& blast = bomb.AddComponent<AtomBoom>();
+    blast.colliderMask = layers::Bit(layers::kEnemy);
+    blast.dandich = layers::Bit(layers::kEnemyBullet);
+    blast.PatternBullet = layers::Bit(layers::kPatternBullet);
+    blast.sucmanh = kBombShake;
+    blast.thoigian = kBombShakeSeconds;
+    GameObject& effect = Node(world, "AtomBlast", &root.transform(), false);
+    effect.AddComponent<SpriteRenderer>("atom blast").sortingOrder = 70;
+    effect.AddComponent<DestroyAfterTime>().OldTimeToLive = kBlastSeconds;
+    blast.hieuungvacham = &effect;
     c.atomBoom = &bomb;
 
     GameObject& sounds = Node(world, "WaveFlowSounds", &root.transform());

@@ -1,4 +1,5 @@
 #include "scene/WaveScene.h"
+#include "scene/BeamScene.h"
 #include "scene/SceneParts.h"
 #include "scene/PhysicsLayers.h"
 #include "scene/bosses/BossTemplates.h"
@@ -204,6 +205,7 @@ Done_DestroyByContact& Body(World& world, Transform& box, const std::string& nam
     o.SetTag("Enemy");
     o.SetLayer(layers::kEnemy);
     o.AddComponent<SpriteRenderer>(sprite);
+    HitGlow(world, Child(world, "Glow", o));
     auto& circle = o.AddComponent<CircleCollider2D>();
     circle.SetRadius(radius);
     circle.SetTrigger(true);

@@ -86,6 +86,8 @@ TEST(LevelPlay, ClearingEveryWaveWinsTheLevel) {
         Done_GameController& c = *Done_GameController::Current;
         Store::SetInt("Touch", 2);
         Store::SetInt("level_name", level - 1);
+        // Past the first play's pickup tutorial, whose slow motion waits for a steering touch.
+        Store::SetInt("TutorialStart", 1);
         c.Default_State();
         c.luachontenman(level);
         if (!c.Lv) c.Khoidong();  // from the pre-level shop's start button

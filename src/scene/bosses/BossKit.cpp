@@ -1,4 +1,5 @@
 #include "scene/bosses/BossKit.h"
+#include "scene/BeamScene.h"
 #include "scene/PhysicsLayers.h"
 
 #include "battle/Done_DestroyByContact.h"
@@ -77,6 +78,7 @@ GameObject& BossKit::Root(const std::string& className, const Look& look) {
     skeleton.initialSkinName = "default";
     skeleton.startingAnimation = "idle";
     skeleton.startingLoop = true;
+    HitGlow(world_, body);
 
     // The bar's holder is its grandparent, which the health component shows and hides.
     GameObject& holder = Child(world_, "HealthBar", o, false);
@@ -109,6 +111,7 @@ Done_DestroyByContact& BossKit::Minimal(int id) {
     o.SetTag("Enemy");
     o.SetLayer(layers::kEnemy);
     o.AddComponent<SpriteRenderer>(std::string("boss ") + BossColour(id));
+    HitGlow(world_, Child(world_, "Glow", o));
     Trigger(o, mini ? 0.8f : 1.3f);
     auto& health = o.AddComponent<Done_DestroyByContact>();
     TakeEnemyLooks(health, enemy_);
