@@ -11,6 +11,7 @@
 #include "BossFixture.h"
 #include "bosses/LV16_W10_BOSS.h"
 #include "bosses/LV20_W10.h"
+#include "bosses/bulet_hipebol.h"
 #include "progression/watchtoEarnCoins.h"
 
 using namespace platform;
@@ -198,4 +199,21 @@ TEST(MultiStepBosses, TheLevel20RingsFansAndSweepTurnAsTheyShould) {
         const float seen = std::atan2(d.x, -d.y) * 180.0f / 3.14159265f;
         EXPECT_NEAR(std::remainder(seen - expected, 360.0f), 0.0f, 1e-3f) << s;
     }
+
+    // The curving extra bullet, which nothing in the cycle fires: still, turned -45 degrees,
+    // carrying its curve's numbers, and `isSin` up for 0.1 s around it.
+    boss.StartRoutine(boss.Turn4_2());
+    EXPECT_TRUE(boss.isSin);
+    std::vector<GameObject*> extra;
+    for (GameObject* b : f.Bullets())
+        if (b->activeInHierarchy() && PictureOf(*b) == "triple") extra.push_back(b);
+    ASSERT_EQ(extra.size(), 1u);
+    auto* curve = extra[0]->GetComponent<bulet_hipebol>();
+    ASSERT_TRUE(curve);
+    EXPECT_FLOAT_EQ(curve->speedy, 3.0f);
+    EXPECT_FLOAT_EQ(curve->vantocgoc, 25.0f);
+    EXPECT_FLOAT_EQ(extra[0]->GetComponent<Rigidbody2D>()->velocity().magnitude(), 0.0f);
+    EXPECT_NEAR(std::remainder(boss.a3.eulerAngles().z + 45.0f, 360.0f), 0.0f, 1e-3f);
+    f.w.StepSeconds(0.2);
+    EXPECT_FALSE(boss.isSin);
 }
