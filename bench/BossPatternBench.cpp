@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "battle/Done_DestroyByContact.h"
 #include "battle/Done_GameController.h"
@@ -20,6 +21,13 @@
 #include "foundation/ObjectPool.h"
 #include "leveldata/ImportXML.h"
 #include "platform/bullets/BaseShot.h"
+#include "platform/bullets/HomingShot.h"
+#include "platform/bullets/LinearShot.h"
+#include "platform/bullets/NwayShot.h"
+#include "platform/bullets/RandomShot.h"
+#include "platform/bullets/RandomSpiralMultiShot.h"
+#include "platform/bullets/SpiralMultiShot.h"
+#include "platform/bullets/SpiralShot.h"
 #include "platform/bullets/ShotController.h"
 #include "platform/core/World.h"
 #include "platform/render/DrawList.h"
@@ -67,6 +75,36 @@ GameObject* SpawnBoss(Done_GameController& c, int id, int difficulty) {
     return boss;
 }
 
+// A shot's count and the pauses inside its volley, raised together so the volley lasts as long.
+struct Volley {
+    int bullets = 0, ways = 0;
+    float between = 0.0f, delayMin = 0.0f, delayMax = 0.0f;
+
+    static Volley Of(BaseShot& s) {
+        Volley v{s.bulletNum};
+        if (auto* n = dynamic_cast<NwayShot*>(&s)) v.ways = n->wayNum;
+        if (auto* l = dynamic_cast<LinearShot*>(&s)) v.between = l->betweenDelay;
+        if (auto* h = dynamic_cast<HomingShot*>(&s)) v.between = h->betweenDelay;
+        if (auto* p = dynamic_cast<SpiralShot*>(&s)) v.between = p->betweenDelay;
+        if (auto* p = dynamic_cast<SpiralMultiShot*>(&s)) v.between = p->betweenDelay;
+        if (auto* r = dynamic_cast<RandomShot*>(&s)) v.delayMin = r->randomDelayMin, v.delayMax = r->randomDelayMax;
+        if (auto* r = dynamic_cast<RandomSpiralMultiShot*>(&s))
+            v.delayMin = r->randomDelayMin, v.delayMax = r->randomDelayMax;
+        return v;
+    }
+    void Raise(BaseShot& s, float f) const {
+        s.bulletNum = std::max(1, static_cast<int>(std::lround(static_cast<float>(bullets) * f)));
+        if (auto* n = dynamic_cast<NwayShot*>(&s)) n->wayNum = std::max(1, static_cast<int>(std::lround(static_cast<float>(ways) * f)));
+        if (auto* l = dynamic_cast<LinearShot*>(&s)) l->betweenDelay = between / f;
+        if (auto* h = dynamic_cast<HomingShot*>(&s)) h->betweenDelay = between / f;
+        if (auto* p = dynamic_cast<SpiralShot*>(&s)) p->betweenDelay = between / f;
+        if (auto* p = dynamic_cast<SpiralMultiShot*>(&s)) p->betweenDelay = between / f;
+        if (auto* r = dynamic_cast<RandomShot*>(&s)) r->randomDelayMin = delayMin / f, r->randomDelayMax = delayMax / f;
+        if (auto* r = dynamic_cast<RandomSpiralMultiShot*>(&s))
+            r->randomDelayMin = delayMin / f, r->randomDelayMax = delayMax / f;
+    }
+};
+
 void StepSeconds(World& world, double s) {
     for (int i = 0; i < static_cast<int>(s * 60.0); ++i) world.Step();
 }
@@ -84,18 +122,18 @@ void BM_PatternBossDailyTier9(benchmark::State& state) {
     StepSeconds(world, 2.3);
     boss->GetComponent<Done_DestroyByContact>()->SetCurrentHealth(1.0e12f);  // it fights on
 
-    // Raise every count by one factor until about 5,000 are live.
-    std::vector<int> authored;
-    for (const ShotInfo& e : daily.shotList) authored.push_back(e.shotObj->bulletNum);
+    // Raise every count by one factor until about 5,000 are live; a volley keeps its length.
+    std::vector<Volley> authored;
+    for (const ShotInfo& e : daily.shotList) authored.push_back(Volley::Of(*e.shotObj));
     float factor = 1.0f;
-    for (int round = 0; round < 3; ++round) {
-        StepSeconds(world, 8.0);
+    for (int round = 0; round < 4; ++round) {
+        StepSeconds(world, 10.0);
         const int live = daily.pool().liveCount();
         if (live > 0) factor *= static_cast<float>(kLiveTarget) / static_cast<float>(live);
-        for (size_t i = 0; i < authored.size(); ++i)
-            daily.shotList[i].shotObj->bulletNum = std::max(1, static_cast<int>(std::lround(authored[i] * factor)));
+        for (size_t i = 0; i < authored.size(); ++i) authored[i].Raise(*daily.shotList[i].shotObj, factor);
     }
-    StepSeconds(world, 8.0);
+    StepSeconds(world, 12.0);
+    const int created = daily.pool().createdCount();
 
     auto& list = world.Module<DrawList>();
     long allocations = 0, frames = 0;
@@ -110,6 +148,7 @@ void BM_PatternBossDailyTier9(benchmark::State& state) {
         ++frames;
     }
     state.counters["live"] = daily.pool().liveCount();
+    state.counters["created_while_measured"] = daily.pool().createdCount() - created;
     state.counters["count_factor"] = factor;
     state.counters["ms_per_frame"] = seconds * 1e3 / static_cast<double>(frames);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
