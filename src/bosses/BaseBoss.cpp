@@ -131,7 +131,7 @@ Routine BaseBoss::setfireRate() {
     if (!gameObject().activeInHierarchy() || thongtin.empty()) co_return;
     const ThongtinBoss* e = Entry();
     if (!e || e->mau == 0.0f) co_return;
-    if (done) done->SetHealthToBoss(e->mau * HealthRatio());
+    if (done && IntroHandsHealth()) done->SetHealthToBoss(e->mau * HealthRatio());
     SetColliderEnabled(true);
     is1 = true;
 }

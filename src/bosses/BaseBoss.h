@@ -68,6 +68,9 @@ public:
     void OnFrame() override;
 
 protected:
+    // Whether the 2-s intro hands the table's health over; a boss that hands over its own
+    // health for this fight says no, so the health is set once.
+    virtual bool IntroHandsHealth() const { return true; }
 
     // The daily ramp of `templateBossDailyChallenger`.
     void Settemplate();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "battle/Done_DestroyByContact.h"
 #include "battle/Done_GameController.h"
@@ -31,7 +33,7 @@ int BossBulletsInFlight(const Done_GameController& c) {
     const Transform& box = *c.ParentOfBuletEnemy;
     for (int i = 0; i < box.childCount(); ++i) {
         const GameObject& o = box.GetChild(i)->gameObject();
-        if (o.activeSelf() && o.name().starts_with("BossShot1")) ++n;
+        if (o.activeSelf() && (o.name().starts_with("BossShot1") || o.name().starts_with("BossPatternBullet"))) ++n;
     }
     return n;
 }
@@ -155,4 +157,54 @@ TEST(BossFight, TheLevelBossesFightInBossModeAndTheDailyChallenge) {
     EXPECT_TRUE(PlayToVictory(run.tw, c, BossId::LV8_W10_BOSS, seen));
     run.ExpectFought(seen, "daily run");
     EXPECT_TRUE(seen.dailyTable);
+}
+
+// Each boss in its own level: it comes with its wave, fires, shows its hits, dies and hands
+// over to the victory.
+namespace {
+void FightInTheirLevels(std::initializer_list<std::pair<int, int>> levels) {
+    for (auto [level, id] : levels) {
+        BossRun run;
+        Done_GameController& c = *run.c;
+        Store::SetInt("level_name", level - 1);
+        c.Default_State();
+        c.luachontenman(level);
+        if (!c.Lv) c.Khoidong();
+        ASSERT_TRUE(c.Lv) << level;
+        Seen seen;
+        EXPECT_TRUE(PlayToVictory(run.tw, c, id, seen)) << "level " << level << " wave " << c.soHieuWave;
+        run.ExpectFought(seen, "level " + std::to_string(level));
+    }
+}
+}  // namespace
+
+// The multi-step bosses, the level-24 boss and the first pattern bosses.
+TEST(BossFight, TheBossesOfLevels16To36FightAndFall) {
+    FightInTheirLevels({{16, BossId::LV16_W10_BOSS}, {20, BossId::LV20_W10}, {24, BossId::LV24_W10_BOSS},
+                        {28, BossId::BOSS_LV28}, {32, BossId::AstroChick}, {36, BossId::Balut}});
+}
+
+// The later pattern bosses and the bosses of one shot group.
+TEST(BossFight, TheBossesOfLevels40To60FightAndFall) {
+    FightInTheirLevels({{40, BossId::Boss_Spider}, {44, BossId::BossLv44}, {48, BossId::BOSSLV48},
+                        {52, BossId::TheCloakKnightChicken}, {56, BossId::BOSSLV56}, {60, BossId::BOSSLV60}});
+}
+
+// The bosses only the daily challenge shows, each in a daily run with its daily group (the
+// boss of the day is a row of the boss table).
+TEST(BossFight, TheDailyOnlyBossesFightInTheDailyChallenge) {
+    for (auto [row, id] : {std::pair{15, BossId::TheDonkeyChicken}, {16, BossId::TheGalaxyPirateship},
+                           {17, BossId::TheSawerChicken}}) {
+        BossRun run;
+        Done_GameController& c = *run.c;
+        Store::SetInt("level_name", 30);
+        Store::SetInt("IDBossChallenger", row);
+        c.Default_State();
+        c.luachontenman(490);
+        ASSERT_TRUE(c.Lv) << id;
+        ASSERT_EQ(c.typePlay, TypePlay::dailyChallengerFree);
+        Seen seen;
+        EXPECT_TRUE(PlayToVictory(run.tw, c, id, seen)) << "boss " << id;
+        run.ExpectFought(seen, "daily run of " + std::string(BossId::ClassName(id)));
+    }
 }

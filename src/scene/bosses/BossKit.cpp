@@ -13,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -56,6 +57,11 @@ BossKit::BossKit(World& world, Transform& box, Done_GameController& c, const Don
         if (t) pickups_[static_cast<size_t>(n)] = &t->gameObject();
         else Log::Error("Boss scene: the pickup of fighter ", n, " is missing; bosses drop none of it");
     }
+
+    // Thousands of pattern bullets may be in flight: they meet the ship and its shield, not
+    // each other, the other enemy bullets or the enemies.
+    for (int layer : {layers::kPatternBullet, layers::kEnemyBullet, layers::kEnemy})
+        Physics2D::IgnoreLayerCollision(layers::kPatternBullet, layer);
 
     // The music the bosses switch to, and the endless gem sound.
     GameObject& sounds = Node(world, "BossSounds", nullptr);

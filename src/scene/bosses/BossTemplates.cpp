@@ -3,6 +3,9 @@
 #include "bosses/BossId.h"
 #include "scene/bosses/BossKit.h"
 #include "scene/bosses/LevelBossScene.h"
+#include "scene/bosses/MultiStepBossScene.h"
+#include "scene/bosses/PacedBossScene.h"
+#include "scene/bosses/PatternBossScene.h"
 
 namespace scene {
 namespace {
@@ -16,6 +19,21 @@ constexpr Row kBuilders[] = {
     {BossId::LV4_W9_BOSSSHOOT, &LevelBossScene::LV4},
     {BossId::LV8_W10_BOSS, &LevelBossScene::LV8},
     {BossId::LV12_W10_BOSS, &LevelBossScene::LV12},
+    {BossId::LV16_W10_BOSS, &MultiStepBossScene::LV16},
+    {BossId::LV20_W10, &MultiStepBossScene::LV20},
+    {BossId::LV24_W10_BOSS, &PacedBossScene::LV24},
+    {BossId::BOSS_LV28, &PacedBossScene::LV28},
+    {BossId::AstroChick, &PatternBossScene::AstroChick},
+    {BossId::Balut, &PatternBossScene::Balut},
+    {BossId::Boss_Spider, &PatternBossScene::Boss_Spider},
+    {BossId::BossLv44, &PacedBossScene::Lv44},
+    {BossId::TheCloakKnightChicken, &PatternBossScene::TheCloakKnightChicken},
+    {BossId::BOSSLV60, &PacedBossScene::LV60},
+    {BossId::TheDonkeyChicken, &PatternBossScene::TheDonkeyChicken},
+    {BossId::TheGalaxyPirateship, &PatternBossScene::TheGalaxyPirateship},
+    {BossId::TheSawerChicken, &PatternBossScene::TheSawerChicken},
+    {BossId::BOSSLV48, &PacedBossScene::LV48},
+    {BossId::BOSSLV56, &PacedBossScene::LV56},
 };
 
 }  // namespace
