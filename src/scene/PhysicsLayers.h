@@ -11,6 +11,8 @@ constexpr int kEnemy = 9;
 constexpr int kEnemyBullet = 10;
 constexpr int kPatternBullet = 11;
 constexpr int kShotRemover = 12;
+// The walls the small bosses of mini-boss 3 bounce on; they meet nothing else.
+constexpr int kBossWalls = 13;
 
 constexpr uint32_t Bit(int layer) { return 1u << layer; }
 

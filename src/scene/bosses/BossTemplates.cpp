@@ -3,6 +3,7 @@
 #include "bosses/BossId.h"
 #include "scene/bosses/BossKit.h"
 #include "scene/bosses/LevelBossScene.h"
+#include "scene/bosses/MiniBossScene.h"
 
 namespace scene {
 namespace {
@@ -16,6 +17,11 @@ constexpr Row kBuilders[] = {
     {BossId::LV4_W9_BOSSSHOOT, &LevelBossScene::LV4},
     {BossId::LV8_W10_BOSS, &LevelBossScene::LV8},
     {BossId::LV12_W10_BOSS, &LevelBossScene::LV12},
+    {BossId::MiniBoss(1), &MiniBossScene::MiniBoss1},
+    {BossId::MiniBoss(2), &MiniBossScene::MiniBoss2},
+    {BossId::MiniBoss(3), &MiniBossScene::MiniBoss3},
+    {BossId::MiniBoss(4), &MiniBossScene::MiniBoss4},
+    {BossId::MiniBoss(5), &MiniBossScene::MiniBoss5},
 };
 
 }  // namespace
