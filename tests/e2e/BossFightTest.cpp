@@ -177,13 +177,14 @@ void EnemiesBelow(const Transform& t, std::vector<Done_DestroyByContact*>& out) 
     for (int i = t.childCount() - 1; i >= 0; --i) {
         const Transform& child = *t.GetChild(i);
         if (!child.gameObject().activeInHierarchy()) continue;
-        if (auto* e = child.gameObject().GetComponent<Done_DestroyByContact>(); e && e->isEnemy) out.push_back(e);
+        if (auto* e = child.gameObject().GetComponent<Done_DestroyByContact>(); e) out.push_back(e);
         EnemiesBelow(child, out);
     }
 }
 
-// As PlayToVictory, for the mini-bosses whose parts are their own children: after 8 s of the
-// boss's fire its body takes a quarter of its health, then every enemy part below the groups
+// As PlayToVictory, for the mini-bosses whose parts are their own children: after 20 s of the
+// boss's fight (its intro and a first round of every attack) the stage it has reached takes a
+// quarter of the health it has left, then every enemy part below the groups
 // is hit until the level is won.
 bool PlayMiniBossToVictory(TestWorld& tw, Done_GameController& c, int id, Seen& seen) {
     const std::string name = "Boss" + std::string(BossId::ClassName(id));
@@ -219,12 +220,18 @@ bool PlayMiniBossToVictory(TestWorld& tw, Done_GameController& c, int id, Seen& 
             CountThreats(boss->transform(), boss->transform().position(), threats);
             seen.shots = std::max(seen.shots, threats);
         }
-        const bool fought = boss && t - bossSince >= 8.0;
+        const bool fought = boss && t - bossSince >= 20.0;
         if (fought && seen.barAfterHit < 0.0f) {
-            Done_DestroyByContact* e = boss->GetComponent<Done_DestroyByContact>();
-            if (e->controler_heart && e->CanTakeDameBecauseEndWaveBoss && c.player->activeInHierarchy() && !c.isPlayerDie) {
-                seen.barExpected = (e->GetCurrentHealth() - e->OriginalHealth * 0.25f) / e->OriginalHealth;
-                e->Vacham(e->OriginalHealth * 0.25f);
+            // The stage the fight has reached: the body, or a half or part the gun left standing.
+            Done_DestroyByContact* e = nullptr;
+            for (Done_DestroyByContact* part : enemies)
+                if (part->transform().IsChildOf(boss->transform()) && part->controler_heart &&
+                    part->CanTakeDameBecauseEndWaveBoss && part->GetCurrentHealth() > 0.0f)
+                    e = e ? e : part;
+            if (e && c.player->activeInHierarchy() && !c.isPlayerDie) {
+                const float hit = e->GetCurrentHealth() * 0.25f;
+                seen.barExpected = (e->GetCurrentHealth() - hit) / e->OriginalHealth;
+                e->Vacham(hit);
                 seen.barAfterHit = e->controler_heart->fillAmount;
             }
         } else if (!boss || seen.barAfterHit >= 0.0f) {

@@ -23,12 +23,12 @@ int Placed(const Done_GameController& c) {
     return n;
 }
 
-// The active enemies' health components anywhere below `t`.
+// The active health components anywhere below `t`.
 void EnemiesBelow(const Transform& t, std::vector<Done_DestroyByContact*>& out) {
     for (int i = t.childCount() - 1; i >= 0; --i) {
         const Transform& child = *t.GetChild(i);
         if (!child.gameObject().activeInHierarchy()) continue;
-        if (auto* e = child.gameObject().GetComponent<Done_DestroyByContact>(); e && e->isEnemy) out.push_back(e);
+        if (auto* e = child.gameObject().GetComponent<Done_DestroyByContact>(); e) out.push_back(e);
         EnemiesBelow(child, out);
     }
 }
