@@ -324,6 +324,14 @@ public:
     platform::Ref<platform::AudioSource> Music_Ingame;
     platform::Ref<platform::AudioSource> Music_Boss;
     std::vector<platform::Ref<platform::AudioSource>> Music_MiniBoss;
+    // The sounds of mini-bosses 1 to 5, and the walls the small bosses of mini-boss 3 bounce on.
+    platform::Ref<platform::AudioSource> MiniBoss1_Fire, MiniBoss1_rotate;
+    platform::Ref<platform::AudioSource> MiniBoss2_dantrum, MiniBoss2_trieuhoi, MiniBoss2_phi;
+    platform::Ref<platform::AudioSource> sound_MiniBoss3_cuctac, sound_MiniBoss3_vavaonhau, sound_MiniBoss3_vavaoTuong;
+    platform::Ref<platform::AudioSource> sound_MiniBoss4_nem, MiniBoss4_lauch;
+    platform::Ref<platform::AudioSource> MiniBoss5_xoay, sound_MiniBoss5_xepbai, sound_MiniBoss5_phibai,
+        sound_MiniBoss5_phibai_all, sound_MiniBoss5_phibai_all_nguoc, sound_MiniBoss5_chiabai;
+    platform::Ref<platform::GameObject> Physical_interaction_miniBoss_3;
 
     void OnCreate() override;
     void OnFirstFrame() override;

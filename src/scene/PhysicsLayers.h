@@ -13,6 +13,8 @@ constexpr int kPatternBullet = 11;
 constexpr int kShotRemover = 12;
 constexpr int kCoin = 13;
 constexpr int kCoinRemover = 14;
+// The walls the small bosses of mini-boss 3 bounce on; they meet nothing else.
+constexpr int kBossWalls = 15;
 
 constexpr uint32_t Bit(int layer) { return 1u << layer; }
 

@@ -336,24 +336,32 @@ TEST(ContactsTest, BossHealthLinksItsBarAndAddsToTheBossTotal) {
 }
 
 TEST(ContactsTest, SpecialBossDeathsHandOverToTheMiniBoss) {
+    // What the ring boss shows after the death: its stage, whether the split into halves was
+    // made, which half split, and how many single parts are gone (part `part` hidden).
     struct Case {
         SpecialBoss kind;
         int part;
         int status;
-        int lastPart;
+        bool splitIntoHalves;
+        bool halfSplit;
+        int partsGone;
         bool removed;
     };
     const Case cases[] = {
-        {SpecialBoss::none, 0, 1, -1, true},           {SpecialBoss::MiniBoss1, 0, 2, -1, false},
-        {SpecialBoss::MiniBoss1Tachdoi, 1, 3, 1, false}, {SpecialBoss::MiniBoss1Tach4, 3, 4, 3, false},
-        {SpecialBoss::ChildrMiniBoss3, 2, 1, -1, false},
+        {SpecialBoss::none, 0, 0, false, false, 0, true},
+        {SpecialBoss::MiniBoss1, 0, 2, true, false, 0, false},
+        {SpecialBoss::MiniBoss1Tachdoi, 1, 0, false, true, 0, false},
+        {SpecialBoss::MiniBoss1Tach4, 3, 0, false, false, 1, false},
+        {SpecialBoss::ChildrMiniBoss3, 2, 0, false, false, 0, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(static_cast<int>(k.kind));
         BattleFixture f;
         f.StartFight();
         f.c->soLuongEnemy = 5;
-        auto& boss = f.w.Create("mini boss").AddComponent<MiniBoss1>();
+        GameObject& ring = f.w.Create("mini boss");
+        auto& boss = ring.AddComponent<MiniBoss1>();
+        for (int i = 0; i < 4; ++i) boss.FourBoss[static_cast<size_t>(i)] = &f.w.Create("part", &ring.transform());
         Done_DestroyByContact* e = SpawnEnemy(f);
         e->isPaticalOnEnemy = true;
         e->specialBoss = k.kind;
@@ -362,7 +370,10 @@ TEST(ContactsTest, SpecialBossDeathsHandOverToTheMiniBoss) {
         e->SetHealthToBoss(10);
         e->Vacham(10);
         EXPECT_EQ(boss.Status, k.status);
-        EXPECT_EQ(boss.lastPart, k.lastPart);
+        EXPECT_EQ(boss.Start_status2, k.splitIntoHalves);
+        EXPECT_EQ(k.part == 1 ? boss.isSet1 : boss.isSet2, k.halfSplit);
+        EXPECT_EQ(boss.CountBossRun, -k.partsGone);
+        EXPECT_EQ(!boss.FourBoss[static_cast<size_t>(k.part)]->activeSelf(), k.partsGone > 0);
         EXPECT_EQ(!e->gameObject().activeSelf(), k.removed);
         EXPECT_EQ(f.c->soLuongEnemy, k.removed ? 4 : 5);
     }

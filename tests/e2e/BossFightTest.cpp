@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
+#include <algorithm>
 #include <utility>
 
 #include "battle/Done_DestroyByContact.h"
@@ -10,6 +12,7 @@
 #include "bosses/BossId.h"
 #include "bosses/Controler_heart_image.h"
 #include "common/TestWorld.h"
+#include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "scene/SceneBuilder.h"
@@ -206,5 +209,114 @@ TEST(BossFight, TheDailyOnlyBossesFightInTheDailyChallenge) {
         Seen seen;
         EXPECT_TRUE(PlayToVictory(run.tw, c, id, seen)) << "boss " << id;
         run.ExpectFought(seen, "daily run of " + std::string(BossId::ClassName(id)));
+    }
+}
+
+namespace {
+
+// The boss's threats in flight: what can hurt the ship (pattern bullets, twins, small bosses,
+// thrown bullets, cards) at least 2.5 units from the boss.
+void CountThreats(const Transform& t, const Vector3& boss, int& n) {
+    for (int i = 0; i < t.childCount(); ++i) {
+        const Transform& child = *t.GetChild(i);
+        if (!child.gameObject().activeInHierarchy()) continue;
+        if (child.gameObject().CompareTag("dandich") && (child.position() - boss).magnitude() > 2.5f) ++n;
+        CountThreats(child, boss, n);
+    }
+}
+
+void EnemiesBelow(const Transform& t, std::vector<Done_DestroyByContact*>& out) {
+    for (int i = t.childCount() - 1; i >= 0; --i) {
+        const Transform& child = *t.GetChild(i);
+        if (!child.gameObject().activeInHierarchy()) continue;
+        if (auto* e = child.gameObject().GetComponent<Done_DestroyByContact>(); e) out.push_back(e);
+        EnemiesBelow(child, out);
+    }
+}
+
+// As PlayToVictory, for the mini-bosses whose parts are their own children: after 20 s of the
+// boss's fight (its intro and a first round of every attack) the stage it has reached takes a
+// quarter of the health it has left, then every enemy part below the groups
+// is hit until the level is won.
+bool PlayMiniBossToVictory(TestWorld& tw, Done_GameController& c, int id, Seen& seen) {
+    const std::string name = "Boss" + std::string(BossId::ClassName(id));
+    double t = 0.0, bossSince = -1.0, waveSince = 0.0;
+    int wave = c.soHieuWave;
+    while (c.state_Idle_Win_Lost != 1 && t < 600.0) {
+        if (c.soHieuWave != wave) {
+            wave = c.soHieuWave;
+            waveSince = t;
+        }
+        if (bossSince < 0.0 && t - waveSince > 40.0) {
+            c.HackDestroy();
+            c.HackDestroy();
+            waveSince = t;
+        }
+        c.mang = std::max(c.mang, 3);
+        BaseBoss* boss = nullptr;
+        std::vector<Done_DestroyByContact*> enemies;
+        for (const auto& group : c.groupenemy) {
+            EnemiesBelow(group->transform(), enemies);
+            for (int i = 0; i < group->transform().childCount(); ++i)
+                if (auto* b = group->transform().GetChild(i)->gameObject().GetComponent<BaseBoss>();
+                    b && b->gameObject().activeInHierarchy())
+                    boss = b;
+        }
+        if (boss) {
+            if (bossSince < 0.0) {
+                bossSince = t;
+                seen.boss = boss->gameObject().name().starts_with(name);
+            }
+            int threats = 0;
+            CountThreats(*c.ParentOfBuletEnemy, boss->transform().position(), threats);
+            CountThreats(boss->transform(), boss->transform().position(), threats);
+            seen.shots = std::max(seen.shots, threats);
+        }
+        const bool fought = boss && t - bossSince >= 20.0;
+        if (fought && seen.barAfterHit < 0.0f) {
+            // The stage the fight has reached: the body, or a half or part the gun left standing.
+            Done_DestroyByContact* e = nullptr;
+            for (Done_DestroyByContact* part : enemies)
+                if (part->transform().IsChildOf(boss->transform()) && part->controler_heart &&
+                    part->CanTakeDameBecauseEndWaveBoss && part->GetCurrentHealth() > 0.0f)
+                    e = e ? e : part;
+            if (e && c.player->activeInHierarchy() && !c.isPlayerDie) {
+                const float hit = e->GetCurrentHealth() * 0.25f;
+                seen.barExpected = (e->GetCurrentHealth() - hit) / e->OriginalHealth;
+                e->Vacham(hit);
+                seen.barAfterHit = e->controler_heart->fillAmount;
+            }
+        } else if (!boss || seen.barAfterHit >= 0.0f) {
+            for (Done_DestroyByContact* e : enemies)
+                if (e->gameObject().activeInHierarchy() && (!boss || !e->GetComponent<BaseBoss>() || fought)) e->Vacham(1.0e9f);
+        }
+        tw.StepSeconds(0.25);
+        t += 0.25;
+    }
+    if (c.state_Idle_Win_Lost != 1)
+        ADD_FAILURE() << "not won: wave " << c.soHieuWave << " state " << c.state_Idle_Win_Lost;
+    return c.state_Idle_Win_Lost == 1;
+}
+
+}  // namespace
+
+// Mini-bosses 1 to 5 in the campaign levels that bring them: each comes with its wave, fires
+// for real, shows its hits, falls part by part where it has parts, and hands over to victory.
+TEST(BossFight, TheFirstMiniBossesFightAndFallInTheirLevels) {
+    for (int n = 1; n <= 5; ++n) {
+        const int level = 2 + 4 * n;
+        const int id = BossId::MiniBoss(n);
+        BossRun run;
+        Done_GameController& c = *run.c;
+        Store::SetInt("level_name", level - 1);
+        c.Default_State();
+        c.luachontenman(level);
+        if (!c.Lv) c.Khoidong();
+        ASSERT_TRUE(c.Lv) << level;
+        Seen seen;
+        EXPECT_TRUE(PlayMiniBossToVictory(run.tw, c, id, seen)) << "level " << level << " wave " << c.soHieuWave;
+        run.ExpectFought(seen, "level " + std::to_string(level));
+        run.tw.StepSeconds(10.0);
+        EXPECT_EQ(Store::GetInt("level_name"), level);
     }
 }

@@ -23,6 +23,16 @@ int Placed(const Done_GameController& c) {
     return n;
 }
 
+// The active health components anywhere below `t`.
+void EnemiesBelow(const Transform& t, std::vector<Done_DestroyByContact*>& out) {
+    for (int i = t.childCount() - 1; i >= 0; --i) {
+        const Transform& child = *t.GetChild(i);
+        if (!child.gameObject().activeInHierarchy()) continue;
+        if (auto* e = child.gameObject().GetComponent<Done_DestroyByContact>(); e) out.push_back(e);
+        EnemiesBelow(child, out);
+    }
+}
+
 }  // namespace
 
 // A new player's first battle in the authored scene: the level starts without the shop, its
@@ -95,10 +105,11 @@ TEST(LevelPlay, ClearingEveryWaveWinsTheLevel) {
         const int waves = c.Lv->transform().childCount();
         double t = 0.0;
         while (c.state_Idle_Win_Lost != 1 && t < 600.0) {
-            for (const auto& group : c.groupenemy)
-                for (int i = group->transform().childCount() - 1; i >= 0; --i)
-                    if (auto* e = group->transform().GetChild(i)->gameObject().GetComponent<Done_DestroyByContact>())
-                        if (e->gameObject().activeInHierarchy()) e->Vacham(1.0e9f);
+            // Every enemy below the groups: a boss's halves and parts are its own children.
+            std::vector<Done_DestroyByContact*> hit;
+            for (const auto& group : c.groupenemy) EnemiesBelow(group->transform(), hit);
+            for (Done_DestroyByContact* e : hit)
+                if (e->gameObject().activeInHierarchy()) e->Vacham(1.0e9f);
             tw.StepSeconds(0.25);
             t += 0.25;
         }

@@ -8,6 +8,7 @@
 #include "battle/Done_DestroyByContact.h"
 #include "battle/Done_GameController.h"
 #include "common/TestWorld.h"
+#include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "scene/SceneBuilder.h"
@@ -28,17 +29,22 @@ struct ScenePilot {
         platform::Store::SetInt("Touch", 2);  // past the first-play tutorial
     }
 
-    // The health components of the members on stage.
+    // The health components on stage: the members and whatever health they carry below them
+    // (a boss's halves and parts are its own children).
     std::vector<Done_DestroyByContact*> OnStage() const {
         std::vector<Done_DestroyByContact*> found;
-        for (const auto& group : c->groupenemy) {
-            if (!group) continue;
-            for (int i = group->transform().childCount() - 1; i >= 0; --i) {
-                auto* e = group->transform().GetChild(i)->gameObject().GetComponent<Done_DestroyByContact>();
-                if (e && e->gameObject().activeInHierarchy()) found.push_back(e);
-            }
-        }
+        for (const auto& group : c->groupenemy)
+            if (group) Below(group->transform(), found);
         return found;
+    }
+
+    static void Below(const platform::Transform& t, std::vector<Done_DestroyByContact*>& found) {
+        for (int i = t.childCount() - 1; i >= 0; --i) {
+            const platform::Transform& child = *t.GetChild(i);
+            if (!child.gameObject().activeInHierarchy()) continue;
+            if (auto* e = child.gameObject().GetComponent<Done_DestroyByContact>()) found.push_back(e);
+            Below(child, found);
+        }
     }
 
     static void Kill(Done_DestroyByContact& e) { e.Vacham(std::max(1.0e9f, 2.0f * e.GetCurrentHealth())); }

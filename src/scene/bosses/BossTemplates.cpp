@@ -6,6 +6,7 @@
 #include "scene/bosses/MultiStepBossScene.h"
 #include "scene/bosses/PacedBossScene.h"
 #include "scene/bosses/PatternBossScene.h"
+#include "scene/bosses/MiniBossScene.h"
 
 namespace scene {
 namespace {
@@ -34,6 +35,11 @@ constexpr Row kBuilders[] = {
     {BossId::TheSawerChicken, &PatternBossScene::TheSawerChicken},
     {BossId::BOSSLV48, &PacedBossScene::LV48},
     {BossId::BOSSLV56, &PacedBossScene::LV56},
+    {BossId::MiniBoss(1), &MiniBossScene::MiniBoss1},
+    {BossId::MiniBoss(2), &MiniBossScene::MiniBoss2},
+    {BossId::MiniBoss(3), &MiniBossScene::MiniBoss3},
+    {BossId::MiniBoss(4), &MiniBossScene::MiniBoss4},
+    {BossId::MiniBoss(5), &MiniBossScene::MiniBoss5},
 };
 
 }  // namespace
