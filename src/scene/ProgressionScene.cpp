@@ -201,12 +201,15 @@ void OpeningScreen(World& world, Done_GameController& c, GameObject& canvas) {
         form.anh[i] = i < 21 ? "Prize" + std::to_string(i) : "TransformerCard" + std::to_string(i - 21);
     form.colorText = Color(1.0f, 0.85f, 0.2f);
     form.txtShowCard = Label(world, "txtShowCard", o);
-    // The claim control stands inside the prize group, so a box opening can be claimed too.
-    auto& claimButton = Child(world, "claim", prizes).AddComponent<Button>();
-    form.claim = &claimButton.gameObject();
-    claimButton.onClick.AddListener([f = Ref<FormOpenBoxOrCard>(&form)] {
+    // The card road shows the claim control itself; after a box the player taps the first
+    // prize frame, which only a box opening shows.
+    auto claim = [f = Ref<FormOpenBoxOrCard>(&form)] {
         if (f) f->Claim();
-    });
+    };
+    auto& claimButton = Child(world, "claim", o, false).AddComponent<Button>();
+    claimButton.onClick.AddListener(claim);
+    form.claim = &claimButton.gameObject();
+    Child(world, "TapToClaim", form.anhKhung[0]->gameObject()).AddComponent<Button>().onClick.AddListener(claim);
     c.formOpenBoxOrCard = &form;
     if (!c.formCardTransform)
         c.formCardTransform = &MakeForm<FormCardTransform>(world, "FormCardTransform", canvas);
