@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
+#include "battle/DeveloperSwitch.h"
 #include "battle/Done_GameController.h"
 #include "common/TestWorld.h"
 #include "platform/core/Time.h"
+#include "platform/net/CheatResistantClock.h"
 #include "platform/store/DateTime.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
@@ -177,4 +180,19 @@ TEST(RewardHolder, ASecondHolderRemovesItself) {
     f.w.Step();
     EXPECT_EQ(watchtoEarnCoins::Current, f.h);
     EXPECT_TRUE(f.w.LogContains("removes itself"));
+}
+
+TEST(RewardHolder, HackTimeMovesTheRewardClockToTheDeviceOnlyInDeveloperBuilds) {
+    TestWorld w;
+    // The measured clock runs a day ahead of the device.
+    w->Module<CheatResistantClock>().SetDeviceClock(
+        [] { return std::chrono::system_clock::now() + std::chrono::hours(24); });
+    const DateTime device = DateTime::Now();
+    EXPECT_GT(watchtoEarnCoins::RewardNow().SecondsSince(device), 86000.0);
+    Store::SetInt("HackTime", 1);
+    const double ahead = watchtoEarnCoins::RewardNow().SecondsSince(device);
+    if (DeveloperSwitch::enabled())
+        EXPECT_LT(ahead, 60.0);
+    else
+        EXPECT_GT(ahead, 86000.0);
 }
