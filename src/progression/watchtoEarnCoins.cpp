@@ -250,7 +250,7 @@ void watchtoEarnCoins::ShowVerSionUpdate() {
     char* end = nullptr;
     const float app = std::strtof(text, &end);
     if (end == text || *end != '\0') {
-        Log::Warning("watchtoEarnCoins: app version \"", text, "\" is not a number; no update check");
+        Log::Info("watchtoEarnCoins: app version \"", text, "\" is not a decimal number; no update check");
         return;
     }
     Log::Debug("hieu so : ", Plain(versionAndroid), " va ", Plain(app), " la ", Plain(versionAndroid - app));
