@@ -45,6 +45,9 @@ class FormSaveMe;
 class FormVictoryDaillyChallenger;
 class ShowVictoryStep1;
 class FormEarnGift;
+class FormOpenBoxOrCard;
+class FormCardTransform;
+class FormBuyMoreCardTransformer;
 class FormHack;
 class FormHackDailyChallenger;
 class FormInGame;
@@ -282,6 +285,9 @@ public:
     platform::Ref<FormShowX2Coin> formShowX2Coin;
     platform::Ref<FormDailyChalenger> formDailyChalenger;
     platform::Ref<FormEarnGift> formEarnGift;
+    platform::Ref<FormOpenBoxOrCard> formOpenBoxOrCard;
+    platform::Ref<FormCardTransform> formCardTransform;
+    platform::Ref<FormBuyMoreCardTransformer> formBuyMoreCardTransformer;
     platform::Ref<FormHack> formHack;
     platform::Ref<FormHackDailyChallenger> formHackDailyChallenger;
     platform::Ref<UIcontroler> UIcontrol;
@@ -320,6 +326,15 @@ public:
     platform::Ref<platform::AudioSource> fly2;
     platform::Ref<platform::AudioSource> victory;
     platform::Ref<platform::AudioSource> GemBossEndLess;
+    platform::Ref<platform::AudioSource> OpenBox1;
+    platform::Ref<platform::AudioSource> OpenBoxOrCardTranformer;
+    platform::Ref<platform::AudioSource> dailyTaskthanhcong;
+    platform::Ref<platform::AudioSource> dailyGiftxuathien;
+
+    // Reward pictures of the reward popup.
+    std::string gol, gems, nomarlBox, CountEpicBox, CountSuperRareBox, CountMysticBox, CountUniqueBox;
+    std::array<std::string, 11> Present;  // "Present0" .. "Present10"
+    std::string skin2, skin4, skin6, vipPoint;
     // The level music, the boss music and the numbered mini-boss musics.
     platform::Ref<platform::AudioSource> Music_Ingame;
     platform::Ref<platform::AudioSource> Music_Boss;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "screens/FormBase.h"
@@ -12,6 +15,8 @@ public:
     static constexpr int kStartStat = 10;
 
     platform::Ref<platform::GameObject> BackGroundFighter;
+    // The fighters' names by type.
+    std::vector<std::string> nameFighter = std::vector<std::string>(total_num_player);
 
     // The first-run fighter defaults: level limit and power 10 where missing, the first three
     // fighters owned.

@@ -13,4 +13,6 @@ class FormLuckyBox : public platform::Behaviour<FormLuckyBox, FormBase> {
 
     // Refreshes the videos still needed and the gem prices; so far nothing to refresh.
     void UpdateVideoBox();
+    // Redraws the box counters; so far there are none to draw.
+    void UpdateLuckyBox() {}
 };

@@ -13,6 +13,7 @@ public:
         std::string namePrefabUpgradeTranform = "UpgradeTransform";
         int dameIncreaseAfterUnlock = 0;      // percent, at level 0
         int dameIncreeseEachCardUpgrade = 0;  // percent per level
+        std::string spriteCard;               // the picture of the transformer's card
     };
 
     std::vector<InfoTranform> infoTranforms = std::vector<InfoTranform>(7);

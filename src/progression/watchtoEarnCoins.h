@@ -1,67 +1,155 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/store/DateTime.h"
+#include "platform/ui/Signal.h"
 
-// The timed-reward holder and the remotely tunable values, at the holder's own values until
-// the remote configuration replaces them. So far the rate prompt, the first-play gift, the
-// interstitial pacing, the revives allowed per run, the victory offers and the fighters'
-// damage factors.
+namespace platform {
+class Text;
+}
+class Done_GameController;
+class UIcontroler;
+class Control_VipSystem;
+
+// The timed-reward holder: the remotely tunable values (at the holder's own values until the
+// remote configuration replaces them), the six reward timers, the play-time count of the daily
+// tasks, the launch count and a few menu texts. Its clock is the reward clock of the economy.
 class watchtoEarnCoins : public platform::Behaviour<watchtoEarnCoins> {
 public:
     static inline watchtoEarnCoins* Current = nullptr;
 
-    int minRate = 30;
-    int maxRate = 50;
-    int FirstPlay_GiftGold_Number = 0;
-    int FirstPlay_GiftGems_Number = 5;
-    int limit_saveme = 3;
-    // The remote factor on every boss's health.
-    float bossHP_Ratio = 1.0f;
-    int stepRate = 3;
-    // Interstitial pacing: the first frontier that gets one and the frontiers between two.
+    // Tunables.
     int LevelFirstShowAds = 2;
     int LevelNextShowAds = 1;
     // 1: the pacing runs after a level; 0: when an end button is pressed.
     int ShowAdsBefore = 0;
     bool isShowAdsOnBtnBack = true;
-    // Victories count towards the offers above this frontier.
-    int donate_level_show = 5;
-    // Damage factor of each fighter's shots, stored for the weapons by SetDamage.
-    std::array<float, 7> hesodame{};
-    // Falling eggs: 1 white, 2 green, anything else red.
-    int Color_Egg = 1;
-    platform::Ref<platform::GameObject> SaleFighterPanel;
-    // What the shop's videos grant (reward ids 3, 5, 7 and 6).
-    int NumberReward_ReceivedCoins_ShopCoins = 200;
-    int NumberReward_ReceivedCoins_FreeShop = 200;
-    int NumberReward_ReceivedGems_ShopGems = 1;
-    int NumberReward_ReceivedGems_FreeShop = 1;
-
-    // A video reward was taken (ids 3, 5, 6, 7 and the wheel's 4); so far no timer starts.
-    void Click() {}
-    void Click2() {}
-    void Click3() {}
-    void Click4() {}
-    void VideoLucKyWheel() {}
-
-    // The gem prices of the 1st, 2nd, 3rd, 4th and every further paid revive of a level.
+    int limit_saveme = 3;
+    // Gem price of a revive by revive count 1, 2, 3, 4 and any other.
     int Revival_Gems_Number = 5;
     int Revival_Gems_Number1 = 5;
     int Revival_Gems_Number2 = 5;
     int Revival_Gems_Number3 = 5;
     int Revival_Gems_Number4 = 5;
+    // The factor on every boss's health; the scene supplies a working value.
+    float bossHP_Ratio = 0.0f;
+    int Color_Egg = 0;
+    int minRate = 30;
+    int maxRate = 50;
+    int stepRate = 3;
+    int FirstPlay_GiftGold_Number = 0;
+    int FirstPlay_GiftGems_Number = 5;
+    int CoinToUseLuckyWheel = 2500;
+    // What the shop's videos grant (reward ids 3, 5, 7 and 6).
+    int NumberReward_ReceivedCoins_ShopCoins = 200;
+    int NumberReward_ReceivedCoins_FreeShop = 200;
+    int NumberReward_ReceivedGems_ShopGems = 1;
+    int NumberReward_ReceivedGems_FreeShop = 1;
+    int Minutes_NewUser_RewardShop_Coins = 20;
+    int Minutes_NewUser_RewardFreeShop_Coins = 20;
+    int Minutes_NewUser_RewardShop_Gems = 20;
+    int Minutes_NewUser_RewardFreeShop_Gems = 20;
+    int Minutes_NewUser_RewardLuckyWheel = 20;
+    int Minutes_FreeUser_RewardShop_Coins = 0;
+    int Minutes_FreeUser_RewardFreeShop_Coins = 0;
+    int Minutes_FreeUser_RewardShop_Gems = 0;
+    int Minutes_FreeUser_RewardFreeShop_Gems = 0;
+    int Minutes_FreeUser_RewardLuckyWheel = 0;
+    int CountTimePlaytoCheckUser = 20;
+    // Damage factor of each fighter's shots, stored for the weapons by SetDamage; the scene
+    // supplies working values.
+    std::array<float, 7> hesodame{};
+    float versionAndroid = 0.0f;
+    // The last damage-table factor used.
+    float add = 0.0f;
+    // Victories count towards the offers above this frontier.
+    int donate_level_show = 5;
 
-    // The update prompt when the remote version is newer; so far there is no remote version.
-    void ShowVerSionUpdate();
+    // The six reward timers: shop coins, free-shop coins, free-shop gems, shop gems, free wheel
+    // spin, video wheel spin. At or before now the reward is available.
+    platform::DateTime unbiasedTimerEndTimestamp;
+    platform::DateTime earncoin2;
+    platform::DateTime earnGemFree;
+    platform::DateTime earnGemCoin;
+    platform::DateTime LuckyWheelFreeTime;
+    platform::DateTime LucKyWheelVideoTime;
+    static constexpr std::array<const char*, 6> kTimerKeys = {"unbiasedTimer", "earnCoin2",          "earnGemFree",
+                                                              "earnGemCoin",   "LuckyWheelFreeTime", "LucKyWheelVideoTime"};
+
+    // Play time counted today (seconds), its whole minutes, and seconds since the task keys
+    // were last written.
+    float countTime = 0.0f;
+    int minute = 0;
+    float tempMinute = 0.0f;
+    int LvReSetDailyChallenger = 0;
+
+    // Scene links.
+    platform::Ref<Done_GameController> controller;
+    platform::Ref<UIcontroler> uIcontroler;
+    platform::Ref<Control_VipSystem> VipSystem;
+    platform::Ref<platform::GameObject> miniGame;
+    std::vector<platform::Ref<platform::Text>> CoinToUseLuckyWheel1;
+    platform::Ref<platform::GameObject> ShowBenefitLuckyWheel;
+    std::vector<platform::Ref<platform::GameObject>> SENSORE;
+    platform::Ref<platform::Text> ShowCoinFree;
+    platform::Ref<platform::Text> ShowCoinShop;
+    platform::Ref<platform::Text> ShowGemFree;
+    platform::Ref<platform::Text> ShowGemShop;
+    platform::Ref<platform::Text> Version_text;
+    platform::Ref<platform::GameObject> PopUpdate;
+    platform::Ref<platform::GameObject> SaleFighterPanel;
+
+    // The damage factors of the fighter types, in single precision.
+    static constexpr std::array<float, 7> kDamageTable = {0.007f, 0.007f, 0.007f, 0.00805f, 0.01f, 0.01799f, 0.01f};
+
+    // A video reward was taken (ids 3, 5, 6, 7 and the wheel's 4); the timers start with the
+    // timed rewards.
+    void Click() {}
+    void Click2() {}
+    void Click3() {}
+    void Click4() {}
+    void VideoLucKyWheel() {}
+    // The timer texts and buttons of the timed rewards, each frame.
+    void TrungGianUpdate() {}
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
     void OnDestroy() override;
 
+    // "Now" of every timed reward: the cheat-resistant clock, or the device clock while a
+    // developer build has "HackTime".
+    static platform::DateTime RewardNow();
+
+    void GetRemoteConfig();
+    void CheckUser();
+    void SetText();
     // Stores the damage factors as "hesodame0" .. "hesodame6".
     void SetDamage();
+    float AdditionalCoefficients(int fighter);
+    void ShowVerSionUpdate();
+    static void CheckHasKey(const std::string& name, int value);
+    static platform::DateTime ReadTimestamp(std::string_view key, const platform::DateTime& def);
+    static void WriteTimestamp(std::string_view key, const platform::DateTime& time);
+    // The daily reset starts today's play count afresh.
+    void RestartPlayCount();
+
+private:
+    platform::Routine DelayGetRemote();
+    void ReadTimers();
+    void WriteTimers();
+    std::array<platform::DateTime*, 6> Timers();
+
+    platform::Signal<>::Id remoteListener_ = 0;
+    bool listening_ = false;
 };

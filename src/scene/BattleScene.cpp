@@ -4,6 +4,7 @@
 #include "scene/SceneParts.h"
 #include "scene/ContactScene.h"
 #include "scene/EndScene.h"
+#include "scene/ProgressionScene.h"
 #include "scene/ResultScene.h"
 #include "scene/ServicesScene.h"
 #include "scene/ShipScene.h"
@@ -36,8 +37,6 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Text.h"
 #include "progression/ControlSkin.h"
-#include "progression/Control_VipSystem.h"
-#include "progression/FormEarnGift.h"
 #include "progression/watchtoEarnCoins.h"
 #include "screens/FormBoss.h"
 #include "screens/FormChosenFighterDailyChallenger.h"
@@ -227,7 +226,6 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     c.formShowX2Coin = &x2;
     c.formPause = &MakeForm<FormPause>(world, "FormPause", canvas);
     c.formDailyChalenger = &MakeForm<FormDailyChalenger>(world, "FormDailyChalenger", canvas);
-    c.formEarnGift = &Child(world, "FormEarnGift", canvas).AddComponent<FormEarnGift>();
     auto& tutorial = Child(world, "TutorialUpgradeFighter1", canvas).AddComponent<TutorialUpgradeFighter1>();
     tutorial.NextLevelTutorial = &Child(world, "NextLevelTutorial", tutorial.gameObject()).AddComponent<Button>();
     c.tutorialUpgradeFighter1 = &tutorial;
@@ -247,9 +245,7 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     // Services and progression the controller reads.
     GameObject& services = Child(world, "Services", root);
     c.watchToEarnCoin = &services.AddComponent<watchtoEarnCoins>();
-    auto& vip = services.AddComponent<Control_VipSystem>();
-    vip.IncreaseSuperPowerTime = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5};
-    c.VipSystem = &vip;
+    ProgressionScene::Build(world, c, services, canvas, language);
     services.AddComponent<ControlSkin>();
 
     ContactScene::Build(world, c);
@@ -264,6 +260,7 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     ScreensScene::Build(world, c, canvas);
     // Binds the battle display's bomb button, so it comes after the screens.
     PickupScene::Build(world, c);
+    ProgressionScene::Link(c);
 
     ui.gameObject().SetActive(true);
     controllerObject.SetActive(true);

@@ -116,7 +116,6 @@ void ResultScene::Build(World& world, Done_GameController& c) {
         tutorial->SaveMeTutorial = &Child(world, "TutorialSaveMe", tutorial->gameObject(), false);
 
     // One more revive from VIP 4 and another from VIP 8.
-    if (Control_VipSystem* vip = c.VipSystem) vip->GetMoreRespawn = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2};
 
     GameObject& sounds = Child(world, "ResultSounds", battle);
     for (auto [field, name] : {std::pair{&c.victory, "victory"}, std::pair{&c.defeat, "defeat"},

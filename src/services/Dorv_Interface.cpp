@@ -1,6 +1,7 @@
 #include "services/Dorv_Interface.h"
 
 #include "battle/DeveloperSwitch.h"
+#include "foundation/Earn_gift.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
@@ -52,7 +53,12 @@ bool Dorv_Interface::ShowVideoAd(int id, std::function<void()> callback,
     // A refused request must not take over the reward of a video already on screen.
     const int previous = RewardId;
     RewardId = id;
-    if (ad->ShowRewardedAd(std::move(callback), std::move(failCallback))) return true;
+    // Each video watched to its reward is one VIP point: the way VIP levels are reached.
+    auto earned = [callback = std::move(callback)] {
+        Earn_gift::EarnFloat("VipPoint", 1.0f);
+        if (callback) callback();
+    };
+    if (ad->ShowRewardedAd(std::move(earned), std::move(failCallback))) return true;
     RewardId = previous;
     return false;
 }

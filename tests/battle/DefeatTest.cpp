@@ -123,8 +123,8 @@ TEST(Defeat, RevivesFollowTheRemoteLimitAndTheVipLevel) {
     };
     for (const Case& k : {Case{0, 2, 0, Price::coins, true}, Case{1, 2, 0, Price::gems, false},
                           Case{2, 2, 0, Price::none, false}, Case{0, 0, 0, Price::none, false},
-                          Case{0, 0, 4, Price::coins, true}, Case{2, 2, 4, Price::gems, false},
-                          Case{3, 2, 4, Price::none, false}}) {
+                          Case{0, 0, 5, Price::coins, true}, Case{2, 2, 5, Price::gems, false},
+                          Case{3, 2, 5, Price::none, false}}) {
         DefeatFixture f;
         f.c->watchToEarnCoin->limit_saveme = k.limit;
         Store::SetInt("currentVip", k.vip);

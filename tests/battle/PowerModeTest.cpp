@@ -87,7 +87,7 @@ TEST(PowerMode, LastsSevenSecondsOrNineWithTheShopPowerUpPlusTheVipBenefit) {
         int vip;
         float seconds;
     };
-    for (const Case& k : {Case{false, 0, 7}, Case{false, 8, 11}, Case{true, 0, 9}, Case{true, 8, 13}}) {
+    for (const Case& k : {Case{false, 0, 7}, Case{false, 8, 10}, Case{true, 0, 9}, Case{true, 8, 12}}) {
         PowerFixture f;
         Store::SetInt("currentVip", k.vip);
         f.StartFight();

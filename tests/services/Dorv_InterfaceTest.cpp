@@ -161,6 +161,7 @@ TEST(Dorv_InterfaceTest, ARefusedRequestLeavesTheShowingVideosReward) {
     ASSERT_TRUE(f.StepUntil([&] { return !calls.empty(); }));
     EXPECT_EQ(calls, std::vector<std::string>{"first"});
     EXPECT_EQ(Store::GetInt("ShowRVCount"), 1);
+    EXPECT_FLOAT_EQ(Store::GetFloat("VipPoint"), 1.0f) << "a VIP point for the one video watched";
 }
 
 TEST(Dorv_InterfaceTest, HackAdsGrantsWithoutAVideoOnlyInDeveloperBuilds) {

@@ -1,0 +1,4 @@
+#pragma once
+
+// What the opening screen opens.
+enum class CardOrBox { card = 0, box = 1 };
