@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/RefVisitor.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -18,6 +19,12 @@ class ItemFriend : public platform::Behaviour<ItemFriend> {
 
     static constexpr int kReward = 200;
 
+    // The row's own parts follow it into every copy.
+    void VisitRefs(platform::RefVisitor& visitor) override {
+        visitor(imgAvt);
+        visitor(txtName);
+        visitor(btnReward);
+    }
     // Pays the friend's 200 gold once per installation.
     void RewardFriend();
 };
