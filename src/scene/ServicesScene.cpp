@@ -22,7 +22,19 @@
 #include "services/AppOpenAdManager.h"
 #include "services/Dorv_Ad.h"
 #include "services/Dorv_Interface.h"
+#include "services/Dorv_Tessaly.h"
+#include "services/FormAchievementGoogle.h"
+#include "services/GooglePlayServices.h"
+#include "services/LocalPush.h"
 #include "services/Sdk_Analytics.h"
+#include "platform/sdk/GameServices.h"
+#include "platform/sdk/LocalNotificationSetup.h"
+#include "platform/sdk/LocalNotifications.h"
+#include "platform/sdk/SocialNetwork.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scene/SocialScene.h"
 
 using namespace platform;
 
@@ -45,6 +57,83 @@ void ConfigureStandIns(World& world) {
     analytics.dataFolder = folder;
     world.Module<Analytics>().Configure(analytics);
     world.Module<Attribution>().Configure({folder});
+    GameServices::Config games;
+    games.dataFolder = folder;
+    world.Module<GameServices>().Configure(games);
+    world.Module<LocalNotifications>().Configure({folder});
+    SocialNetwork::Config social;
+    social.dataFolder = folder;
+    world.Module<SocialNetwork>().Configure(social);
+}
+
+Button& ButtonObject(World& world, const std::string& name, GameObject& parent, bool active = true) {
+    GameObject& object = Child(world, name, parent, active);
+    object.AddComponent<Image>(name);
+    return object.AddComponent<Button>();
+}
+
+// The game-services driver, the world-rank overlay with its texts and buttons, and the
+// reminders of the day.
+void BuildGameServices(World& world, Dorv_Interface& facade, GameObject& root, GameObject& canvas) {
+    root.AddComponent<GooglePlayServices>();
+
+    auto& overlay = MakeForm<FormAchievementGoogle>(world, "FormAchievementGoogle", canvas);
+    GameObject& o = overlay.gameObject();
+    GameObject& rank = Child(world, "RankText", o);
+    rank.AddComponent<Text>();
+    GameObject& rankBoss = Child(world, "RankText1", o);
+    rankBoss.AddComponent<Text>();
+    GameObject& rankEndless = Child(world, "RankText2", o);
+    rankEndless.AddComponent<Text>();
+    Button& signIn = ButtonObject(world, "SignInRank", o);
+    signIn.onClick.AddListener([] {
+        if (Dorv_Interface* f = Dorv_Interface::Current) f->SignInGPS("rank");
+    });
+    Button& boards = ButtonObject(world, "LeaderboardGPS", o);
+    boards.onClick.AddListener([] {
+        if (Dorv_Interface* f = Dorv_Interface::Current) f->SignInGPS("leaderboard");
+    });
+    overlay.RankText = &rank.transform();
+    overlay.RankText1 = &rankBoss.transform();
+    overlay.RankText2 = &rankEndless.transform();
+    overlay.SignInRank = &signIn.transform();
+    overlay.LeaderboardGPS = &boards.transform();
+    facade.WorldRankText = &rank;
+    facade.WorldRankBossText = &rankBoss;
+    facade.WorldRankEndlessText = &rankEndless;
+    facade.SignInBtn = &signIn.gameObject();
+    // Out of sight until a result screen places it.
+    overlay.Close();
+
+    GameObject& reminders = Child(world, "LocalPush", root, false);
+    auto& push = reminders.AddComponent<LocalPush>();
+    GameObject& setup = Child(world, "AndroidLocalPush", reminders, false);
+    setup.AddComponent<LocalNotificationSetup>();
+    push.AndroidLocalPushObj = &setup;
+    reminders.SetActive(true);
+}
+
+// The more-games list and icon, and the promoted app's panel.
+void BuildPromotion(World& world, Dorv_Interface& facade, GameObject& root, GameObject& canvas) {
+    Child(world, "Dorv_Tessaly", root).AddComponent<Dorv_Tessaly>();
+    Button& icon = ButtonObject(world, "MoreGameIcon", canvas);
+    facade.IconObj = icon.gameObject().GetComponent<Image>();
+    icon.onClick.AddListener([] {
+        if (Dorv_Interface* f = Dorv_Interface::Current) f->clickMoreGame();
+    });
+
+    GameObject& panel = Child(world, "PushPanel", canvas, false);
+    facade.Push_panel = &panel;
+    facade.push_name = Label(world, "push_name", panel);
+    facade.push_coin = Label(world, "push_coin", panel);
+    facade.push_avt = &Child(world, "push_avt", panel).AddComponent<Image>("promoted app");
+    ButtonObject(world, "DownloadPush", panel).onClick.AddListener([] {
+        if (Dorv_Interface* f = Dorv_Interface::Current) f->click_download_push();
+    });
+    Ref<GameObject> shown = &panel;
+    ButtonObject(world, "Close", panel).onClick.AddListener([shown] {
+        if (shown) shown->SetActive(false);
+    });
 }
 
 // The drivers read their settings at creation, so they come up once they have them.
@@ -100,6 +189,9 @@ void ServicesScene::Build(World& world, Done_GameController& c, GameObject& serv
     facade.controlSkin = services.GetComponent<ControlSkin>();
     facade.gold = Sound(world, "gold", services);
     facade.muathanhcong = Sound(world, "muathanhcong", services);
+    BuildGameServices(world, facade, services, canvas);
+    BuildPromotion(world, facade, services, canvas);
+    SocialScene::Build(world, services, canvas, language);
 }
 
 }  // namespace scene

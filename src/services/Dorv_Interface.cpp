@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
+#include "platform/settings/Settings.h"
 #include "platform/store/Store.h"
 #include "services/AppOpenAdManager.h"
 #include "services/Dorv_Ad.h"
@@ -20,7 +21,15 @@ void Dorv_Interface::OnCreate() {
     }
     Current = this;
     iconArray.clear();
+    if (leaderboardCampaign.empty()) leaderboardCampaign = Settings::GetString("leaderboard_campaign");
+    if (leaderboardBoss.empty()) leaderboardBoss = Settings::GetString("leaderboard_boss");
+    if (leaderboardEndless.empty()) leaderboardEndless = Settings::GetString("leaderboard_endless");
     LogCountPlay();
+}
+
+void Dorv_Interface::OnFirstFrame() {
+    if (Store::GetInt("signInGPS") == 1) SignInGPS("default");
+    StartRoutine(GeneralIcon());
 }
 
 void Dorv_Interface::OnDestroy() {
@@ -143,12 +152,4 @@ bool Dorv_Interface::isUS_User() const {
     return Device::systemLanguage() == "English";
 }
 
-void Dorv_Interface::SubmitScore() {
-    submittedScores.push_back(
-        {Store::GetInt("totalscore"), Store::GetInt("totalstar"), Store::GetInt("highscore200")});
-}
-
-void Dorv_Interface::EnablePush() {
-    if (PushState) ++pushShown;
-}
 

@@ -78,12 +78,13 @@ class Dorv_Interface : public platform::Behaviour<Dorv_Interface> {
     platform::InAppReview* reviewManager = nullptr;
     std::optional<platform::InAppReview::ReviewInfo> reviewInfo;
 
-    // ("totalscore", "totalstar", "highscore200") at each submission, until the leaderboards
-    // are reached through game services.
-    std::vector<std::vector<int>> submittedScores;
-    int pushShown = 0;
+    // The three leaderboards (settings of the game-services account).
+    std::string leaderboardCampaign;
+    std::string leaderboardBoss;
+    std::string leaderboardEndless;
 
     void OnCreate() override;
+    void OnFirstFrame() override;
     void OnDestroy() override;
     void OnAppPause(bool paused) override;
 
@@ -130,12 +131,45 @@ class Dorv_Interface : public platform::Behaviour<Dorv_Interface> {
     void RandomCoinVideo();
     void LogX2DailyGift();
 
+    // Game services: sign-in (with the panel that asked), the leaderboards and the world rank.
+    void SignInGPS(const std::string& _panel);
+    void SignInLeaderboard();
+    void ShowLeaderboard();
+    void OnPlayerConnected();
     // Reports the campaign, boss and endless scores to the leaderboards.
     void SubmitScore();
+    // Shows the rank of `showRankMode` once its board's load returns.
+    void ShowRank();
+
+    // Cross-promotion: the more-games icon and the promoted app's panel.
+    platform::Routine GeneralIcon();
+    void RandomApp();
+    platform::Routine createIcon();
+    platform::Routine ContinueRandomApp();
+    void randomOnListLoaded();
+    void clickMoreGame();
     // Shows the cross-promotion panel when an offer is available.
     void EnablePush();
+    platform::Routine create_push_icon();
+    void click_download_push();
+    // The five promotion values from the build's settings.
+    void HandleRemoteUpdate();
+
+    // The review prompt: opens the store page and keeps app-open ads away for 2 s.
+    void RateInApp();
+    void ShowReviewInApp();
+    void DelayChangerateProgress();
 
   private:
+    platform::Routine WaitReview();
+    platform::Routine DelayChangeRateProgress();
+    void InitReviewAndroid();
+    platform::Routine WaitInit();
+    std::string CalculatingText() const;
+    // The board whose rank is awaited, and the board whose rank the texts show.
+    std::string rankBoard_;
+    std::string rankShownFor_;
+
     // Reward grants of the table.
     void ShopStyleGrant(int id);
     void RandomCoins();

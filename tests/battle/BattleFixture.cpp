@@ -2,6 +2,8 @@
 
 #include "battle/PlayerControll.h"
 #include "platform/sdk/Analytics.h"
+#include "platform/sdk/GameServices.h"
+#include "platform/settings/Settings.h"
 #include "platform/store/Store.h"
 #include "scene/BattleScene.h"
 #include "screens/FormParameterCampaign.h"
@@ -43,5 +45,26 @@ std::pair<std::string, int> BattleFixture::LastAnalyticsEvent() {
             return {sent.back().name, static_cast<int>(std::get<int64_t>(p.value))};
     return {sent.back().name, -1};
 }
+
+void BattleFixture::SignInGameServices() {
+    GameServices& services = w->Module<GameServices>();
+    GameServices::Config config;
+    config.delay = 0.0;
+    services.Configure(config);
+    services.Authenticate({});
+    for (int i = 0; i < 10 && !services.IsAuthenticated(); ++i) w.Step();
+}
+
+std::vector<long long> BattleFixture::BoardScores() {
+    std::vector<long long> scores;
+    for (const char* board : {"leaderboard_campaign", "leaderboard_boss", "leaderboard_endless"}) {
+        long long best = -1;
+        for (const auto& e : w->Module<GameServices>().Board(Settings::GetString(board))) best = e.score;
+        scores.push_back(best);
+    }
+    return scores;
+}
+
+int BattleFixture::Submissions() const { return w.LogCount("GameServices: score "); }
 
 }  // namespace testing_support

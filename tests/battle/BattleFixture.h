@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "battle/Done_GameController.h"
@@ -26,6 +27,13 @@ public:
     void WaitForAnalytics();
     // The last analytics event sent and its integer parameter "number" (-1 without one).
     std::pair<std::string, int> LastAnalyticsEvent();
+    // Signs the player in to the game-services stand-in, whose answers then come at once.
+    void SignInGameServices();
+    // Scores the stand-in kept on the campaign, boss and endless boards, in that order
+    // (-1 where the player has none).
+    std::vector<long long> BoardScores();
+    // How many scores reached the stand-in.
+    int Submissions() const;
 };
 
 }  // namespace testing_support

@@ -331,6 +331,7 @@ TEST(Defeat, CampaignHighScoreOnlyImproves) {
 
 TEST(Defeat, BossDefeatDimsShowsTheTimeAndPaysNothing) {
     DefeatFixture f;
+    f.SignInGameServices();
     f.c->time_level = 77;
     f.c->typePlay = TypePlay::boss;
     f.c->TuChoiHoiSinh();
@@ -349,7 +350,7 @@ TEST(Defeat, BossDefeatDimsShowsTheTimeAndPaysNothing) {
     EXPECT_EQ(f.c->formAllButon->Replay->transform().position(), f.c->ReplayBossLost->position());
     EXPECT_EQ(f.c->formAllButon->btnUpgrade->transform().position(), f.c->tranUpgradeBoss->position());
     EXPECT_EQ(Dorv_Interface::Current->panel, "rank");
-    EXPECT_EQ(Dorv_Interface::Current->submittedScores.size(), 1u);
+    EXPECT_EQ(f.Submissions(), 3) << "the three boards, once";
     EXPECT_EQ(Store::GetInt("gold"), 0);
     EXPECT_FALSE(f.Shown(f.c->formDefeat.get()));
 }

@@ -31,6 +31,13 @@ struct PromptFixture : testing_support::BattleFixture {
         for (const char* key : {"TutorialUpgrade", "TutorialReplay", "TutorialUpgradeFighter1_Limit", "TutorialNextLevel"})
             Store::SetInt(key, 1);
     }
+    // Times the cross-promotion panel came up.
+    struct Shows : platform::Behaviour<Shows> {
+        int count = 0;
+        void OnActivate() override { ++count; }
+    };
+    Shows* pushShows = &services().Push_panel->AddComponent<Shows>();
+    int PushShown() const { return pushShows->count; }
     // Enough levels and launches for the cross-promotion panel.
     void PushDue() {
         c->countToPush = 3;
@@ -112,7 +119,7 @@ TEST(AfterLevelPrompt, DefeatWithoutTheUpgradeTutorialStartsItOutsideEndlessAndA
         f.c->Show_Prioritize_rate_push_offer();
         EXPECT_EQ(f.c->isTutorial, k.tutorial);
         // No other prompt follows, in endless mode none at all.
-        EXPECT_EQ(f.services().pushShown, 0);
+        EXPECT_EQ(f.PushShown(), 0);
         EXPECT_EQ(f.offers().defeatChecks, 0);
         // A second later the panel points at the boss upgrade button in boss mode, else at the campaign one.
         f.w.StepSeconds(1.1);
@@ -147,11 +154,11 @@ TEST(AfterLevelPrompt, DefeatShowsTheReplayTutorialOutsideBossModeThenThePushOnc
     f.PushDue();
     f.c->state_Idle_Win_Lost = 2;
     f.c->Show_Prioritize_rate_push_offer();
-    EXPECT_EQ(f.services().pushShown, 1);
+    EXPECT_EQ(f.PushShown(), 1);
     EXPECT_TRUE(f.c->isShowPush);
     EXPECT_EQ(f.offers().defeatChecks, 0);
     f.c->Show_Prioritize_rate_push_offer();
-    EXPECT_EQ(f.services().pushShown, 1);
+    EXPECT_EQ(f.PushShown(), 1);
     EXPECT_EQ(f.offers().defeatChecks, 1);
 }
 
@@ -174,7 +181,7 @@ TEST(AfterLevelPrompt, ThePushNeedsThreeLevelsAnOfferAndASecondLaunch) {
         Store::SetInt("CountTimeStartGame", k.launches);
         f.c->state_Idle_Win_Lost = 1;
         f.c->Show_Prioritize_rate_push_offer();
-        EXPECT_EQ(f.services().pushShown, k.shown ? 1 : 0);
+        EXPECT_EQ(f.PushShown(), k.shown ? 1 : 0);
         EXPECT_EQ(f.offers().victoryChecks, k.shown ? 0 : 1);
         EXPECT_TRUE(f.w.LogContains("COUNTPUSH: " + std::to_string(k.levels) + " | PushState: " +
                                     (k.offer ? "true" : "false") + " | isShowPush: false | CountTimesStart: " +
@@ -189,7 +196,7 @@ TEST(AfterLevelPrompt, EarlyVictoryShowsTheNextLevelTutorialAndNothingElse) {
     f.c->state_Idle_Win_Lost = 1;
     f.c->Show_Prioritize_rate_push_offer();
     EXPECT_TRUE(f.tutorials().NextLevelOverlay->activeSelf());
-    EXPECT_EQ(f.services().pushShown, 0);
+    EXPECT_EQ(f.PushShown(), 0);
     EXPECT_EQ(f.offers().victoryChecks, 0);
     EXPECT_FALSE(Store::HasKey("CountVictoryDonate"));
 
@@ -219,7 +226,7 @@ TEST(AfterLevelPrompt, EarlyRatePromptOpensEveryFifthVictoryAndHoldsBackOtherPro
     EXPECT_EQ(openedAt, (std::vector<int>{5, 10}));
     EXPECT_EQ(Store::GetInt("CountVictoryDonate"), 11);
     // The push once, on the first victory without the rate prompt; offers on the others.
-    EXPECT_EQ(f.services().pushShown, 1);
+    EXPECT_EQ(f.PushShown(), 1);
     EXPECT_EQ(f.offers().victoryChecks, 11 - 2 - 1);
 
     // A rated game never shows it again; "sovan" no longer counts.

@@ -82,6 +82,7 @@ TEST(Victory, BossBaseRewardFollowsTheDifficultyAndKeepsItOtherwise) {
 
 TEST(Victory, FrontierLevelStoresProgressPaysAndScoresThroughTheSequence) {
     VictoryFixture f;
+    f.SignInGameServices();
     Store::SetInt("level_name", 4);
     Store::SetInt("Star_Campaign", 4);
     Store::SetInt("gold", 100);
@@ -129,8 +130,8 @@ TEST(Victory, FrontierLevelStoresProgressPaysAndScoresThroughTheSequence) {
     EXPECT_EQ(f.c->formCoinGem->coin->text(), "1787");
     EXPECT_EQ(f.c->formWinCampaign->txtCoin->text(), "1,687");
     EXPECT_EQ(f.services().panel, "rank");
-    ASSERT_EQ(f.services().submittedScores.size(), 1u);
-    EXPECT_EQ(f.services().submittedScores[0][0], 15300);
+    EXPECT_EQ(f.Submissions(), 3) << "the three boards, once";
+    EXPECT_EQ(f.BoardScores()[0], 15300);
     FormAllButon& bar = *f.c->formAllButon;
     EXPECT_TRUE(f.Shown(&bar));
     EXPECT_TRUE(f.Shown(bar.HomeBtn));
@@ -289,6 +290,7 @@ TEST(Victory, BossWinsPayGemsOnTheFirstWinAndATenthPlusTwentyOnReplays) {
 
 TEST(Victory, BossSequenceShowsItsScreenThenPaysAndReleasesTheBlocker) {
     VictoryFixture f;
+    f.SignInGameServices();
     Store::SetInt("level_name", 12);
     f.c->UIcontrol->formBoss->Unlock_Boss();
     f.c->typePlay = TypePlay::boss;
@@ -307,7 +309,7 @@ TEST(Victory, BossSequenceShowsItsScreenThenPaysAndReleasesTheBlocker) {
     EXPECT_EQ(f.c->formWinBoss->txtTimeTotal->text(), "95");
     EXPECT_TRUE(f.Shown(f.c->formAllButon->NextLevelBoss));
     EXPECT_EQ(f.c->formAllButon->NextLevelBoss->transform().position(), f.c->tranNextLevelBoss->position());
-    EXPECT_EQ(f.services().submittedScores.size(), 1u);
+    EXPECT_EQ(f.Submissions(), 3);
     f.w.Step(2);
     EXPECT_FALSE(f.Shown(f.c->RayCastTarget_NoColor));
 }

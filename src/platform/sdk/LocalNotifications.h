@@ -8,6 +8,7 @@
 
 #include "platform/core/WorldModule.h"
 #include "platform/net/ProcessLauncher.h"
+#include "platform/store/DateTime.h"
 
 namespace platform {
 
@@ -42,6 +43,9 @@ public:
     // Tests: the device clock, and what shows a notification.
     void SetClock(std::function<TimePoint()> clock) { clock_ = std::move(clock); }
     void SetNotifier(ProcessLauncher::Launch notifier) { notifier_ = std::move(notifier); }
+    // The device's local date and time as the scheduling code reads it; tests fix it.
+    DateTime LocalNow() const { return localNow_ ? localNow_() : DateTime::Now(); }
+    void SetLocalNow(std::function<DateTime()> now) { localNow_ = std::move(now); }
 
     void BeginFrame() override;
     void EndFrame() override { ProcessLauncher::Reap(); }
@@ -56,6 +60,7 @@ private:
     std::vector<Notification> scheduled_;
     std::function<TimePoint()> clock_;
     ProcessLauncher::Launch notifier_;
+    std::function<DateTime()> localNow_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/sdk/SocialNetwork.h"
 
 #include <chrono>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -11,6 +12,16 @@
 namespace platform {
 
 namespace {
+
+// A 50 x 50 blue square: every profile picture on a desktop.
+constexpr uint8_t kAvatarPng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+    0x00, 0x32, 0x00, 0x00, 0x00, 0x32, 0x08, 0x02, 0x00, 0x00, 0x00, 0x91, 0x5d, 0x1f, 0xe6, 0x00, 0x00, 0x00,
+    0x3c, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0xed, 0xce, 0x01, 0x09, 0x00, 0x00, 0x08, 0x03, 0xb0, 0xa7, 0x33,
+    0x8e, 0x39, 0x8d, 0x65, 0x0d, 0x85, 0xc1, 0x02, 0x2c, 0xd5, 0x73, 0x50, 0xb4, 0xb4, 0xb4, 0xb4, 0xb4, 0xb4,
+    0xb4, 0xb4, 0xb4, 0xb4, 0xb4, 0xb4, 0xb4, 0xb4, 0xb4, 0xb4, 0xb4, 0xb4, 0xb4, 0xb4, 0xb4, 0xb4, 0xb4, 0xb4,
+    0xb4, 0xb4, 0xb4, 0xb4, 0x7e, 0xb5, 0x16, 0x83, 0xcd, 0x7f, 0xc3, 0x1d, 0xa0, 0xa0, 0xec, 0x00, 0x00, 0x00,
+    0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 // The path without its leading slash and query, and the requested fields.
 void SplitQuery(const std::string& query, std::string& path, std::vector<std::string>& fields) {
@@ -102,7 +113,14 @@ SocialNetwork::Result SocialNetwork::Graph(const std::string& query) const {
         for (const auto& f : p.friends) data.push_back({{"id", f.id}, {"name", f.name}});
         r.rawResult = nlohmann::json{{"data", data}, {"summary", {{"total_count", p.friends.size()}}}}.dump();
     } else if (path.size() > 8 && path.ends_with("/picture")) {
-        r.error = "no pictures on this desktop";
+        const std::string id = path.substr(0, path.size() - 8);
+        bool known = id == p.id || id == "me";
+        for (const auto& f : p.friends) known = known || f.id == id;
+        if (known) {
+            r.texture = Picture{std::vector<uint8_t>(std::begin(kAvatarPng), std::end(kAvatarPng)), "image/png"};
+        } else {
+            r.error = "no picture of \"" + id + "\"";
+        }
     } else {
         r.error = "unknown graph path \"" + path + "\"";
     }
@@ -110,7 +128,7 @@ SocialNetwork::Result SocialNetwork::Graph(const std::string& query) const {
 }
 
 void SocialNetwork::Api(const std::string& query, const std::string& method, ResultCallback callback) {
-    Result r = method == "GET" ? Graph(query) : Result{"only GET is answered", false, {}};
+    Result r = method == "GET" ? Graph(query) : Result{"only GET is answered", false, {}, {}};
     if (!r.error.empty()) Log::Debug("SocialNetwork: graph ", query, ": ", r.error);
     Answer(std::move(r), std::move(callback), false);
 }

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "platform/core/WorldModule.h"
+#include "platform/net/HttpResult.h"
 
 namespace platform {
 
 // Stand-in for the social network SDK. Logging in gives the local profile of the settings,
 // or fails with "not available" when there is none; graph requests are answered with JSON
 // from that profile; shares, invitations and app events are logged, app events also as JSON
-// lines in "social_events.jsonl". Every answer reaches the game on the main thread.
+// lines in "social_events.jsonl"; a picture request of a known id gets a small picture. Every answer reaches the game on the main thread.
 class SocialNetwork : public WorldModule {
 public:
     struct Friend {
@@ -45,6 +46,7 @@ public:
         std::string error;      // empty on success
         bool cancelled = false;
         std::string rawResult;  // JSON text
+        std::optional<Picture> texture;  // the answer to a picture request
     };
     using ResultCallback = std::function<void(const Result&)>;
 

@@ -7,7 +7,9 @@
 #include <SDL_image.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/render/ArtFile.h"
+#include "platform/render/PictureSprites.h"
 #include "platform/render/ProceduralArt.h"
 
 namespace platform {
@@ -213,7 +215,17 @@ ArtTextures::Found ArtTextures::Get(const std::string& name, int w, int h, bool 
 SDL_Surface* ArtTextures::Picture(const std::string& name, Entry& e, int w, int h) {
     if (!e.pngTried) {
         e.pngTried = true;
-        if (auto path = ArtFile::PngPath(name)) {
+        // A downloaded picture is drawn from its own bytes.
+        const PictureSprites* downloaded =
+            World::CurrentOrNull() ? World::CurrentOrNull()->FindModule<PictureSprites>() : nullptr;
+        if (const platform::Picture* picture = downloaded ? downloaded->Find(name) : nullptr) {
+            SDL_RWops* rw = SDL_RWFromConstMem(picture->bytes.data(), static_cast<int>(picture->bytes.size()));
+            if (SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr) {
+                e.png = SDL_ConvertSurfaceFormat(loaded, format_, 0);
+                SDL_FreeSurface(loaded);
+            }
+            if (!e.png) Log::Warning("The downloaded picture \"", name, "\" could not be decoded (", IMG_GetError(), ")");
+        } else if (auto path = ArtFile::PngPath(name)) {
             if (SDL_Surface* loaded = IMG_Load(path->c_str())) {
                 e.png = SDL_ConvertSurfaceFormat(loaded, format_, 0);
                 SDL_FreeSurface(loaded);

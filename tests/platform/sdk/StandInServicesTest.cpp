@@ -12,6 +12,7 @@
 #include "platform/sdk/InAppReview.h"
 #include "platform/sdk/JsonFile.h"
 #include "platform/sdk/MediationInfoPlugin.h"
+#include "platform/render/PictureSprites.h"
 #include "platform/sdk/SocialNetwork.h"
 
 using namespace platform;
@@ -89,8 +90,9 @@ TEST_F(SocialFixture, LocalProfileAnswersGraphRequestsWithJson) {
     social.Api("me?fields=id,name,location", "GET", Keep());
     social.Api("/me/friends", "GET", Keep());
     social.Api("/7/picture?g&width=50&height=50", "GET", Keep());
+    social.Api("/99/picture?g&width=50&height=50", "GET", Keep());
     tw.StepSeconds(0.2);
-    ASSERT_EQ(results.size(), 4u);
+    ASSERT_EQ(results.size(), 5u);
     const auto me = nlohmann::json::parse(results[1].rawResult);
     EXPECT_EQ(me["id"], "1001");
     EXPECT_EQ(me["name"], "Desk Pilot");
@@ -98,7 +100,15 @@ TEST_F(SocialFixture, LocalProfileAnswersGraphRequestsWithJson) {
     const auto friends = nlohmann::json::parse(results[2].rawResult);
     ASSERT_EQ(friends["data"].size(), 2u);
     EXPECT_EQ(friends["data"][1]["name"], "Bo");
-    EXPECT_FALSE(results[3].error.empty());
+    // A friend's picture comes as a picture; nobody's picture is an error.
+    EXPECT_TRUE(results[3].error.empty());
+    ASSERT_TRUE(results[3].texture.has_value());
+    int w = 0, h = 0;
+    EXPECT_TRUE(PictureSprites::Size(*results[3].texture, w, h));
+    EXPECT_EQ(w, 50);
+    EXPECT_EQ(h, 50);
+    EXPECT_FALSE(results[4].error.empty());
+    EXPECT_FALSE(results[4].texture.has_value());
 }
 
 TEST_F(SocialFixture, ShareAndInvitationFollowTheirScripts) {
