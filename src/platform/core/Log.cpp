@@ -29,7 +29,35 @@ void LogSink::Write(LogLevel level, std::string text) {
         std::fprintf(stderr, "%s: %s\n", ToString(level), text.c_str());
         std::fflush(stderr);
     }
+    if (watchers_ > 0) {
+        LogLine line{level, text};
+        if (recent_.size() < kRecentLines) recent_.push_back(std::move(line));
+        else recent_[recentWritten_ % kRecentLines] = std::move(line);
+        ++recentWritten_;
+    }
     if (capture) lines_.push_back({level, std::move(text)});
+}
+
+void LogSink::Watch(bool on) {
+    std::lock_guard lock(mutex_);
+    watchers_ += on ? 1 : -1;
+    if (watchers_ > 0) return;
+    watchers_ = 0;
+    recent_.clear();
+}
+
+uint64_t LogSink::Recent(std::vector<LogLine>& out) const {
+    std::lock_guard lock(mutex_);
+    out.clear();
+    const size_t n = recent_.size();
+    const size_t first = n < kRecentLines ? 0 : recentWritten_ % kRecentLines;
+    for (size_t i = 0; i < n; ++i) out.push_back(recent_[(first + i) % n]);
+    return recentWritten_;
+}
+
+uint64_t LogSink::recentCount() const {
+    std::lock_guard lock(mutex_);
+    return recentWritten_;
 }
 
 std::vector<LogLine> LogSink::Lines() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -29,9 +30,20 @@ public:
     std::vector<LogLine> Lines() const;
     void Clear();
 
+    // The last lines, kept only while someone watches (an on-screen log viewer).
+    static constexpr size_t kRecentLines = 24;
+    void Watch(bool on);
+    // Copies the recent lines, oldest first, into `out`; returns how many lines were ever kept,
+    // so a watcher can tell whether anything changed.
+    uint64_t Recent(std::vector<LogLine>& out) const;
+    uint64_t recentCount() const;
+
 private:
     mutable std::mutex mutex_;
     std::vector<LogLine> lines_;
+    int watchers_ = 0;
+    std::vector<LogLine> recent_;  // a ring of kRecentLines
+    uint64_t recentWritten_ = 0;
 };
 
 // The log facade: writes to the current world's sink, or to standard error without a world.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 
 #include "platform/math/Mathf.h"
@@ -63,10 +64,21 @@ struct Vector3 {
     static Vector3 ClampMagnitude(const Vector3& v, float maxLength) {
         return v.sqrMagnitude() > maxLength * maxLength ? v.normalized() * maxLength : v;
     }
+    // Zero when the normal's squared length is below the smallest positive float.
     static Vector3 Project(const Vector3& v, const Vector3& onNormal) {
         float s = onNormal.sqrMagnitude();
-        return s < 1e-15f ? Vector3() : onNormal * (Dot(v, onNormal) / s);
+        return s < std::numeric_limits<float>::denorm_min() ? Vector3() : onNormal * (Dot(v, onNormal) / s);
     }
+    // `v` less its projection on the plane's normal; `v` itself for a zero normal.
+    static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
+        float s = planeNormal.sqrMagnitude();
+        return s < std::numeric_limits<float>::denorm_min() ? v : v - planeNormal * (Dot(v, planeNormal) / s);
+    }
+    // Turns the direction of `a` towards `b` by `t` of the angle between them (t within 0..1),
+    // its length blending linearly.
+    static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
+    // `a` normalised, `b` made perpendicular to it and normalised, `c` perpendicular to both.
+    static void OrthoNormalize(Vector3& a, Vector3& b, Vector3& c);
     static Vector3 Reflect(const Vector3& dir, const Vector3& normal) {
         return dir - normal * (2.0f * Dot(dir, normal));
     }

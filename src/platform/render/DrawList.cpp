@@ -52,6 +52,8 @@ void DrawList::Draw() {
     }
     emitting_ = false;
     std::erase(drawables_, nullptr);
+    for (DrawItem& item : queued_) Add(std::move(item));
+    queued_.clear();
     // Slots this frame did not need wait in the spare list with their buffers.
     while (items_.size() > used_) {
         spare_.push_back(std::move(items_.back()));
@@ -64,6 +66,14 @@ void DrawList::Draw() {
         if (a.order != b.order) return a.order < b.order;
         return a.seq < b.seq;
     });
+}
+
+void DrawList::Queue(DrawItem item) { queued_.push_back(std::move(item)); }
+
+void DrawList::AddOnTop(DrawItem item) {
+    item.seq = nextSeq_++;
+    items_.push_back(std::move(item));
+    ++used_;
 }
 
 std::vector<const DrawItem*> DrawList::FindText(std::string_view what) const {

@@ -22,6 +22,10 @@ public:
     // A blank item to fill in place: it reuses the memory of earlier frames, so that a frame
     // of many sprites allocates nothing once the list has grown.
     DrawItem& NewItem();
+    // An item for the next drawn frame, from code that runs before drawing (debug lines).
+    void Queue(DrawItem item);
+    // An item over everything already drawn this frame, from the overlay step.
+    void AddOnTop(DrawItem item);
     // The sorted items of the last drawn frame.
     const std::vector<DrawItem>& items() const { return items_; }
     // Test helpers: items whose text or sprite contains `what`.
@@ -32,6 +36,7 @@ private:
     std::vector<Drawable*> drawables_;
     std::vector<DrawItem> items_;
     std::vector<DrawItem> spare_;  // slots not needed lately, kept for their buffers
+    std::vector<DrawItem> queued_;
     size_t used_ = 0;              // slots of items_ filled this frame
     bool emitting_ = false;
     uint64_t nextSeq_ = 0;
