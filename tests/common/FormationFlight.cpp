@@ -45,9 +45,10 @@ FormationFlight::FormationFlight(uint64_t seed) : w(seed) {
 
 void FormationFlight::HoldShipsFire() {
     // The wave flies untouched: the ship's own guns are other tests' business. The controller
-    // re-arms them whenever the ship comes back, so this holds them frame by frame.
+    // re-arms them whenever the ship comes back, so this holds them frame by frame. Level 0
+    // would not do: the beam stays on at level 0.
     for (const auto& gun : c->TurnOf)
-        if (gun) gun->congdan(0);
+        if (gun) gun->TurnOffFire();
 }
 
 bool FormationFlight::Fly(const Wave& wave) {
