@@ -147,6 +147,7 @@ class Dorv_Interface : public platform::Behaviour<Dorv_Interface> {
     platform::Routine createIcon();
     platform::Routine ContinueRandomApp();
     void randomOnListLoaded();
+    void ShowIcon(const std::string& sprite);
     void clickMoreGame();
     // Shows the cross-promotion panel when an offer is available.
     void EnablePush();

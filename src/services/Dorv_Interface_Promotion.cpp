@@ -59,8 +59,8 @@ Routine Dorv_Interface::createIcon() {
     // Without a picture the downloads and the rotation end here.
     if (!sprite) co_return;
     iconArray.push_back(sprite->name);
-    if (IconObj && numbLinkApp >= 0 && numbLinkApp < static_cast<int>(iconArray.size()))
-        IconObj->sprite = iconArray[static_cast<size_t>(numbLinkApp)];
+    if (numbLinkApp >= 0 && numbLinkApp < static_cast<int>(iconArray.size()))
+        ShowIcon(iconArray[static_cast<size_t>(numbLinkApp)]);
     ++countIconCreate;
     StartRoutine(ContinueRandomApp());
 }
@@ -75,7 +75,14 @@ void Dorv_Interface::randomOnListLoaded() {
     const int i = Random::Range(0, static_cast<int>(linkApp.size()));
     if (i >= static_cast<int>(iconArray.size()) || iconArray[static_cast<size_t>(i)].empty()) return;
     UrlMoreGame = linkApp[static_cast<size_t>(i)];
-    if (IconObj) IconObj->sprite = iconArray[static_cast<size_t>(i)];
+    ShowIcon(iconArray[static_cast<size_t>(i)]);
+}
+
+void Dorv_Interface::ShowIcon(const std::string& sprite) {
+    if (!IconObj) return;
+    IconObj->sprite = sprite;
+    // The icon waits unseen for its first picture.
+    IconObj->gameObject().SetActive(true);
 }
 
 void Dorv_Interface::clickMoreGame() { OutsideLinks::Open(UrlMoreGame, "more-games link"); }

@@ -49,7 +49,9 @@ struct PromoRig : ServerRig {
         });
         GameObject& services = tw.Create("Services");
         facade = &services.AddComponent<Dorv_Interface>();
-        icon = &tw.Create("MoreGameIcon").AddComponent<Image>();
+        GameObject& iconObject = tw.Create("MoreGameIcon");
+        iconObject.SetActive(false);  // as the home screen holds it
+        icon = &iconObject.AddComponent<Image>();
         facade->IconObj = icon;
         services.AddComponent<Dorv_Tessaly>();
     }
@@ -81,10 +83,12 @@ TEST(MoreGames, TheListFillsTheAppsAndTheSaleAndTheIconsRotate) {
     EXPECT_TRUE(f.facade->SaleState);
     EXPECT_EQ(f.facade->propo_sale, 30.0f);
     EXPECT_TRUE(f.icon->sprite.empty());
+    EXPECT_FALSE(f.icon->gameObject().activeSelf()) << "no empty icon before its picture";
 
     f.Seconds(3.0);
     ASSERT_EQ(f.facade->iconArray.size(), 1u);
     EXPECT_EQ(f.icon->sprite, f.facade->iconArray[0]);
+    EXPECT_TRUE(f.icon->gameObject().activeSelf());
     EXPECT_EQ(f.facade->UrlMoreGame, "https://store.vexora.invalid/app/one");
     f.Seconds(5.0);
     ASSERT_EQ(f.facade->iconArray.size(), 2u);

@@ -120,6 +120,17 @@ float Text::preferredHeight() {
     return TextLayout::Measure(plainText(), Key(), static_cast<float>(fontSize_), width, lineSpacing_).y;
 }
 
+void Text::WrapOffsets(float size, float width) {
+    breaks_.clear();
+    if (horizontalOverflow_ != HorizontalWrapMode::Wrap || width <= 0.0f) return;
+    TextLayout::BreakLines(plain_, Key(), size, width, lines_);
+    for (size_t i = 1; i < lines_.size(); ++i) {
+        const size_t begin = lines_[i].begin;
+        // A line that starts after a '\n' of the text itself needs no break of its own.
+        if (begin > 0 && plain_[begin - 1] != '\n') breaks_.push_back(begin);
+    }
+}
+
 void Text::Emit(DrawList& list, const UiDrawContext& context) {
     Parse();
     if (plain_.empty() || FinalColor(color(), context).a <= 0.0f) return;
@@ -136,13 +147,28 @@ void Text::Emit(DrawList& list, const UiDrawContext& context) {
     item.size = {r.width * std::fabs(scale.x), r.height * std::fabs(scale.y)};
     item.rotation = t.eulerAngles().z;
     item.color = FinalColor(color(), context);
+    const int size = shownFontSize();
+    WrapOffsets(static_cast<float>(size), r.width);
     item.runs.reserve(spans_.size());
+    size_t at = 0;  // offset of the span in the plain text
+    auto nextBreak = breaks_.begin();
     for (const auto& s : spans_) {
         // A tag sets the colour; the text's own alpha and fades still apply to it.
         Color c = s.color ? FinalColor(s.color->WithAlpha(s.color->a * color().a), context) : item.color;
-        item.runs.push_back({s.text, c});
+        std::string text;
+        text.reserve(s.text.size() + 2);
+        for (size_t i = 0; i < s.text.size(); ++i, ++at) {
+            if (nextBreak != breaks_.end() && at == *nextBreak) {
+                // The blanks a line ends with take no room, so they go with the break.
+                while (!text.empty() && text.back() == ' ') text.pop_back();
+                text += '\n';
+                ++nextBreak;
+            }
+            text += s.text[i];
+        }
+        item.runs.push_back({std::move(text), c});
     }
-    item.fontSize = static_cast<float>(shownFontSize()) * std::fabs(scale.y);
+    item.fontSize = static_cast<float>(size) * std::fabs(scale.y);
     item.align = alignment_;
     item.bold = fontStyle_ == FontStyle::Bold || fontStyle_ == FontStyle::BoldAndItalic;
     item.italic = fontStyle_ == FontStyle::Italic || fontStyle_ == FontStyle::BoldAndItalic;

@@ -7,6 +7,7 @@
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/TextLayout.h"
 
 namespace platform {
 
@@ -64,6 +65,9 @@ private:
     void Parse();
     FontKey Key();
     void Invalidate() { fitValid_ = false; }
+    // Where a wrapped line starts, as offsets into the plain text; the backends break only at
+    // '\n', so the emitted runs carry the breaks the layout measured.
+    void WrapOffsets(float size, float width);
 
     std::string text_;
     std::string font_;
@@ -86,6 +90,8 @@ private:
     bool fitValid_ = false;
     Vector2 fitBox_;
     int fitSize_ = 0;
+    std::vector<TextLine> lines_;
+    std::vector<size_t> breaks_;
 };
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include "screens/FormSetup.h"
 #include "screens/FormTilleCoinAndGem.h"
 #include "screens/UIcontroler.h"
+#include "services/Dorv_Interface.h"
 
 using namespace platform;
 
@@ -45,6 +46,9 @@ void HomeScene::Build(World& world, Done_GameController& c, GameObject& canvas) 
     FormMenuHome& home = *c.formMenuHome;
     GameObject& menu = home.transform().parent() ? home.transform().parent()->gameObject() : canvas;
     RectTransform::Of(menu).Stretch();
+    // The more-games icon sits between the like buttons, out of sight until a picture arrives.
+    if (Dorv_Interface* services = Dorv_Interface::Current; services && services->IconObj)
+        services->IconObj->transform().SetParent(&home.transform(), false);
     const Layout h = BuildLayout(world, home.gameObject(), {
         {"Title", "", Anchor::Top, 0, -380, 900, 200, Kind::Label, "VEXORA", Color(0.6f, 0.85f, 1.0f), 150},
         {"Subtitle", "", Anchor::Top, 0, -500, 800, 70, Kind::Text, "Campaign", kWhite, 50},
@@ -56,6 +60,7 @@ void HomeScene::Build(World& world, Done_GameController& c, GameObject& canvas) 
         {"ImageOflike", "LikeButton", Anchor::Top, 130, -5, 50, 50, Kind::Picture, "coin"},
         {"CommunityButton", "", Anchor::Bottom, 330, 360, 300, 120, Kind::Button, "JoinOutCommunity", Color(0.25f, 0.45f, 0.85f), 34},
         {"ImageOflikepage", "CommunityButton", Anchor::Top, 130, -5, 50, 50, Kind::Picture, "red dot"},
+        {"MoreGameIcon", "", Anchor::Bottom, 0, 360, 120, 120, Kind::Picture, "MoreGameIcon", kWhite, 48, false},
         {"Time1", "", Anchor::Bottom, -330, 470, 300, 60, Kind::Label, "", kGold, 40},
         {"Time2", "", Anchor::Bottom, 330, 470, 300, 60, Kind::Label, "", kGold, 40},
         {"note", "", Anchor::Bottom, 470, 510, 44, 44, Kind::Picture, "red dot", kWhite, 48, false},

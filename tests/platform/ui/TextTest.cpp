@@ -117,6 +117,27 @@ TEST(TextTest, BestFitShrinksLongTextIntoItsBox) {
     EXPECT_FLOAT_EQ(item->fontSize, 10.0f);
 }
 
+// The backends break lines only at '\n': a wrapped text reaches them with the breaks the
+// layout measured, the blank before each break left out, and its colour runs kept.
+TEST(TextTest, WrappedTextIsDrawnWithTheMeasuredBreaks) {
+    TestWorld w;
+    UiDriver ui(w);
+    GameObject& canvas = ui.Canvas();
+    Text& label = ui.Label(canvas, "Join <color=red>our</color> community\nnow", {300, 200});
+    label.SetFontSize(40);
+    const DrawItem* item = ui.FindText("Join");
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->runs.size(), 3u);
+    EXPECT_EQ(item->text(), "Join our\ncommunity\nnow");
+    EXPECT_EQ(item->runs[1].text, "our");
+    EXPECT_EQ(item->runs[2].text, "\ncommunity\nnow");
+
+    label.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    item = ui.FindText("Join");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "Join our community\nnow");
+}
+
 TEST(TextTest, MissingFontFallsBackAndSaysSoOnce) {
     TestWorld w;
     FontKey missing{"NoSuchFontAnywhere", false, false, false};
