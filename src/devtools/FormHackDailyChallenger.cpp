@@ -4,7 +4,9 @@
 #include <charconv>
 #include <string>
 
+#include "battle/DeveloperSwitch.h"
 #include "platform/core/Log.h"
+#include "platform/store/Store.h"
 
 using namespace platform;
 
@@ -34,4 +36,27 @@ int FormHackDailyChallenger::TypedBoss(int bosses) const { return TypedIndex(ID_
 
 int FormHackDailyChallenger::TypedDifficulty(int difficulties) const {
     return TypedIndex(difficult, difficulties, "boss difficulty");
+}
+
+void FormHackDailyChallenger::OnCreate() {
+    FormBase::OnCreate();
+    UpdateStatus();
+}
+
+void FormHackDailyChallenger::Open() { FormBase::Open(); }
+
+void FormHackDailyChallenger::UpdateStatus() {
+    if (HackChosenBoss && DeveloperSwitch::GetInt("HackChosenBoss") == 1) HackChosenBoss->SetIsOnWithoutNotify(true);
+    if (HackPlayChallenger && DeveloperSwitch::GetInt("HackPlayChallenger") == 1)
+        HackPlayChallenger->SetIsOnWithoutNotify(true);
+}
+
+void FormHackDailyChallenger::ValueChangeHackChosenBoss() {
+    Store::SetInt("HackChosenBoss", HackChosenBoss && HackChosenBoss->isOn() ? 1 : 0);
+    UpdateStatus();
+}
+
+void FormHackDailyChallenger::ValueChangeHackPlayChallenger() {
+    Store::SetInt("HackPlayChallenger", HackPlayChallenger && HackPlayChallenger->isOn() ? 1 : 0);
+    UpdateStatus();
 }

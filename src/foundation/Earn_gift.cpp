@@ -1,5 +1,6 @@
 #include "foundation/Earn_gift.h"
 
+#include "battle/DeveloperSwitch.h"
 #include "battle/Done_GameController.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -37,7 +38,7 @@ void Earn_gift::EarnFloat(const std::string& name, float count) {
 
 UpToCloudEndGame Earn_gift::Totals() {
     UpToCloudEndGame r;
-    r.UserName = Store::HasKey("YouAreHacker") ? "YouAreHacker_Android" : Store::GetString("UserName");
+    r.UserName = DeveloperSwitch::Has("YouAreHacker") ? "YouAreHacker_Android" : Store::GetString("UserName");
     r.Platform = "Android";
     r.FbId = Store::GetString("FBId");
     r.TotalScore = Store::GetInt("totalscore");

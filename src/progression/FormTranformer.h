@@ -9,7 +9,11 @@
 // transformer gives its fighter's shots.
 class FormTranformer : public platform::Behaviour<FormTranformer, FormBase> {
 public:
+    static constexpr const char* kDefaultCardPrefix = "CountCardTranform";
+
     struct InfoTranform {
+        // The transformer's card count is stored under this prefix and its index.
+        std::string namePrefabCard = kDefaultCardPrefix;
         std::string namePrefabUpgradeTranform = "UpgradeTransform";
         int dameIncreaseAfterUnlock = 0;      // percent, at level 0
         int dameIncreeseEachCardUpgrade = 0;  // percent per level

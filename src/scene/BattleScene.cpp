@@ -3,6 +3,7 @@
 #include "scene/PickupScene.h"
 #include "scene/SceneParts.h"
 #include "scene/ContactScene.h"
+#include "scene/DeveloperScene.h"
 #include "scene/EndScene.h"
 #include "scene/ProgressionScene.h"
 #include "scene/ResultScene.h"
@@ -21,8 +22,7 @@
 #include "battle/GivePresentToIntroduce.h"
 #include "battle/PlayerControll.h"
 #include "battle/SetupColorToEnemy.h"
-#include "devtools/FormHack.h"
-#include "devtools/FormHackDailyChallenger.h"
+#include "battle/DeveloperSwitch.h"
 #include "enemies/Canhbao.h"
 #include "foundation/PopupPaper.h"
 #include "platform/audio/AudioSource.h"
@@ -33,7 +33,6 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/InputField.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Text.h"
 #include "progression/ControlSkin.h"
@@ -230,14 +229,6 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     tutorial.NextLevelTutorial = &Child(world, "NextLevelTutorial", tutorial.gameObject()).AddComponent<Button>();
     c.tutorialUpgradeFighter1 = &tutorial;
     c.effectSystem = &Child(world, "SystemEffectVip", canvas).AddComponent<SystemEffectVip>();
-    auto& hack = Child(world, "FormHack", canvas).AddComponent<FormHack>();
-    hack.btnhack = &Child(world, "btnhack", hack.gameObject(), false);
-    hack.txtInfo = Label(world, "txtInfo", hack.gameObject());
-    c.formHack = &hack;
-    auto& hackDaily = MakeForm<FormHackDailyChallenger>(world, "FormHackDailyChallenger", canvas);
-    hackDaily.ID_Boss = &Child(world, "ID_Boss", hackDaily.gameObject()).AddComponent<InputField>();
-    hackDaily.difficult = &Child(world, "difficult", hackDaily.gameObject()).AddComponent<InputField>();
-    c.formHackDailyChallenger = &hackDaily;
     c.language = language;
     c.Star_Campaign.push_back(Label(world, "Star_Campaign", canvas));
     c.formCoinGem = &Child(world, "FormTilleCoinAndGem", canvas).AddComponent<FormTilleCoinAndGem>();
@@ -258,6 +249,7 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     BeamScene::Build(world, c);
     ServicesScene::Build(world, c, services, canvas, language);
     ScreensScene::Build(world, c, canvas);
+    if constexpr (DeveloperSwitch::enabled()) DeveloperScene::Build(world, c, canvas);
     // Binds the battle display's bomb button, so it comes after the screens.
     PickupScene::Build(world, c);
     ProgressionScene::Link(c);

@@ -4,13 +4,10 @@
 
 #include <string>
 
-#include "battle/DeveloperSwitch.h"
 #include "battle/Done_GameController.h"
-#include "devtools/FormHack.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/FormParameterCampaign.h"
 #include "weapons/AtomBoom.h"
@@ -52,19 +49,6 @@ void WaveFlowScene::Build(World& world, Done_GameController& c) {
 
     if (FormParameterCampaign* display = c.formParameterCampaign.get())
         display->txtWave = &Node(world, "txtWave", &display->transform()).AddComponent<Text>();
-
-    if (!c.formHack) return;
-    GameObject& panel = c.formHack->gameObject();
-    c.HackDeBug = &Node(world, "HackDeBug", &panel.transform()).AddComponent<Text>();
-    if constexpr (DeveloperSwitch::enabled()) {
-        if (c.formHack->btnhack)
-            c.formHack->btnhack->AddComponent<Button>().onClick.AddListener([] {
-                if (Done_GameController::Current) Done_GameController::Current->HackDestroy();
-            });
-        Node(world, "btnWinNextLv", &panel.transform()).AddComponent<Button>().onClick.AddListener([] {
-            if (Done_GameController::Current) Done_GameController::Current->HackWinNextLv();
-        });
-    }
 }
 
 }  // namespace scene

@@ -62,3 +62,20 @@ void UIcontroler::LikeDienDan() {
     Store::SetInt("dalikepage", 1);
     if (ImageOflikepage) ImageOflikepage->SetActive(false);
 }
+
+void UIcontroler::HackResetLevel_Player() {
+    const int fighters = formFighter ? static_cast<int>(formFighter->nameFighter.size()) : FormFighter::total_num_player;
+    for (int i = 0; i < fighters; ++i) {
+        Store::SetInt("limitlv" + std::to_string(i), FormFighter::kStartStat);
+        Store::SetInt("power" + std::to_string(i), FormFighter::kStartStat);
+    }
+    for (int i = 3; i <= 6; ++i) Store::SetInt("damua" + std::to_string(i), 0);
+    for (int i = 0; i <= 2; ++i) Store::SetInt("damua" + std::to_string(i), 1);
+}
+
+void UIcontroler::Hack_ResetMainQuest() {
+    for (int i = 0; i < 8; ++i) {
+        Store::SetInt("Q" + std::to_string(i), 0);
+        Store::SetInt("LVQ" + std::to_string(i), 0);
+    }
+}

@@ -52,4 +52,9 @@ public:
     void Dalike();
     // The community-page button.
     void LikeDienDan();
+
+    // Developer resets for buttons a developer scene may bind: every fighter back to its
+    // first-run stats with only the first three owned, and the main quests back to zero.
+    void HackResetLevel_Player();
+    void Hack_ResetMainQuest();
 };

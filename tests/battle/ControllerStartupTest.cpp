@@ -77,7 +77,11 @@ TEST(ControllerStartup, DeveloperPanelButtonFollowsTheSwitchInDeveloperBuilds) {
     TestWorld w;
     Store::SetInt("HackDestroy", 0);
     Done_GameController& c = scene::BattleScene::Build(w.world());
-    EXPECT_EQ(c.formHack->btnhack->activeSelf(), DeveloperSwitch::enabled());
+    if constexpr (!DeveloperSwitch::enabled()) {
+        EXPECT_FALSE(c.formHack) << "a release build places no developer panel";
+        return;
+    }
+    EXPECT_TRUE(c.formHack->btnhack->activeSelf());
 }
 
 TEST(ControllerStartup, AStuckLastEnemyIsPulledToTheMiddleAfterTenSecondsOutside) {

@@ -266,7 +266,7 @@ TEST(WaveSequence, DeveloperPanelButtonsClearTheWaveAndWinTheLevel) {
     clear.Press();
     clear.Press();
     EXPECT_TRUE(f.Container(1).activeSelf());
-    f.c->formHack->transform().Find("btnWinNextLv")->gameObject().GetComponent<Button>()->Press();
+    f.c->formHack->HackWin_Btn->GetComponent<Button>()->Press();
     EXPECT_TRUE(Won(f));
 }
 
