@@ -53,11 +53,16 @@ Ref<InputField> Field(World& world, const Layout& layout, const std::string& nam
 // A switch: the row's box with a check mark shown while it is on.
 Ref<Toggle> Switch(World& world, const Layout& layout, const std::string& name, bool on) {
     GameObject& o = layout[name];
-    GameObject& mark = Child(world, "Checkmark", o);
-    RectTransform& r = RectTransform::Of(mark);
+    GameObject& box = Child(world, "Box", o);
+    RectTransform& r = RectTransform::Of(box);
     r.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-    r.SetSizeDelta({50.0f, 50.0f});
+    r.SetSizeDelta({60.0f, 60.0f});
     r.SetAnchoredPosition({40.0f, 0.0f});
+    box.AddComponent<Image>("").SetColor(kField);
+    GameObject& mark = Child(world, "Checkmark", box);
+    RectTransform& m = RectTransform::Of(mark);
+    m.Stretch();
+    m.SetSizeDelta({-14.0f, -14.0f});
     auto& check = mark.AddComponent<Image>("");
     check.SetColor(kOn);
     auto& toggle = o.AddComponent<Toggle>();

@@ -1,5 +1,6 @@
 #include "weapons/ControlLineRender.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/RefVisitor.h"
 #include "platform/core/Transform.h"
 #include "platform/render/LineRenderer.h"

@@ -266,6 +266,7 @@ TEST(WaveSequence, DeveloperPanelButtonsClearTheWaveAndWinTheLevel) {
     clear.Press();
     clear.Press();
     EXPECT_TRUE(f.Container(1).activeSelf());
+    f.c->formHack->HackWin_Btn->SetActive(true);
     f.c->formHack->HackWin_Btn->GetComponent<Button>()->Press();
     EXPECT_TRUE(Won(f));
 }
