@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "battle/Done_GameController.h"
+#include "common/TempFolder.h"
 #include "common/TestWorld.h"
+#include "devtools/Dorv_FPS.h"
 #include "devtools/FormHack.h"
 #include "devtools/FormHackDailyChallenger.h"
 #include "devtools/MenuItems.h"
 #include "platform/core/World.h"
+#include "platform/resources/Resources.h"
+#include "platform/settings/SettingsTable.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Button.h"
 #include "scene/SceneBuilder.h"
@@ -220,4 +225,18 @@ TEST(DeveloperPanel, TheResetCommandsWriteTheirKeys) {
     MenuItems::CompleteTutorial();
     EXPECT_EQ(Store::GetInt("TutorialEndless"), 1);
     EXPECT_EQ(Store::GetInt("TutorialBossLv4"), 1);
+}
+
+TEST(DeveloperPanel, TheFrameTimeOverlayComesOnlyWithItsSetting) {
+    for (const bool on : {false, true}) {
+        TestWorld w;
+        testing_support::TempFolder folder;
+        {
+            std::ofstream out(folder.File("settings.json"));
+            out << "{\"developer_frame_time_overlay\": " << (on ? "true" : "false") << "}";
+        }
+        w->Module<SettingsTable>().SetSources({Resources::dataDir() + "/settings.json", folder.File("settings.json"), false});
+        Start(w);
+        EXPECT_EQ(Done_GameController::Current->gameObject().GetComponentInChildren<Dorv_FPS>() != nullptr, on);
+    }
 }
