@@ -113,25 +113,6 @@ struct BossRun {
 
 }  // namespace
 
-// The scripted bosses of levels 4, 8 and 12: each comes with its level's boss wave, fires,
-// shows its hits, dies and hands over to the victory.
-TEST(BossFight, TheLevelBossesFightAndFallInTheirLevels) {
-    for (auto [level, id] : {std::pair{4, BossId::LV4_W9_BOSSSHOOT}, {8, BossId::LV8_W10_BOSS}, {12, BossId::LV12_W10_BOSS}}) {
-        BossRun run;
-        Done_GameController& c = *run.c;
-        Store::SetInt("level_name", level - 1);
-        c.Default_State();
-        c.luachontenman(level);
-        if (!c.Lv) c.Khoidong();
-        ASSERT_TRUE(c.Lv) << level;
-        Seen seen;
-        EXPECT_TRUE(PlayToVictory(run.tw, c, id, seen)) << "level " << level << " wave " << c.soHieuWave;
-        run.ExpectFought(seen, "level " + std::to_string(level));
-        run.tw.StepSeconds(10.0);
-        EXPECT_EQ(Store::GetInt("level_name"), level);
-    }
-}
-
 // Boss mode, at each difficulty in turn, and a daily run against the level-8 boss.
 TEST(BossFight, TheLevelBossesFightInBossModeAndTheDailyChallenge) {
     for (int i = 0; i < 3; ++i) {
@@ -162,36 +143,44 @@ TEST(BossFight, TheLevelBossesFightInBossModeAndTheDailyChallenge) {
     EXPECT_TRUE(seen.dailyTable);
 }
 
-// Each boss in its own level: it comes with its wave, fires, shows its hits, dies and hands
-// over to the victory.
-namespace {
-void FightInTheirLevels(std::initializer_list<std::pair<int, int>> levels) {
-    for (auto [level, id] : levels) {
-        BossRun run;
-        Done_GameController& c = *run.c;
-        Store::SetInt("level_name", level - 1);
-        c.Default_State();
-        c.luachontenman(level);
-        if (!c.Lv) c.Khoidong();
-        ASSERT_TRUE(c.Lv) << level;
-        Seen seen;
-        EXPECT_TRUE(PlayToVictory(run.tw, c, id, seen)) << "level " << level << " wave " << c.soHieuWave;
-        run.ExpectFought(seen, "level " + std::to_string(level));
-    }
-}
-}  // namespace
+// Each boss in its own level, each its own test: it comes with its wave, fires, shows its
+// hits, dies and hands over to the victory.
+struct LevelBoss {
+    int level;
+    int id;
+};
 
-// The multi-step bosses, the level-24 boss and the first pattern bosses.
-TEST(BossFight, TheBossesOfLevels16To36FightAndFall) {
-    FightInTheirLevels({{16, BossId::LV16_W10_BOSS}, {20, BossId::LV20_W10}, {24, BossId::LV24_W10_BOSS},
-                        {28, BossId::BOSS_LV28}, {32, BossId::AstroChick}, {36, BossId::Balut}});
+class BossInItsLevel : public testing::TestWithParam<LevelBoss> {};
+
+TEST_P(BossInItsLevel, FightsAndFalls) {
+    const auto [level, id] = GetParam();
+    BossRun run;
+    Done_GameController& c = *run.c;
+    Store::SetInt("level_name", level - 1);
+    c.Default_State();
+    c.luachontenman(level);
+    if (!c.Lv) c.Khoidong();
+    ASSERT_TRUE(c.Lv) << level;
+    Seen seen;
+    EXPECT_TRUE(PlayToVictory(run.tw, c, id, seen)) << "level " << level << " wave " << c.soHieuWave;
+    run.ExpectFought(seen, "level " + std::to_string(level));
+    run.tw.StepSeconds(10.0);
+    EXPECT_EQ(Store::GetInt("level_name"), level) << "the won level is the new frontier";
 }
 
-// The later pattern bosses and the bosses of one shot group.
-TEST(BossFight, TheBossesOfLevels40To60FightAndFall) {
-    FightInTheirLevels({{40, BossId::Boss_Spider}, {44, BossId::BossLv44}, {48, BossId::BOSSLV48},
-                        {52, BossId::TheCloakKnightChicken}, {56, BossId::BOSSLV56}, {60, BossId::BOSSLV60}});
-}
+// The scripted bosses of levels 4, 8 and 12, the multi-step bosses, the level-24 boss, the pattern bosses and the bosses of one shot group.
+INSTANTIATE_TEST_SUITE_P(BossFight, BossInItsLevel,
+                         testing::Values(LevelBoss{4, BossId::LV4_W9_BOSSSHOOT}, LevelBoss{8, BossId::LV8_W10_BOSS},
+                                         LevelBoss{12, BossId::LV12_W10_BOSS}, LevelBoss{16, BossId::LV16_W10_BOSS}, LevelBoss{20, BossId::LV20_W10},
+                                         LevelBoss{24, BossId::LV24_W10_BOSS}, LevelBoss{28, BossId::BOSS_LV28},
+                                         LevelBoss{32, BossId::AstroChick}, LevelBoss{36, BossId::Balut},
+                                         LevelBoss{40, BossId::Boss_Spider}, LevelBoss{44, BossId::BossLv44},
+                                         LevelBoss{48, BossId::BOSSLV48},
+                                         LevelBoss{52, BossId::TheCloakKnightChicken},
+                                         LevelBoss{56, BossId::BOSSLV56}, LevelBoss{60, BossId::BOSSLV60}),
+                         [](const testing::TestParamInfo<LevelBoss>& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 // The bosses only the daily challenge shows, each in a daily run with its daily group (the
 // boss of the day is a row of the boss table).
@@ -300,23 +289,30 @@ bool PlayMiniBossToVictory(TestWorld& tw, Done_GameController& c, int id, Seen& 
 
 }  // namespace
 
-// Mini-bosses 1 to 5 in the campaign levels that bring them: each comes with its wave, fires
-// for real, shows its hits, falls part by part where it has parts, and hands over to victory.
-TEST(BossFight, TheFirstMiniBossesFightAndFallInTheirLevels) {
-    for (int n = 1; n <= 5; ++n) {
-        const int level = 2 + 4 * n;
-        const int id = BossId::MiniBoss(n);
-        BossRun run;
-        Done_GameController& c = *run.c;
-        Store::SetInt("level_name", level - 1);
-        c.Default_State();
-        c.luachontenman(level);
-        if (!c.Lv) c.Khoidong();
-        ASSERT_TRUE(c.Lv) << level;
-        Seen seen;
-        EXPECT_TRUE(PlayMiniBossToVictory(run.tw, c, id, seen)) << "level " << level << " wave " << c.soHieuWave;
-        run.ExpectFought(seen, "level " + std::to_string(level));
-        run.tw.StepSeconds(10.0);
-        EXPECT_EQ(Store::GetInt("level_name"), level);
-    }
+// Mini-bosses 1 to 5 in the campaign levels that bring them, each its own test: each comes
+// with its wave, fires for real, shows its hits, falls part by part where it has parts, and
+// hands over to victory.
+class FirstMiniBoss : public testing::TestWithParam<int> {};
+
+TEST_P(FirstMiniBoss, FightsAndFallsInItsLevel) {
+    const int n = GetParam();
+    const int level = 2 + 4 * n;
+    const int id = BossId::MiniBoss(n);
+    BossRun run;
+    Done_GameController& c = *run.c;
+    Store::SetInt("level_name", level - 1);
+    c.Default_State();
+    c.luachontenman(level);
+    if (!c.Lv) c.Khoidong();
+    ASSERT_TRUE(c.Lv) << level;
+    Seen seen;
+    EXPECT_TRUE(PlayMiniBossToVictory(run.tw, c, id, seen)) << "level " << level << " wave " << c.soHieuWave;
+    run.ExpectFought(seen, "level " + std::to_string(level));
+    run.tw.StepSeconds(10.0);
+    EXPECT_EQ(Store::GetInt("level_name"), level);
 }
+
+INSTANTIATE_TEST_SUITE_P(BossFight, FirstMiniBoss, testing::Range(1, 6),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "MiniBoss" + std::to_string(info.param);
+                         });
