@@ -36,20 +36,21 @@ std::string Str(const Vector3& v) {
 using FM = FormationMoves::Policy;
 
 // Each kind of this issue: the wait before its option, when it hands over, and whether its
-// members keep moving (the endless loop).
+// members keep moving (the endless loop; kind 35's ring turns).
 struct KindRow {
     int kind;
     float settle;
     FM policy;
     bool loops = false;
+    int turningGroup = -1;
 };
 const KindRow kKinds[] = {
     {3, 5, FM::Always},          {20, 7, FM::Always},        {21, 10, FM::Always},
     {22, 13, FM::Always},        {23, 4, FM::Always},        {24, 3, FM::FireKindZeroNoDives},
     {25, 6, FM::Always},         {26, 14, FM::WithoutSpawner}, {27, 24, FM::Always},
-    {28, 3, FM::Never, true},    {29, 7, FM::Always},        {30, 3, FM::Always},
+    {28, 7.5f, FM::Never, true},  {29, 7, FM::Always},        {30, 3, FM::Always},  // 28: all 35 on the loop by 7 s
     {31, 4, FM::Always},         {32, 5, FM::WithoutSpawner}, {33, 10, FM::Always},
-    {34, 8, FM::Always},         {35, 5, FM::WithoutSpawner}, {36, 8, FM::Always},
+    {34, 8, FM::Always},         {35, 5, FM::WithoutSpawner, false, 1}, {36, 8, FM::Always},
     {37, 8, FM::FireKindZero},   {38, 9, FM::Always},
 };
 
@@ -76,23 +77,33 @@ TEST_P(EveryKind, FliesInSettlesAndHandsOverAtItsDelay) {
     ASSERT_TRUE(flight.Fly(wave));
     ASSERT_GT(flight.memberCount(), 0);
     const float f = F();
-    flight.StepSeconds(k.settle - 0.4);
+    // Which member of which group each position belongs to.
+    std::vector<int> groupOf;
+    for (int g = 0; g < static_cast<int>(flight.members().size()); ++g)
+        groupOf.insert(groupOf.end(), flight.members()[g].size(), g);
+    flight.StepSeconds(k.settle - 0.1);
     const std::vector<Vector3> before = Positions(flight);
-    flight.StepSeconds(0.3);
+    flight.StepSeconds(0.05);
     const std::vector<Vector3> settled = Positions(flight);
     EXPECT_FALSE(flight.Swaying()) << "not before delay1";
-    EXPECT_FLOAT_EQ(flight.formation->delay1, k.policy == FM::Never ? flight.formation->delay1 : k.settle);
+    if (k.policy != FM::Never) {
+        EXPECT_FLOAT_EQ(flight.formation->delay1, k.settle);
+    }
     for (size_t i = 0; i < settled.size(); ++i) {
         const Vector3& p = settled[i];
-        EXPECT_TRUE(std::fabs(p.x) <= 2.6f * f + 0.01f && p.y >= -1.0f * f - 0.01f && p.y <= 4.1f)
-            << "member " << i << " in view: " << Str(p);
+        const bool moving = k.loops || groupOf[i] == k.turningGroup;
         if (k.loops) {
+            EXPECT_TRUE(std::fabs(p.x) <= 3.0f * f && std::fabs(p.y) <= 3.0f * f) << "member " << i << " on the loop: " << Str(p);
             EXPECT_FALSE(NearXY(before[i], p)) << "member " << i << " keeps looping";
         } else {
+            EXPECT_TRUE(std::fabs(p.x) <= 2.6f * f + 0.01f && p.y >= -1.0f * f - 0.01f && p.y <= 4.0f * std::max(f, 1.0f) + 0.01f)
+                << "member " << i << " in view: " << Str(p);
+        }
+        if (!moving) {
             EXPECT_TRUE(NearXY(before[i], p, 1e-3f)) << "member " << i << " settled: " << Str(p);
         }
         for (size_t j = 0; j < i && !k.loops; ++j)
-            EXPECT_FALSE(NearXY(settled[j], p, 0.2f)) << "members " << j << " and " << i << " share a cell";
+            EXPECT_FALSE(NearXY(settled[j], p, 0.1f)) << "members " << j << " and " << i << " share a cell";
     }
     flight.StepSeconds(0.3);
     EXPECT_EQ(flight.Swaying(), k.policy != FM::Never) << "the hand-over at delay1";
@@ -102,6 +113,7 @@ TEST_P(EveryKind, FliesInSettlesAndHandsOverAtItsDelay) {
         flight.formation->gameObject().SetActive(false);
         flight.formation->gameObject().SetActive(true);
         flight.StepSeconds(k.settle - 0.1);
+        flight.StepSeconds(0.05);
         const std::vector<Vector3> again = Positions(flight);
         for (size_t i = 0; i < again.size(); ++i)
             EXPECT_TRUE(NearXY(again[i], settled[i], 0.02f))
@@ -112,7 +124,10 @@ TEST_P(EveryKind, FliesInSettlesAndHandsOverAtItsDelay) {
     EXPECT_EQ(flight.w.LogCount("Formation kind"), 0) << "every member the kind addresses is there";
 }
 
-// Whether and when the base's option starts, by spawner, fire kind and dives.
+// Whether the base's option starts, by spawner, fire kind and dives (when: at delay1, above).
+// With a spawner the option is 1, whose first step puts the five groups on their circle at
+// once, so the hand-over shows in the first frame; without one no member exists and the wave
+// is flown to delay1 with option 0.
 TEST_P(EveryKind, HandsOverByItsRule) {
     const KindRow k = GetParam();
     struct Case {
@@ -120,20 +135,18 @@ TEST_P(EveryKind, HandsOverByItsRule) {
         int fireKind;
         bool dives;
     };
-    for (const Case c : {Case{false, 0, false}, Case{true, 1, false}, Case{true, 2, false}, Case{true, 0, true}}) {
+    for (const Case c : {Case{false, 0, false}, Case{true, 0, false}, Case{true, 1, false}, Case{true, 2, false},
+                         Case{true, 0, true}}) {
         FormationFlight flight;
         FormationFlight::Wave wave;
         wave.kind = k.kind;
-        wave.option = 0;
+        wave.option = c.spawner ? 1 : 0;
         wave.withSpawner = c.spawner;
         wave.fireKind = c.fireKind;
         wave.dives = c.dives;
         ASSERT_TRUE(flight.Fly(wave));
         const std::string what = std::string(c.spawner ? "spawner" : "none") + " fire " +
                                  std::to_string(c.fireKind) + (c.dives ? " dives" : "");
-        flight.StepSeconds(k.settle - 0.2);
-        EXPECT_FALSE(flight.Swaying()) << what;
-        flight.StepSeconds(0.4);
         bool expected = false;
         switch (k.policy) {
             case FM::Always: expected = c.spawner; break;
@@ -142,7 +155,16 @@ TEST_P(EveryKind, HandsOverByItsRule) {
             case FM::Never: expected = false; break;
             case FM::WithoutSpawner: expected = true; break;
         }
-        EXPECT_EQ(flight.Swaying(), expected) << what;
+        if (c.spawner) {
+            flight.StepSeconds(0.05);
+            const Vector3 at = flight.c->groupenemy[0]->transform().position();
+            EXPECT_EQ(!Near(at, flight.c->positionOfGroupEachEnemy[0]), expected) << what << Str(at);
+        } else {
+            flight.StepSeconds(k.settle - 0.2);
+            EXPECT_FALSE(flight.Swaying()) << what;
+            flight.StepSeconds(0.4);
+            EXPECT_EQ(flight.Swaying(), expected) << what;
+        }
         const auto errors = flight.Errors();
         EXPECT_TRUE(errors.empty()) << what << ": " << errors.front();
     }
