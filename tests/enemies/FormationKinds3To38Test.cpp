@@ -551,3 +551,89 @@ TEST(FormationKinds3To38, MembersPastTheTableStayAndMissingOnesAreSkipped) {
     { FormationFixture<Type37> f; run(f, {28}, 0, -1, true, 37); }
     { FormationFixture<Type38> f; run(f, {36}, 0, -1, true, 38); }
 }
+
+namespace {
+
+// A narrower screen for one test: the kinds take the factor at their creation step.
+struct ScreenFactor {
+    explicit ScreenFactor(float f) : saved(Done_GameController::heSoTiLeManHinh) {
+        Done_GameController::heSoTiLeManHinh = f;
+    }
+    ~ScreenFactor() { Done_GameController::heSoTiLeManHinh = saved; }
+    float saved;
+};
+
+// Flies the kind twice on the same object and returns the members' places after each flight.
+template <class Kind>
+std::pair<std::vector<Vector3>, std::vector<Vector3>> TwoFlights(FormationFixture<Kind>& f, const std::vector<int>& rows,
+                                                                 double seconds) {
+    Spawn(f, rows, 0.0f);
+    auto places = [&] {
+        std::vector<Vector3> out;
+        for (int g = 0; g < static_cast<int>(rows.size()); ++g)
+            for (int i = 0; i < f.count(g); ++i) out.push_back(f.group(g).GetChild(i)->position());
+        return out;
+    };
+    f.w.StepSeconds(seconds);
+    const auto first = places();
+    f.formationObject->SetActive(false);
+    f.formationObject->SetActive(true);
+    f.w.StepSeconds(seconds);
+    return {first, places()};
+}
+
+template <class Kind>
+void SameFigureTwice(const std::vector<int>& rows, double seconds, int kind) {
+    FormationFixture<Kind> f;
+    ScreenFactor narrow(0.8f);
+    const auto [first, second] = TwoFlights(f, rows, seconds);
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i)
+        EXPECT_TRUE(Near(first[i], second[i])) << "kind " << kind << " member " << i << Str(first[i]) << Str(second[i]);
+}
+
+}  // namespace
+
+// Tables scaled at creation are scaled once: on a screen factor of 0.8 a second activation of
+// the same object flies the same figure.
+TEST(FormationKinds3To38, ASecondActivationOnANarrowScreenFliesTheSameFigure) {
+    SameFigureTwice<Type3>({18, 12}, 3.0, 3);
+    SameFigureTwice<Type20>({10, 10, 10, 10}, 6.5, 20);
+    SameFigureTwice<Type21>({5, 5, 5, 5, 10}, 9.0, 21);
+    SameFigureTwice<Type22>({5, 5, 5, 5, 5}, 13.0, 22);
+    SameFigureTwice<Type31>({43}, 3.0, 31);
+    SameFigureTwice<Type32>({43}, 3.0, 32);
+    SameFigureTwice<Type34>({30}, 7.0, 34);
+    SameFigureTwice<Type35>({15, 18}, 2.5, 35);
+}
+
+TEST(FormationKinds3To38, OnANarrowScreenTheScaledPartsFollowTheFactorAndTheOthersDoNot) {
+    {
+        // Kind 34: columns ±0.36, ±1.08, ±1.8 and rows 2.16 .. -0.72.
+        FormationFixture<Type34> f;
+        ScreenFactor narrow(0.8f);
+        Spawn(f, {30}, 0.0f);
+        f.w.StepSeconds(7.0);
+        EXPECT_TRUE(NearXY(f.group(0).GetChild(0)->position(), Vector3(0.36f, 2.16f, 0)));
+        EXPECT_TRUE(NearXY(f.group(0).GetChild(29)->position(), Vector3(-1.8f, -0.72f, 0)));
+    }
+    {
+        // Kind 21: the outer columns move in, the middle ones and every row stay.
+        FormationFixture<Type21> f;
+        ScreenFactor narrow(0.8f);
+        Spawn(f, {5, 5, 5, 5, 10}, 0.0f);
+        f.w.StepSeconds(9.0);
+        EXPECT_TRUE(NearXY(f.group(0).GetChild(0)->position(), Vector3(-2.4f * 0.8f, 4.0f, 0)));
+        EXPECT_TRUE(NearXY(f.group(3).GetChild(4)->position(), Vector3(1.6f * 0.8f, 0.8f, 0)));
+        EXPECT_TRUE(NearXY(f.group(4).GetChild(0)->position(), Vector3(0.8f, 4.0f, 0)));
+        EXPECT_TRUE(NearXY(f.group(4).GetChild(9)->position(), Vector3(-0.8f, 0.8f, 0)));
+    }
+    {
+        // Kind 30 with one member: the height does not follow the factor.
+        FormationFixture<Type30> f;
+        ScreenFactor narrow(0.8f);
+        Spawn(f, {1}, 0.0f);
+        f.w.StepSeconds(1.5);
+        EXPECT_TRUE(Near(f.group(0).GetChild(0)->position(), Vector3(0, 2, 0)));
+    }
+}
