@@ -52,7 +52,7 @@ constexpr int kPerGroup = 21;
 // Builds a wave of formation `kind` with `rows` members per group and flies it for
 // `entranceSteps` (kind 1: until the option's dives run); returns the seconds per step of the
 // entrance.
-double FlyIn(World& world, int kind = 1, std::vector<int> rows = std::vector<int>(5, kPerGroup),
+double FlyIn(World& world, int kindNumber = 1, std::vector<int> rows = std::vector<int>(5, kPerGroup),
              int entranceSteps = 60 * 17) {
     world.SetSceneBuilder(scene::BuildScene);
     world.LoadScene(scene::kMainScene);
@@ -80,7 +80,7 @@ double FlyIn(World& world, int kind = 1, std::vector<int> rows = std::vector<int
     spawner.max = 20.0f;
     spawner.firerate = 12.0f;
     spawner.speed = -4.0f;
-    GameObject& formation = *ObjectPool::Spawn(table.typeMoveEnemy[kind].get(), &container.transform(), true);
+    GameObject& formation = *ObjectPool::Spawn(table.typeMoveEnemy[kindNumber].get(), &container.transform(), true);
     auto& kind = *formation.GetComponent<LV1_W1_ALL>();
     kind.SetTime(3.0f, 0, 1);
     spawner.gameObject().SetActive(true);
