@@ -2,7 +2,8 @@
 // 35-member formations' worth, flown as kind 1 with 21 members a group) through the entrance
 // and into option 1's circling dives, every member firing single shots and both volleys.
 // Reports the time of a world step and the heap allocations of a steady one, which should be
-// none. Budget: at most 0.5 ms a step on one core.
+// none. Budget: at most 0.5 ms a step on one core. Kind 28's 35-member loop is measured the
+// same way, within the same budget.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "battle/Done_DestroyByContact.h"
 #include "battle/Done_GameController.h"
@@ -47,9 +49,11 @@ namespace {
 
 constexpr int kPerGroup = 21;
 
-// Builds the wave and flies it until the option's dives run; returns the seconds per step of
-// the entrance.
-double FlyIn(World& world) {
+// Builds a wave of formation `kind` with `rows` members per group and flies it for
+// `entranceSteps` (kind 1: until the option's dives run); returns the seconds per step of the
+// entrance.
+double FlyIn(World& world, int kindNumber = 1, std::vector<int> rows = std::vector<int>(5, kPerGroup),
+             int entranceSteps = 60 * 17) {
     world.SetSceneBuilder(scene::BuildScene);
     world.LoadScene(scene::kMainScene);
     for (int i = 0; i < 60; ++i) world.Step();
@@ -67,7 +71,7 @@ double FlyIn(World& world) {
     world.CreateObject("Title", &container.transform()).SetActive(false);
     auto& spawner = *ObjectPool::Spawn(table.Taoga.get(), &container.transform(), true)->GetComponent<EnemyLevel1_2>();
     spawner.Done = (*table.chickenDone)[0];
-    spawner.k.assign(5, kPerGroup);
+    spawner.k = rows;
     spawner.health = 1000000;
     spawner.xaxsuat_raqua = std::make_shared<std::array<float, 9>>();
     spawner.isdanduoi = 0;
@@ -76,7 +80,7 @@ double FlyIn(World& world) {
     spawner.max = 20.0f;
     spawner.firerate = 12.0f;
     spawner.speed = -4.0f;
-    GameObject& formation = *ObjectPool::Spawn(table.typeMoveEnemy[1].get(), &container.transform(), true);
+    GameObject& formation = *ObjectPool::Spawn(table.typeMoveEnemy[kindNumber].get(), &container.transform(), true);
     auto& kind = *formation.GetComponent<LV1_W1_ALL>();
     kind.SetTime(3.0f, 0, 1);
     spawner.gameObject().SetActive(true);
@@ -90,17 +94,16 @@ double FlyIn(World& world) {
     world.Step();
     formation.SetActive(true);
     const auto start = std::chrono::steady_clock::now();
-    constexpr int kEntranceSteps = 60 * 17;  // the rows' entrance and the option's first dives
-    for (int i = 0; i < kEntranceSteps; ++i) world.Step();
+    for (int i = 0; i < entranceSteps; ++i) world.Step();
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / kEntranceSteps;
+    return spent.count() / entranceSteps;
 }
 
-void BM_DenseFormationStep(benchmark::State& state) {
+void Measure(benchmark::State& state, int kind, const std::vector<int>& rows, int entranceSteps) {
     WorldOptions o;
     o.echoLog = false;
     World world(o);
-    const double entrance = FlyIn(world);
+    const double entrance = FlyIn(world, kind, rows, entranceSteps);
     // Let the pools reach their size under the dives and the fire.
     for (int i = 0; i < 600; ++i) world.Step();
     long allocations = 0, frames = 0;
@@ -124,6 +127,14 @@ void BM_DenseFormationStep(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     Done_DestroyByContact::isDie = false;
 }
+
+void BM_DenseFormationStep(benchmark::State& state) {
+    Measure(state, 1, std::vector<int>(5, kPerGroup), 60 * 17);  // the rows' entrance and the first dives
+}
 BENCHMARK(BM_DenseFormationStep)->Unit(benchmark::kMicrosecond);
+
+// Kind 28's snake: 35 members joining the endless loop one every 0.2 s, all on it after 7 s.
+void BM_Kind28LoopStep(benchmark::State& state) { Measure(state, 28, {35}, 60 * 8); }
+BENCHMARK(BM_Kind28LoopStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -30,7 +30,7 @@ public:
 
 // The kinds by number; each kind's own class replaces its placeholder line here.
 using Type2 = FormationKind<2>;
-using Type3 = FormationKind<3>;
+#include "enemies/Type3.h"
 using Type4 = FormationKind<4>;
 using Type5 = FormationKind<5>;
 using Type6 = FormationKind<6>;
@@ -47,24 +47,24 @@ using Type16 = FormationKind<16>;
 using Type17 = FormationKind<17>;
 using Type18 = FormationKind<18>;
 using Type19 = FormationKind<19>;
-using Type20 = FormationKind<20>;
-using Type21 = FormationKind<21>;
-using Type22 = FormationKind<22>;
-using Type23 = FormationKind<23>;
-using Type24 = FormationKind<24>;
-using Type25 = FormationKind<25>;
-using Type26 = FormationKind<26>;
-using Type27 = FormationKind<27>;
-using Type28 = FormationKind<28>;
-using Type29 = FormationKind<29>;
-using Type31 = FormationKind<31>;
-using Type32 = FormationKind<32>;
-using Type33 = FormationKind<33>;
-using Type34 = FormationKind<34>;
-using Type35 = FormationKind<35>;
-using Type36 = FormationKind<36>;
-using Type37 = FormationKind<37>;
-using Type38 = FormationKind<38>;
+#include "enemies/Type20.h"
+#include "enemies/Type21.h"
+#include "enemies/Type22.h"
+#include "enemies/Type23.h"
+#include "enemies/Type24.h"
+#include "enemies/Type25.h"
+#include "enemies/Type26.h"
+#include "enemies/Type27.h"
+#include "enemies/Type28.h"
+#include "enemies/Type29.h"
+#include "enemies/Type31.h"
+#include "enemies/Type32.h"
+#include "enemies/Type33.h"
+#include "enemies/Type34.h"
+#include "enemies/Type35.h"
+#include "enemies/Type36.h"
+#include "enemies/Type37.h"
+#include "enemies/Type38.h"
 using Type39 = FormationKind<39>;
 using Type40 = FormationKind<40>;
 using Type41 = FormationKind<41>;

@@ -50,6 +50,10 @@ constexpr int kBossRow = 39;  // the readers' boss waves take their member row f
 constexpr int kWaveObjects = 12;
 constexpr int kFalling = 20;
 
+// Seconds between two groups of kind 20: the last group is in place by 5 s plus the wave's
+// time value, before the option at 7 s.
+constexpr float kType20Wait = 1.0f;
+
 // Above the top edge of the screen: where a wave's members are placed before they fly in.
 constexpr Vector3 kGroupWait{0.0f, 8.0f, 0.0f};
 
@@ -73,6 +77,26 @@ float SettleSeconds(int kind) {
     switch (kind) {
         case 1: return Type1::kSettle;  // the last row is in place by 11.75 s
         case 4: case 5: case 6: case 7: case 12: case 28: case 49: return 3.0f;  // endless loops
+        // Kinds 3 and 20 to 38 (28 loops, above): the wait each sets before its option.
+        case 3: return Type3::kSettle;
+        case 20: return Type20::kSettle;
+        case 21: return Type21::kSettle;
+        case 22: return Type22::kSettle;
+        case 23: return Type23::kSettle;
+        case 24: return Type24::kSettle;
+        case 25: return Type25::kSettle;
+        case 26: return Type26::kSettle;
+        case 27: return Type27::kSettle;
+        case 29: return Type29::kSettle;
+        case 30: return Type30::kSettle;
+        case 31: return Type31::kSettle;
+        case 32: return Type32::kSettle;
+        case 33: return Type33::kSettle;
+        case 34: return Type34::kSettle;
+        case 35: return Type35::kSettle;
+        case 36: return Type36::kSettle;
+        case 37: return Type37::kSettle;
+        case 38: return Type38::kSettle;
         case 45: case 47: return 9.0f;
         case 46: case 48: case 50: return 8.0f;
         default: return 6.0f;
@@ -324,6 +348,8 @@ void WaveScene::Build(World& world, Done_GameController& c) {
             flight->timerun = 0.7f;
             flight->delay1 = Type1::kSettle;
         }
+        // Kind 20's pause between its groups' entries.
+        if (auto* crossing = formation.GetComponent<Type20>()) crossing->time_wait = kType20Wait;
         kinds[kind] = &formation;
         Pool(formation, 1);
     }
