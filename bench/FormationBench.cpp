@@ -2,7 +2,7 @@
 // 35-member formations' worth, flown as kind 1 with 21 members a group) through the entrance
 // and into option 1's circling dives, every member firing single shots and both volleys.
 // Reports the time of a world step and the heap allocations of a steady one, which should be
-// none. Budget: at most 0.5 ms a step on one core.
+// none. Budget: at most 0.5 ms a step on one core. The same for kind 39's 35-member glide.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "battle/Done_DestroyByContact.h"
 #include "battle/Done_GameController.h"
@@ -49,7 +51,7 @@ constexpr int kPerGroup = 21;
 
 // Builds the wave and flies it until the option's dives run; returns the seconds per step of
 // the entrance.
-double FlyIn(World& world) {
+double FlyIn(World& world, int kindNumber, std::vector<int> counts, int option) {
     world.SetSceneBuilder(scene::BuildScene);
     world.LoadScene(scene::kMainScene);
     for (int i = 0; i < 60; ++i) world.Step();
@@ -67,7 +69,7 @@ double FlyIn(World& world) {
     world.CreateObject("Title", &container.transform()).SetActive(false);
     auto& spawner = *ObjectPool::Spawn(table.Taoga.get(), &container.transform(), true)->GetComponent<EnemyLevel1_2>();
     spawner.Done = (*table.chickenDone)[0];
-    spawner.k.assign(5, kPerGroup);
+    spawner.k = counts;
     spawner.health = 1000000;
     spawner.xaxsuat_raqua = std::make_shared<std::array<float, 9>>();
     spawner.isdanduoi = 0;
@@ -76,9 +78,9 @@ double FlyIn(World& world) {
     spawner.max = 20.0f;
     spawner.firerate = 12.0f;
     spawner.speed = -4.0f;
-    GameObject& formation = *ObjectPool::Spawn(table.typeMoveEnemy[1].get(), &container.transform(), true);
+    GameObject& formation = *ObjectPool::Spawn(table.typeMoveEnemy[kindNumber].get(), &container.transform(), true);
     auto& kind = *formation.GetComponent<LV1_W1_ALL>();
-    kind.SetTime(3.0f, 0, 1);
+    kind.SetTime(3.0f, 0, option);
     spawner.gameObject().SetActive(true);
     // Every member fires both volleys too.
     for (const auto& group : c.groupenemy)
@@ -96,11 +98,11 @@ double FlyIn(World& world) {
     return spent.count() / kEntranceSteps;
 }
 
-void BM_DenseFormationStep(benchmark::State& state) {
+void Measure(benchmark::State& state, int kindNumber, std::vector<int> counts, int option) {
     WorldOptions o;
     o.echoLog = false;
     World world(o);
-    const double entrance = FlyIn(world);
+    const double entrance = FlyIn(world, kindNumber, std::move(counts), option);
     // Let the pools reach their size under the dives and the fire.
     for (int i = 0; i < 600; ++i) world.Step();
     long allocations = 0, frames = 0;
@@ -124,6 +126,12 @@ void BM_DenseFormationStep(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     Done_DestroyByContact::isDie = false;
 }
+
+void BM_DenseFormationStep(benchmark::State& state) { Measure(state, 1, std::vector<int>(5, kPerGroup), 1); }
 BENCHMARK(BM_DenseFormationStep)->Unit(benchmark::kMicrosecond);
+
+// Kind 39's stack of 35 gliding into its figure, then option 2's two circling groups diving.
+void BM_KindThirtyNineStep(benchmark::State& state) { Measure(state, 39, {35}, 2); }
+BENCHMARK(BM_KindThirtyNineStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
