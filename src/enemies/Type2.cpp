@@ -39,11 +39,20 @@ void Type2::OnActivate() {
         StartRoutine(Turn1());
         StartRoutine(Turn2());
     }
-    for (int i = 0; i < kSets; ++i)
-        NewGroup1[i] = i + 3 < static_cast<int>(hazards2.size()) ? hazards2[i + 3] : Ref<Transform>();
-    NewGroup2[0] = hazards2.size() > 1 ? hazards2[1] : Ref<Transform>();
-    NewGroup2[1] = hazards2.empty() ? Ref<Transform>() : hazards2[0];
-    for (int i = 0; i < kLeft; ++i) NewGroup2[i + 2] = hazards[i];
+    // The blocks as this activation collected them; a member the sets address that the right
+    // block (groupenemy 0) or the left one (groupenemy 1) lacks is skipped with a warning.
+    auto right = [&](int m) {
+        return m < static_cast<int>(hazards2.size()) && hazards2[m] ? hazards2[m] : Ref<Transform>(moves.member(0, m));
+    };
+    if (moves.Spawner()) {
+        for (int i = 0; i < kSets; ++i) NewGroup1[i] = right(i + 3);
+        NewGroup2[0] = right(1);
+        NewGroup2[1] = right(0);
+        for (int i = 0; i < kLeft; ++i) NewGroup2[i + 2] = hazards[i] ? hazards[i] : Ref<Transform>(moves.member(1, i));
+    } else {
+        NewGroup1 = {};
+        NewGroup2 = {};
+    }
     switch (newOption) {
         case -1:
             // Started before delay1 is set: the routine waits what the object holds now.
@@ -62,6 +71,8 @@ Routine Type2::Turn1() {
         hazards[m] = g->GetChild(m);
         FormationMoves::Park(*hazards[m], Vector3(-5.0f, -5.0f, 0.0f));
     }
+    // Its first two columns are always flown: a block short of them is reported.
+    if (k < 10) FormationMoves(*this).member(1, 9);
     co_await Seconds(1.0f);
     const float t = tile;
     for (int m = 0; m < k; ++m) {

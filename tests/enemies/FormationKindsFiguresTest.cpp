@@ -251,6 +251,14 @@ TEST(FormationKindFigures, KindsElevenAndThirtyNineNeedThirtyFiveMembersAndAPlai
     };
     run.template operator()<Type11>(11);
     run.template operator()<Type39>(39);
+    // Kind 13 too idles in such a container, though it hands over even without a spawner.
+    FormationFixture<Type13> f;
+    f.w.Create("Extra", &f.container->transform());
+    f.Members({8, 8, 8});
+    f.Activate(0, 1.0f, 0.25f);
+    f.w.StepSeconds(16.0);
+    EXPECT_FALSE(f.kind->isMove);
+    EXPECT_FLOAT_EQ(f.kind->delay1, 0.25f);
 }
 
 TEST(FormationKindFigures, KindThirtyNineGlidesIntoItsSixRows) {
