@@ -2,8 +2,8 @@
 // 35-member formations' worth, flown as kind 1 with 21 members a group) through the entrance
 // and into option 1's circling dives, every member firing single shots and both volleys.
 // Reports the time of a world step and the heap allocations of a steady one, which should be
-// none. Budget: at most 0.5 ms a step on one core. Kind 28's 35-member loop is measured the
-// same way, within the same budget.
+// none. Budget: at most 0.5 ms a step on one core. Kind 28's 35-member loop and kind 39's
+// 35-member glide are measured the same way, within the same budget.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -52,8 +52,7 @@ constexpr int kPerGroup = 21;
 // Builds a wave of formation `kind` with `rows` members per group and flies it for
 // `entranceSteps` (kind 1: until the option's dives run); returns the seconds per step of the
 // entrance.
-double FlyIn(World& world, int kindNumber = 1, std::vector<int> rows = std::vector<int>(5, kPerGroup),
-             int entranceSteps = 60 * 17) {
+double FlyIn(World& world, int kindNumber, std::vector<int> rows, int entranceSteps, int option) {
     world.SetSceneBuilder(scene::BuildScene);
     world.LoadScene(scene::kMainScene);
     for (int i = 0; i < 60; ++i) world.Step();
@@ -82,7 +81,7 @@ double FlyIn(World& world, int kindNumber = 1, std::vector<int> rows = std::vect
     spawner.speed = -4.0f;
     GameObject& formation = *ObjectPool::Spawn(table.typeMoveEnemy[kindNumber].get(), &container.transform(), true);
     auto& kind = *formation.GetComponent<LV1_W1_ALL>();
-    kind.SetTime(3.0f, 0, 1);
+    kind.SetTime(3.0f, 0, option);
     spawner.gameObject().SetActive(true);
     // Every member fires both volleys too.
     for (const auto& group : c.groupenemy)
@@ -99,11 +98,11 @@ double FlyIn(World& world, int kindNumber = 1, std::vector<int> rows = std::vect
     return spent.count() / entranceSteps;
 }
 
-void Measure(benchmark::State& state, int kind, const std::vector<int>& rows, int entranceSteps) {
+void Measure(benchmark::State& state, int kind, const std::vector<int>& rows, int entranceSteps, int option = 1) {
     WorldOptions o;
     o.echoLog = false;
     World world(o);
-    const double entrance = FlyIn(world, kind, rows, entranceSteps);
+    const double entrance = FlyIn(world, kind, rows, entranceSteps, option);
     // Let the pools reach their size under the dives and the fire.
     for (int i = 0; i < 600; ++i) world.Step();
     long allocations = 0, frames = 0;
@@ -136,5 +135,9 @@ BENCHMARK(BM_DenseFormationStep)->Unit(benchmark::kMicrosecond);
 // Kind 28's snake: 35 members joining the endless loop one every 0.2 s, all on it after 7 s.
 void BM_Kind28LoopStep(benchmark::State& state) { Measure(state, 28, {35}, 60 * 8); }
 BENCHMARK(BM_Kind28LoopStep)->Unit(benchmark::kMicrosecond);
+
+// Kind 39's stack of 35 gliding into its figure, then option 2's two circling groups diving.
+void BM_KindThirtyNineStep(benchmark::State& state) { Measure(state, 39, {35}, 60 * 17, 2); }
+BENCHMARK(BM_KindThirtyNineStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -29,24 +29,24 @@ public:
 };
 
 // The kinds by number; each kind's own class replaces its placeholder line here.
-using Type2 = FormationKind<2>;
+#include "enemies/Type2.h"
 #include "enemies/Type3.h"
-using Type4 = FormationKind<4>;
-using Type5 = FormationKind<5>;
-using Type6 = FormationKind<6>;
-using Type7 = FormationKind<7>;
-using Type8 = FormationKind<8>;
-using Type9 = FormationKind<9>;
-using Type10 = FormationKind<10>;
-using Type11 = FormationKind<11>;
-using Type12 = FormationKind<12>;
-using Type13 = FormationKind<13>;
-using Type14 = FormationKind<14>;
-using Type15 = FormationKind<15>;
-using Type16 = FormationKind<16>;
-using Type17 = FormationKind<17>;
-using Type18 = FormationKind<18>;
-using Type19 = FormationKind<19>;
+#include "enemies/Type4.h"
+#include "enemies/Type5.h"
+#include "enemies/Type6.h"
+#include "enemies/Type7.h"
+#include "enemies/Type8.h"
+#include "enemies/Type9.h"
+#include "enemies/Type10.h"
+#include "enemies/Type11.h"
+#include "enemies/Type12.h"
+#include "enemies/Type13.h"
+#include "enemies/Type14.h"
+#include "enemies/Type15.h"
+#include "enemies/Type16.h"
+#include "enemies/Type17.h"
+#include "enemies/Type18.h"
+#include "enemies/Type19.h"
 #include "enemies/Type20.h"
 #include "enemies/Type21.h"
 #include "enemies/Type22.h"
@@ -65,9 +65,9 @@ using Type19 = FormationKind<19>;
 #include "enemies/Type36.h"
 #include "enemies/Type37.h"
 #include "enemies/Type38.h"
-using Type39 = FormationKind<39>;
-using Type40 = FormationKind<40>;
-using Type41 = FormationKind<41>;
+#include "enemies/Type39.h"
+#include "enemies/Type40.h"
+#include "enemies/Type41.h"
 using Type42 = FormationKind<42>;
 using Type43 = FormationKind<43>;
 using Type44 = FormationKind<44>;

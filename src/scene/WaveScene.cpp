@@ -19,6 +19,7 @@
 #include "enemies/BOSS.h"
 #include "enemies/FormationKind.h"
 #include "enemies/Type1.h"
+#include "enemies/Type2_1.h"
 #include "scene/EnemyFireScene.h"
 #include "foundation/ObjectPool.h"
 #include "leveldata/ImportXML.h"
@@ -97,6 +98,17 @@ float SettleSeconds(int kind) {
         case 36: return Type36::kSettle;
         case 37: return Type37::kSettle;
         case 38: return Type38::kSettle;
+        case 2: return 7.5f;                            // the right block is complete at 7.2 s
+        case 8: case 9: case 10: return 2.5f;           // 2 s moves (kinds 9 and 10: time value + 2)
+        case 11: case 39: return 5.0f;                  // glides of 4 s, the last column 0.6 s late
+        case 13: return 8.5f;                           // 8 a group: the last climb ends at 8.05 s
+        case 14: return 4.0f;
+        case 15: return 4.5f;
+        case 16: return 11.5f;                          // the last side-block member at 11.35 s
+        case 17: case 40: return 3.0f;                  // the last group is out by 2.8 s
+        case 18: return 14.5f;                          // the sixth column settles at 14.05 s
+        case 19: return 11.0f;                          // groups 2 and 3 last, by 10.6 s
+        case 41: return 8.0f;                           // group 1's last member at 7.85 s
         case 45: case 47: return 9.0f;
         case 46: case 48: case 50: return 8.0f;
         default: return 6.0f;
@@ -350,9 +362,20 @@ void WaveScene::Build(World& world, Done_GameController& c) {
         }
         // Kind 20's pause between its groups' entries.
         if (auto* crossing = formation.GetComponent<Type20>()) crossing->time_wait = kType20Wait;
+        // Option -1 waits the object's delay1 before it takes its swing targets: with the
+        // later uses' 8 s a fresh copy swings about the grid too, not the parking places.
+        if (flight && kind == 2) {
+            flight->timerun = 0.7f;
+            flight->delay1 = Type2::kSettle;
+        }
         kinds[kind] = &formation;
         Pool(formation, 1);
     }
+
+    // The side-entrance grid that sways after 10 s; no number selects it, a template carries it.
+    GameObject& grid = Node(world, "Type2_1", &box, false);
+    grid.AddComponent<Type2_1>().timerun = 0.7f;
+    Pool(grid, 1);
 
     // Bosses: each id's own template, or the minimal body until the boss brings its own.
     auto bossDone = MakeSharedArray<Ref<Done_DestroyByContact>>();

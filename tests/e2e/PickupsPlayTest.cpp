@@ -59,12 +59,19 @@ TEST(PickupsPlay, TheBombButtonsBombHurtsTheEnemiesAroundTheCentre) {
     ASSERT_TRUE(shop.gameObject().activeInHierarchy());
     shop.Kiemtraquadangco2(3);
     shop.StartPlay();
+    // The level opens with kind 2, whose blocks sweep in from the lower corners: wait until
+    // some of them are near the centre.
+    auto nearCentre = [&] {
+        for (Done_DestroyByContact* e : p.OnStage())
+            if (e->transform().position().magnitude() < 3.0f) return true;
+        return false;
+    };
     double t = 0.0;
-    while ((c.soHieuWave < 1 || p.OnStage().empty()) && t < 30.0) {
+    while ((c.soHieuWave < 1 || !nearCentre()) && t < 30.0) {
         p.tw.StepSeconds(0.25);
         t += 0.25;
     }
-    ASSERT_FALSE(p.OnStage().empty()) << p.tw.LogText();
+    ASSERT_TRUE(nearCentre()) << p.tw.LogText();
     GameObject& item = *c.formParameterCampaign->newTenlua;
     ASSERT_TRUE(item.activeInHierarchy()) << "the bomb item shows its button";
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "enemies/NumberedKind.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/math/Vector3.h"
+
+// Formation kind 40: three groups released from one point, one every 0.4 s, into six columns
+// and a short centre column.
+class Type40 : public NumberedKind<Type40, 40> {
+public:
+    static constexpr int kSlots = 12;
+    static constexpr float kSettle = 6.0f;
+
+    std::array<platform::Ref<platform::GameObject>, 3> listgroup1;
+    float tile = 1.0f;
+    float TIME = 0.0f;
+    float timeRun1 = 2.0f;
+    std::array<platform::Vector3, kSlots> vitri{};  // scaled once at creation
+    std::array<std::array<platform::Vector3, 3>, kSlots> toado{};
+
+    void OnCreate() override;
+    void OnActivate() override;
+
+private:
+    void Set_IDLE();
+    platform::Routine Instiate_Enemy();
+};
