@@ -1,6 +1,7 @@
 // A dense formation wave in the authored scene with null backends: 105 members (three
 // 35-member formations' worth, flown as kind 1 with 21 members a group) through the entrance
-// and into option 1's circling dives, every member firing single shots and both volleys.
+// and into option 1's circling dives, every member firing single shots and both volleys; and
+// kind 50's 32 members through its seven released sub-groups into the same dives.
 // Reports the time of a world step and the heap allocations of a steady one, which should be
 // none. Budget: at most 0.5 ms a step on one core.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "battle/Done_DestroyByContact.h"
 #include "battle/Done_GameController.h"
@@ -47,9 +49,9 @@ namespace {
 
 constexpr int kPerGroup = 21;
 
-// Builds the wave and flies it until the option's dives run; returns the seconds per step of
-// the entrance.
-double FlyIn(World& world) {
+// Builds a wave of formation `kind` with `rows` members a group and flies it until the option's
+// dives run; returns the seconds per step of the entrance.
+double FlyIn(World& world, int kind, const std::vector<int>& rows) {
     world.SetSceneBuilder(scene::BuildScene);
     world.LoadScene(scene::kMainScene);
     for (int i = 0; i < 60; ++i) world.Step();
@@ -67,7 +69,7 @@ double FlyIn(World& world) {
     world.CreateObject("Title", &container.transform()).SetActive(false);
     auto& spawner = *ObjectPool::Spawn(table.Taoga.get(), &container.transform(), true)->GetComponent<EnemyLevel1_2>();
     spawner.Done = (*table.chickenDone)[0];
-    spawner.k.assign(5, kPerGroup);
+    spawner.k = rows;
     spawner.health = 1000000;
     spawner.xaxsuat_raqua = std::make_shared<std::array<float, 9>>();
     spawner.isdanduoi = 0;
@@ -76,7 +78,7 @@ double FlyIn(World& world) {
     spawner.max = 20.0f;
     spawner.firerate = 12.0f;
     spawner.speed = -4.0f;
-    GameObject& formation = *ObjectPool::Spawn(table.typeMoveEnemy[1].get(), &container.transform(), true);
+    GameObject& formation = *ObjectPool::Spawn(table.typeMoveEnemy[kind].get(), &container.transform(), true);
     auto& kind = *formation.GetComponent<LV1_W1_ALL>();
     kind.SetTime(3.0f, 0, 1);
     spawner.gameObject().SetActive(true);
@@ -96,11 +98,11 @@ double FlyIn(World& world) {
     return spent.count() / kEntranceSteps;
 }
 
-void BM_DenseFormationStep(benchmark::State& state) {
+void FlyAndMeasure(benchmark::State& state, int kind, const std::vector<int>& rows) {
     WorldOptions o;
     o.echoLog = false;
     World world(o);
-    const double entrance = FlyIn(world);
+    const double entrance = FlyIn(world, kind, rows);
     // Let the pools reach their size under the dives and the fire.
     for (int i = 0; i < 600; ++i) world.Step();
     long allocations = 0, frames = 0;
@@ -124,6 +126,12 @@ void BM_DenseFormationStep(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     Done_DestroyByContact::isDie = false;
 }
+
+void BM_DenseFormationStep(benchmark::State& state) { FlyAndMeasure(state, 1, std::vector<int>(5, kPerGroup)); }
 BENCHMARK(BM_DenseFormationStep)->Unit(benchmark::kMicrosecond);
+
+// Kind 50's figure: 32 members of group 0, released along their recorded paths.
+void BM_KindFiftyFormationStep(benchmark::State& state) { FlyAndMeasure(state, 50, {32}); }
+BENCHMARK(BM_KindFiftyFormationStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

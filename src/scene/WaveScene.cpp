@@ -20,6 +20,7 @@
 #include "enemies/FormationKind.h"
 #include "enemies/Type1.h"
 #include "scene/EnemyFireScene.h"
+#include "scene/HazardScene.h"
 #include "foundation/ObjectPool.h"
 #include "leveldata/ImportXML.h"
 #include "leveldata/ImportXMLParent.h"
@@ -73,8 +74,14 @@ float SettleSeconds(int kind) {
     switch (kind) {
         case 1: return Type1::kSettle;  // the last row is in place by 11.75 s
         case 4: case 5: case 6: case 7: case 12: case 28: case 49: return 3.0f;  // endless loops
-        case 45: case 47: return 9.0f;
-        case 46: case 48: case 50: return 8.0f;
+        case 42: return Type42::kSettle;  // the top row is complete at 7.5 s
+        case 43: return Type43::kSettle;  // the last pair is in at 4.5 s
+        case 44: return Type44::kSettle;  // the last column is in at 3.46 s
+        case 45: return Type45::kSettle;  // the last pair is in at 7.2 s
+        case 46: return Type46::kSettle;  // the last pair is in at 7.2 s
+        case 47: return Type47::kSettle;  // the last member is in at 10 s
+        case 48: return Type48::kSettle;  // the heart is complete at 6 s
+        case 50: return Type50::kSettle;  // the last member is in at 10 s
         default: return 6.0f;
     }
 }
@@ -272,6 +279,7 @@ void WaveScene::Build(World& world, Done_GameController& c) {
     label.SetColor(Color(1.0f, 0.9f, 0.3f));
     title.AddComponent<CanvasGroup>();
     title.AddComponent<Controler_Alpha>();
+    HazardScene::Build(world, box, c, title, enemy ? &enemy->gameObject() : nullptr);
     Pool(title, kWaveObjects);
 
     Figures figures;
@@ -324,6 +332,8 @@ void WaveScene::Build(World& world, Done_GameController& c) {
             flight->timerun = 0.7f;
             flight->delay1 = Type1::kSettle;
         }
+        // The rings of kind 49 turn about a point of the upper half.
+        if (auto* rings = formation.GetComponent<Type49>()) rings->Center_circle = Vector3(0.0f, 1.4f, 0.0f);
         kinds[kind] = &formation;
         Pool(formation, 1);
     }
