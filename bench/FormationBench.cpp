@@ -79,8 +79,8 @@ double FlyIn(World& world, int kind, const std::vector<int>& rows) {
     spawner.firerate = 12.0f;
     spawner.speed = -4.0f;
     GameObject& formation = *ObjectPool::Spawn(table.typeMoveEnemy[kind].get(), &container.transform(), true);
-    auto& kind = *formation.GetComponent<LV1_W1_ALL>();
-    kind.SetTime(3.0f, 0, 1);
+    auto& flight = *formation.GetComponent<LV1_W1_ALL>();
+    flight.SetTime(3.0f, 0, 1);
     spawner.gameObject().SetActive(true);
     // Every member fires both volleys too.
     for (const auto& group : c.groupenemy)
