@@ -1,6 +1,7 @@
 // A dense formation wave in the authored scene with null backends: 105 members (three
 // 35-member formations' worth, flown as kind 1 with 21 members a group) through the entrance
-// and into option 1's circling dives, every member firing single shots and both volleys.
+// and into option 1's circling dives, every member firing single shots and both volleys; and
+// kind 50's 32 members through its seven released sub-groups into the same dives.
 // Reports the time of a world step and the heap allocations of a steady one, which should be
 // none. Budget: at most 0.5 ms a step on one core. Kind 28's 35-member loop and kind 39's
 // 35-member glide are measured the same way, within the same budget.
@@ -139,5 +140,9 @@ BENCHMARK(BM_Kind28LoopStep)->Unit(benchmark::kMicrosecond);
 // Kind 39's stack of 35 gliding into its figure, then option 2's two circling groups diving.
 void BM_KindThirtyNineStep(benchmark::State& state) { Measure(state, 39, {35}, 60 * 17, 2); }
 BENCHMARK(BM_KindThirtyNineStep)->Unit(benchmark::kMicrosecond);
+
+// Kind 50's figure: 32 members of group 0, released along their recorded paths.
+void BM_KindFiftyFormationStep(benchmark::State& state) { Measure(state, 50, {32}, 60 * 17); }
+BENCHMARK(BM_KindFiftyFormationStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

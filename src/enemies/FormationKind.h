@@ -68,15 +68,15 @@ public:
 #include "enemies/Type39.h"
 #include "enemies/Type40.h"
 #include "enemies/Type41.h"
-using Type42 = FormationKind<42>;
-using Type43 = FormationKind<43>;
-using Type44 = FormationKind<44>;
-using Type45 = FormationKind<45>;
-using Type46 = FormationKind<46>;
-using Type47 = FormationKind<47>;
-using Type48 = FormationKind<48>;
-using Type49 = FormationKind<49>;
-using Type50 = FormationKind<50>;
+#include "enemies/Type42.h"
+#include "enemies/Type43.h"
+#include "enemies/Type44.h"
+#include "enemies/Type45.h"
+#include "enemies/Type46.h"
+#include "enemies/Type47.h"
+#include "enemies/Type48.h"
+#include "enemies/Type49.h"
+#include "enemies/Type50.h"
 
 // Adds the component of formation kind `kind` (1..50) to `o`; null for any other number.
 LV1_W1_ALL* AddFormationKind(platform::GameObject& o, int kind);

@@ -167,6 +167,9 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     GameObject& warnings = Child(world, "Canhbao", root);
     auto& canhbao = warnings.AddComponent<Canhbao>();
     for (int i = 0; i < 5; ++i) canhbao.nguyhiemObj[i] = &Child(world, "Warning" + std::to_string(i), warnings, false);
+    canhbao.controller = &c;
+    canhbao.warningObject = &Child(world, "WarningSign", warnings, false);
+    canhbao.warningObject->AddComponent<SpriteRenderer>("warning sign");
     c.canhbao = &canhbao;
     GivePresentToIntroduce::isGiven = false;
     Child(world, "GivePresentToIntroduce", root).AddComponent<GivePresentToIntroduce>();
@@ -174,6 +177,7 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     // Sounds.
     GameObject& sounds = Child(world, "Sounds", root);
     c.Enemy_Die = Sound(world, "Enemy_Die", sounds);
+    c.warning = Sound(world, "warning", sounds);
     c.thienthach_die = Sound(world, "thienthach_die", sounds);
     c.satvun = Sound(world, "satvun", sounds);
     c.P_or_B = Sound(world, "P_or_B", sounds);

@@ -21,6 +21,7 @@
 #include "enemies/Type1.h"
 #include "enemies/Type2_1.h"
 #include "scene/EnemyFireScene.h"
+#include "scene/HazardScene.h"
 #include "foundation/ObjectPool.h"
 #include "leveldata/ImportXML.h"
 #include "leveldata/ImportXMLParent.h"
@@ -109,8 +110,14 @@ float SettleSeconds(int kind) {
         case 18: return 14.5f;                          // the sixth column settles at 14.05 s
         case 19: return 11.0f;                          // groups 2 and 3 last, by 10.6 s
         case 41: return 8.0f;                           // group 1's last member at 7.85 s
-        case 45: case 47: return 9.0f;
-        case 46: case 48: case 50: return 8.0f;
+        case 42: return Type42::kSettle;  // the top row is complete at 7.5 s
+        case 43: return Type43::kSettle;  // the last pair is in at 4.5 s
+        case 44: return Type44::kSettle;  // the last column is in at 3.46 s
+        case 45: return Type45::kSettle;  // the last pair is in at 7.2 s
+        case 46: return Type46::kSettle;  // the last pair is in at 7.2 s
+        case 47: return Type47::kSettle;  // the last member is in at 10 s
+        case 48: return Type48::kSettle;  // the heart is complete at 6 s
+        case 50: return Type50::kSettle;  // the last member is in at 10 s
         default: return 6.0f;
     }
 }
@@ -308,6 +315,7 @@ void WaveScene::Build(World& world, Done_GameController& c) {
     label.SetColor(Color(1.0f, 0.9f, 0.3f));
     title.AddComponent<CanvasGroup>();
     title.AddComponent<Controler_Alpha>();
+    HazardScene::Build(world, box, c, title, enemy ? &enemy->gameObject() : nullptr);
     Pool(title, kWaveObjects);
 
     Figures figures;
@@ -368,6 +376,8 @@ void WaveScene::Build(World& world, Done_GameController& c) {
             flight->timerun = 0.7f;
             flight->delay1 = Type2::kSettle;
         }
+        // The rings of kind 49 turn about a point of the upper half.
+        if (auto* rings = formation.GetComponent<Type49>()) rings->Center_circle = Vector3(0.0f, 1.4f, 0.0f);
         kinds[kind] = &formation;
         Pool(formation, 1);
     }

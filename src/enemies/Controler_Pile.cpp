@@ -1,0 +1,1 @@
+#include "enemies/Controler_Pile.h"

@@ -1,0 +1,1 @@
+#include "enemies/Infomation_Indifferent.h"

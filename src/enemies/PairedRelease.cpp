@@ -1,0 +1,34 @@
+#include "enemies/PairedRelease.h"
+
+#include <vector>
+
+#include "enemies/FormationMoves.h"
+
+using namespace platform;
+
+void PairedRelease::Fly(std::span<const Ref<Transform>> a, std::span<const Ref<Transform>> b, float T,
+                        float f) const {
+    const int n = static_cast<int>(rows.size());
+    for (int i = 0; i < n; ++i) {
+        if (i < static_cast<int>(a.size()) && a[i]) FlyOne(*a[i], i, false, T, f);
+        if (i < static_cast<int>(b.size()) && b[i]) FlyOne(*b[i], i, true, T, f);
+    }
+}
+
+void PairedRelease::FlyOne(Transform& m, int i, bool sideB, float T, float f) const {
+    if (i < 0 || i >= static_cast<int>(rows.size()) || path.empty()) return;
+    // A fresh scaled copy each time, so a reused formation flies the same figure.
+    const std::vector<Vector3> points = sideB ? FormationMoves::Mirrored(path, f) : FormationMoves::Scaled(path, f);
+    FormationMoves::Park(m, points.front());
+    FormationMoves::PathSpec spec;
+    spec.duration = T + pathSeconds;
+    spec.delay = step * static_cast<float>(i);
+    spec.ease = Ease::Linear;
+    if (!slide) {
+        FormationMoves::Path(m, points, spec);
+        return;
+    }
+    const float x = sideB ? -xA : xA;
+    const Vector3 cell(x * f, rows[i] * f, 0.0f);
+    FormationMoves::PathThenCell(m, points, spec, cell, spec.delay + cellDelay, sideB ? cellSecondsB : cellSecondsA);
+}
