@@ -21,7 +21,9 @@ void BulleBoss13::VisitRefs(RefVisitor& v) {
     v(Mau);
 }
 
-void BulleBoss13::OnCreate() { Mau = GetComponent<Done_DestroyByContact>(); }
+void BulleBoss13::OnCreate() {
+    Mau = GetComponent<Done_DestroyByContact>();
+}
 
 // Nose up the bullet's `gocbay`, the first child (its look) shown and the third (its burst) hidden.
 void BulleBoss13::Rest() {
@@ -35,7 +37,8 @@ void BulleBoss13::OnActivate() {
     if (Mau) Mau->SetHealthToBoss(MauBullet);
     TimeToDisable = 0.0f;
     rb = GetComponent<Rigidbody2D>();
-    closest = Done_GameController::Current ? Done_GameController::Current->player : Ref<GameObject>();
+    closest =
+        Done_GameController::Current ? Done_GameController::Current->player : Ref<GameObject>();
     Rest();
     Run = true;
 }
@@ -64,7 +67,9 @@ void BulleBoss13::OnFrame() {
     Free_Move();
 }
 
-void BulleBoss13::Free_Move() { SteerToward(Vector2(0.0f, 10.0f)); }
+void BulleBoss13::Free_Move() {
+    SteerToward(Vector2(0.0f, 10.0f));
+}
 
 void BulleBoss13::SteerToward(Vector2 point) {
     const Vector3 p = transform().position();

@@ -17,7 +17,7 @@ class MiniBoss13;
 // and bursts by itself after its lifetime. Its health sets `TimeToDisable` to `Wait1` when it
 // is shot down, so it ends on its next frame.
 class BulleBoss13 : public platform::Behaviour<BulleBoss13> {
-public:
+  public:
     static constexpr float kBoxX = 3.0f, kBoxY = 6.0f;
 
     float velospeed = 600.0f;  // turn factor
@@ -43,7 +43,7 @@ public:
 
     void Free_Move();
 
-private:
+  private:
     void SteerToward(platform::Vector2 point);
     void Rest();
 };

@@ -11,13 +11,14 @@
 
 using namespace platform;
 
-void LaserBeam::Step(LineRenderer* line, const Vector3& a, const Vector3& b, float k, const Look& look,
-                     Done_DestroyByContact* done, RaycastHit2D& hit) {
+void LaserBeam::Step(LineRenderer* line, const Vector3& a, const Vector3& b, float k,
+                     const Look& look, Done_DestroyByContact* done, RaycastHit2D& hit) {
     if (line) {
         Draw(line, a, b);
         const float t = static_cast<float>(Time::time());
         line->material.SetTextureOffset("_MainTex", Vector2(t * look.textureOffset * k, 0.0f));
-        line->material.SetTextureScale("_MainTex", Vector2(Vector3::Distance(a, b) * t * look.textureScale / 100.0f, 1.0f));
+        line->material.SetTextureScale(
+            "_MainTex", Vector2(Vector3::Distance(a, b) * t * look.textureScale / 100.0f, 1.0f));
     }
     const RaycastHit2D first = Physics2D::Linecast(Vector2(a.x, a.y), Vector2(b.x, b.y), look.mask);
     if (!first) return;

@@ -9,7 +9,9 @@
 
 using namespace platform;
 
-void LaserSweep::VisitRefs(RefVisitor& v) { v(body); }
+void LaserSweep::VisitRefs(RefVisitor& v) {
+    v(body);
+}
 
 void LaserSweep::OnFrame() {
     SkeletonAnimation* s = body.get();
@@ -17,5 +19,6 @@ void LaserSweep::OnFrame() {
     const TrackEntry* entry = s->state().GetCurrent(0);
     if (!entry || entry->name() != animation) return;
     const float k = std::clamp(entry->progress(), 0.0f, 1.0f);
-    transform().SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, fromDegrees + (toDegrees - fromDegrees) * k));
+    transform().SetLocalRotation(
+        Quaternion::Euler(0.0f, 0.0f, fromDegrees + (toDegrees - fromDegrees) * k));
 }

@@ -13,7 +13,7 @@ class SkeletonAnimation;
 // local rotation runs from `fromDegrees` to `toDegrees` over the animation's length, so points
 // below it sweep as the animation goes.
 class LaserSweep : public platform::Behaviour<LaserSweep> {
-public:
+  public:
     platform::Ref<platform::SkeletonAnimation> body;
     std::string animation;
     float fromDegrees = 0.0f;

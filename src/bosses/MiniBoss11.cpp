@@ -27,7 +27,9 @@ void Show(const Ref<GameObject>& o, bool shown) {
     if (o) o->SetActive(shown);
 }
 
-bool Playing(const Ref<AudioSource>& s) { return s && s->isPlaying(); }
+bool Playing(const Ref<AudioSource>& s) {
+    return s && s->isPlaying();
+}
 void PlayUnlessPlaying(const Ref<AudioSource>& s) {
     if (s && !s->isPlaying()) s->Play();
 }
@@ -51,17 +53,18 @@ void MiniBoss11::VisitRefs(RefVisitor& v) {
 }
 
 void MiniBoss11::Settemplate() {
-    DailyRamp::Apply(table.templateBossDailyChallenger2,
-                     [](Info_Dificulty_Boss& e, const Info_Dificulty_Boss& a, const Info_Dificulty_Boss& b, int i) {
-                         e.Health_first = DailyRamp::Float(a.Health_first, b.Health_first, i);
-                         e.HesoSpeed = DailyRamp::Float(a.HesoSpeed, b.HesoSpeed, i);
-                         e._BulletSpeed = DailyRamp::Float(a._BulletSpeed, b._BulletSpeed, i);
-                         e._AccelerationSpeed = DailyRamp::Float(a._AccelerationSpeed, b._AccelerationSpeed, i);
-                         e._BulletSpeed2 = DailyRamp::Float(a._BulletSpeed2, b._BulletSpeed2, i);
-                         e._AccelerationSpeed2 = DailyRamp::Float(a._AccelerationSpeed2, b._AccelerationSpeed2, i);
-                         e._BulletNum = DailyRamp::Int(a._BulletNum, b._BulletNum, i);
-                         e._BulletNum2 = DailyRamp::Int(a._BulletNum2, b._BulletNum2, i);
-                     });
+    DailyRamp::Apply(table.templateBossDailyChallenger2, [](Info_Dificulty_Boss& e,
+                                                            const Info_Dificulty_Boss& a,
+                                                            const Info_Dificulty_Boss& b, int i) {
+        e.Health_first = DailyRamp::Float(a.Health_first, b.Health_first, i);
+        e.HesoSpeed = DailyRamp::Float(a.HesoSpeed, b.HesoSpeed, i);
+        e._BulletSpeed = DailyRamp::Float(a._BulletSpeed, b._BulletSpeed, i);
+        e._AccelerationSpeed = DailyRamp::Float(a._AccelerationSpeed, b._AccelerationSpeed, i);
+        e._BulletSpeed2 = DailyRamp::Float(a._BulletSpeed2, b._BulletSpeed2, i);
+        e._AccelerationSpeed2 = DailyRamp::Float(a._AccelerationSpeed2, b._AccelerationSpeed2, i);
+        e._BulletNum = DailyRamp::Int(a._BulletNum, b._BulletNum, i);
+        e._BulletNum2 = DailyRamp::Int(a._BulletNum2, b._BulletNum2, i);
+    });
 }
 
 void MiniBoss11::OnCreate() {
@@ -144,7 +147,8 @@ void MiniBoss11::Wander(float dt) {
     isMove += dt;
     if (isMove <= EachTurnMove * heso) return;
     isMove = 0.0f;
-    BossMoves::RandomMove(transform(), RandomXmin, RandomXmax, RandomYMin, RandomYMax, TimeMove, heso);
+    BossMoves::RandomMove(transform(), RandomXmin, RandomXmax, RandomYMin, RandomYMax, TimeMove,
+                          heso);
 }
 
 void MiniBoss11::EngineSound() {
@@ -180,7 +184,8 @@ void MiniBoss11::OnFrame() {
             case 1:
                 if (ctrl) ctrl->StartShotRoutine();
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     if (CountToFireBigLaze % 3 == 0) {
@@ -225,7 +230,8 @@ void MiniBoss11::FireType2(bool isRun) {
             PlayUnlessPlaying(controller->Tulaze2);
             StopIfPlaying(controller->Mini11_Laze);
         }
-        for (int i = 0; i < 2; ++i) LaserBeam::Draw(line2[static_cast<size_t>(i)].get(), Emitter(i), EndOf(i));
+        for (int i = 0; i < 2; ++i)
+            LaserBeam::Draw(line2[static_cast<size_t>(i)].get(), Emitter(i), EndOf(i));
     } else if (TimeBefore > warning) {
         if (controller) {
             StopIfPlaying(controller->Tulaze2);
@@ -246,6 +252,7 @@ void MiniBoss11::Aim(float dt) {
     const Vector3 f = ship->transform().position();
     LaserBeam::AimBones(Boss.get(), bone, bone2, f);
     const float a = MiniBossMath::FacingDegrees(transform().position(), f);
-    transform().SetRotation(
-        Quaternion::Slerp(transform().rotation(), Quaternion::Euler(0.0f, 0.0f, 90.0f + a), std::min(1.0f, dt * 5.0f)));
+    transform().SetRotation(Quaternion::Slerp(transform().rotation(),
+                                              Quaternion::Euler(0.0f, 0.0f, 90.0f + a),
+                                              std::min(1.0f, dt * 5.0f)));
 }

@@ -25,7 +25,7 @@ class Transform;
 // runs a cycle of three periods: a lock-on volley with its aim frozen, a double big laser, a
 // second lock-on volley.
 class MiniBoss11 : public platform::Behaviour<MiniBoss11, BaseBoss> {
-public:
+  public:
     struct Info_Dificulty_Boss {
         float Health_first = 0.0f;
         float HesoSpeed = 1.0f;
@@ -92,9 +92,11 @@ public:
     const Info_Dificulty_Boss* Row() const { return table.Entry(dokho, BossName()); }
     LaserBeam::Look Look() const { return {SetTextureOffset, SetTextureScale, colliderMaskPlayer}; }
     // The big laser of emitter i ends here this period.
-    platform::Vector3 EndOf(int i) const { return LaserBeam::EndPoint(Target2[static_cast<size_t>(i)]); }
+    platform::Vector3 EndOf(int i) const {
+        return LaserBeam::EndPoint(Target2[static_cast<size_t>(i)]);
+    }
 
-private:
+  private:
     platform::Routine SetfireRate();
     void Settemplate();
     void Wander(float dt);

@@ -28,7 +28,8 @@ const Vector3 kAway(1000.0f, 1000.0f, 1000.0f);
 
 template <class T>
 T* At(const std::vector<Ref<T>>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get() : nullptr;
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get()
+                                                       : nullptr;
 }
 
 }  // namespace
@@ -47,13 +48,14 @@ void MiniBoss12::VisitRefs(RefVisitor& v) {
 }
 
 void MiniBoss12::Settemplate() {
-    DailyRamp::Apply(table.templateBossDailyChallenger2,
-                     [](Info_Dificulty_Boss& e, const Info_Dificulty_Boss& a, const Info_Dificulty_Boss& b, int i) {
-                         e.Health_first = DailyRamp::Float(a.Health_first, b.Health_first, i);
-                         e.HesoSpeed = DailyRamp::Float(a.HesoSpeed, b.HesoSpeed, i);
-                         e._BulletSpeed = DailyRamp::Float(a._BulletSpeed, b._BulletSpeed, i);
-                         e._AccelerationSpeed = DailyRamp::Float(a._AccelerationSpeed, b._AccelerationSpeed, i);
-                     });
+    DailyRamp::Apply(
+        table.templateBossDailyChallenger2, [](Info_Dificulty_Boss& e, const Info_Dificulty_Boss& a,
+                                               const Info_Dificulty_Boss& b, int i) {
+            e.Health_first = DailyRamp::Float(a.Health_first, b.Health_first, i);
+            e.HesoSpeed = DailyRamp::Float(a.HesoSpeed, b.HesoSpeed, i);
+            e._BulletSpeed = DailyRamp::Float(a._BulletSpeed, b._BulletSpeed, i);
+            e._AccelerationSpeed = DailyRamp::Float(a._AccelerationSpeed, b._AccelerationSpeed, i);
+        });
 }
 
 void MiniBoss12::OnCreate() {
@@ -67,8 +69,8 @@ void MiniBoss12::OnFirstFrame() {
     if (SkeletonAnimation* body = Boss.get()) {
         if (!body->valid()) body->Initialize(false);
         if (body->valid() && !body->state().HasEventListenerOf(this))
-            body->state().AddEventListener([this](TrackEntry& entry, const SkeletonEvent& e) { AllEvent(&entry, e); },
-                                           this);
+            body->state().AddEventListener(
+                [this](TrackEntry& entry, const SkeletonEvent& e) { AllEvent(&entry, e); }, this);
     }
 }
 
@@ -133,12 +135,16 @@ Routine MiniBoss12::SetfireRate() {
 
 void MiniBoss12::Play(int animation, bool loop, float timeScale) {
     SkeletonAnimation* body = Boss.get();
-    if (!body || !body->valid() || animation < 0 || animation >= static_cast<int>(idle.size())) return;
-    if (TrackEntry* entry = body->state().SetAnimation(0, idle[static_cast<size_t>(animation)], loop))
+    if (!body || !body->valid() || animation < 0 || animation >= static_cast<int>(idle.size()))
+        return;
+    if (TrackEntry* entry =
+            body->state().SetAnimation(0, idle[static_cast<size_t>(animation)], loop))
         entry->timeScale = timeScale;
 }
 
-void MiniBoss12::SetAniMationBoss(int No) { Play(No % 2 == 1 ? 2 : 1, false); }
+void MiniBoss12::SetAniMationBoss(int No) {
+    Play(No % 2 == 1 ? 2 : 1, false);
+}
 
 void MiniBoss12::OnFrame() {
     if (!isFire) return;
@@ -146,7 +152,8 @@ void MiniBoss12::OnFrame() {
     isMove += dt;
     if (isMove > EachTurnMove * heso) {
         isMove = 0.0f;
-        BossMoves::RandomMove(transform(), RandomXmin, RandomXmax, RandomYMin, RandomYMax, TimeMove, heso);
+        BossMoves::RandomMove(transform(), RandomXmin, RandomXmax, RandomYMin, RandomYMax, TimeMove,
+                              heso);
     }
     BaseBoss::OnFrame();
     Runtime += dt;
@@ -172,8 +179,8 @@ void MiniBoss12::Laser(int i, bool on) {
     const Transform* a = StartPositon[static_cast<size_t>(i)].get();
     const Transform* b = EndFire[static_cast<size_t>(i)].get();
     if (!a || !b) return;
-    LaserBeam::Step(l, a->position(), b->position(), 1.0f, {SetTextureOffset, SetTextureScale, colliderMaskPlayer},
-                    done.get(), target);
+    LaserBeam::Step(l, a->position(), b->position(), 1.0f,
+                    {SetTextureOffset, SetTextureScale, colliderMaskPlayer}, done.get(), target);
 }
 
 bool MiniBoss12::Is(const SkeletonEvent& e, int n) const {
@@ -191,8 +198,10 @@ void MiniBoss12::AllEvent(TrackEntry* /*entry*/, const SkeletonEvent& e) {
         StartRoutine(Fire(n));
     } else if (Is(e, 3) || Is(e, 4)) {
         Log::Debug(Is(e, 3) ? "Even3" : "Even4");
-        if (CountBigBullet == kThrows) Play(0, false, 0.5f);
-        else Play(0, true);
+        if (CountBigBullet == kThrows)
+            Play(0, false, 0.5f);
+        else
+            Play(0, true);
     }
     if (Is(e, 5)) {
         Log::Debug("Even5");

@@ -23,7 +23,7 @@ class Transform;
 // The thrower: its animations' events pace six throws of big bullets that burst into rings of
 // bullets where the fighter was, then two laser sweeps drawn between points its animation moves.
 class MiniBoss12 : public platform::Behaviour<MiniBoss12, BaseBoss> {
-public:
+  public:
     struct Info_Dificulty_Boss {
         float Health_first = 0.0f;
         float HesoSpeed = 1.0f;
@@ -45,8 +45,10 @@ public:
     float Firerate = 1.5f;
     float heso = 0.0f;
     platform::Ref<platform::GameObject> player;
-    std::vector<platform::Ref<platform::GameObject>> BigBullet = std::vector<platform::Ref<platform::GameObject>>(5);
-    std::vector<platform::Ref<platform::NwayShot>> nwayShot = std::vector<platform::Ref<platform::NwayShot>>(5);
+    std::vector<platform::Ref<platform::GameObject>> BigBullet =
+        std::vector<platform::Ref<platform::GameObject>>(5);
+    std::vector<platform::Ref<platform::NwayShot>> nwayShot =
+        std::vector<platform::Ref<platform::NwayShot>>(5);
     std::vector<platform::Ref<platform::ShotController>> shotCtrls =
         std::vector<platform::Ref<platform::ShotController>>(5);
     platform::Ref<platform::SkeletonAnimation> Boss;
@@ -85,7 +87,7 @@ public:
     static float ThrowAngle(const platform::Vector3& d);
     const Info_Dificulty_Boss* Row() const { return table.Entry(dokho, BossName()); }
 
-private:
+  private:
     platform::Routine SetfireRate();
     void Settemplate();
     void Play(int animation, bool loop, float timeScale = 1.0f);

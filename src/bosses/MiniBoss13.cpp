@@ -27,14 +27,15 @@ void MiniBoss13::VisitRefs(RefVisitor& v) {
 }
 
 void MiniBoss13::Settemplate() {
-    DailyRamp::Apply(table.templateBossDailyChallenger2,
-                     [](Info_Dificulty_Boss& e, const Info_Dificulty_Boss& a, const Info_Dificulty_Boss& b, int i) {
-                         e.Health_first = DailyRamp::Float(a.Health_first, b.Health_first, i);
-                         e.HesoSpeed = DailyRamp::Float(a.HesoSpeed, b.HesoSpeed, i);
-                         e.HealthOfBullet = DailyRamp::Float(a.HealthOfBullet, b.HealthOfBullet, i);
-                         e._BulletSpeed = DailyRamp::Float(a._BulletSpeed, b._BulletSpeed, i);
-                         e._AccelerationSpeed = DailyRamp::Float(a._AccelerationSpeed, b._AccelerationSpeed, i);
-                     });
+    DailyRamp::Apply(
+        table.templateBossDailyChallenger2, [](Info_Dificulty_Boss& e, const Info_Dificulty_Boss& a,
+                                               const Info_Dificulty_Boss& b, int i) {
+            e.Health_first = DailyRamp::Float(a.Health_first, b.Health_first, i);
+            e.HesoSpeed = DailyRamp::Float(a.HesoSpeed, b.HesoSpeed, i);
+            e.HealthOfBullet = DailyRamp::Float(a.HealthOfBullet, b.HealthOfBullet, i);
+            e._BulletSpeed = DailyRamp::Float(a._BulletSpeed, b._BulletSpeed, i);
+            e._AccelerationSpeed = DailyRamp::Float(a._AccelerationSpeed, b._AccelerationSpeed, i);
+        });
 }
 
 void MiniBoss13::OnCreate() {
@@ -53,12 +54,14 @@ void MiniBoss13::OnFirstFrame() {
     if (ctrl) ctrl->StopShotRoutine();
     if (controller) player = controller->player;
     for (int i = 0; i < kHoming; ++i)
-        if (GameObject* b = Homing(i)) bulleBoss13s[static_cast<size_t>(i)] = b->GetComponent<BulleBoss13>();
+        if (GameObject* b = Homing(i))
+            bulleBoss13s[static_cast<size_t>(i)] = b->GetComponent<BulleBoss13>();
     bone = LaserBeam::FindBone(Boss.get(), boneName);
     bone2 = LaserBeam::FindBone(Boss.get(), boneName2);
-    if (SkeletonAnimation* body = Boss.get(); body && body->valid() && !body->state().HasEventListenerOf(this))
-        body->state().AddEventListener([this](TrackEntry& entry, const SkeletonEvent& e) { AllEvent(&entry, e); },
-                                       this);
+    if (SkeletonAnimation* body = Boss.get();
+        body && body->valid() && !body->state().HasEventListenerOf(this))
+        body->state().AddEventListener(
+            [this](TrackEntry& entry, const SkeletonEvent& e) { AllEvent(&entry, e); }, this);
 }
 
 void MiniBoss13::OnActivate() {
@@ -164,6 +167,8 @@ void MiniBoss13::AllEvent(TrackEntry* /*entry*/, const SkeletonEvent& e) {
 }
 
 void MiniBoss13::BulletEnded() {
-    if (chanle % 2 == 1 || !gameObject().activeInHierarchy()) DefaultState();
-    else if (ctrl) ctrl->StartShotRoutine();
+    if (chanle % 2 == 1 || !gameObject().activeInHierarchy())
+        DefaultState();
+    else if (ctrl)
+        ctrl->StartShotRoutine();
 }

@@ -23,7 +23,7 @@ class BulleBoss13;
 // volley of six homing bullets that can be shot down; as they end they decide whether the
 // lock-on volleys resume or the next homing volley starts at once.
 class MiniBoss13 : public platform::Behaviour<MiniBoss13, BaseBoss> {
-public:
+  public:
     struct Info_Dificulty_Boss {
         float Health_first = 0.0f;
         float HesoSpeed = 1.0f;
@@ -77,7 +77,7 @@ public:
 
     const Info_Dificulty_Boss* Row() const { return table.Entry(dokho, BossName()); }
 
-private:
+  private:
     platform::Routine SetfireRate();
     void Settemplate();
     void Launch();

@@ -49,7 +49,8 @@ void MiniBoss14::VisitRefs(RefVisitor& v) {
 
 void MiniBoss14::Settemplate() {
     DailyRamp::Apply(table.templateBossDailyChallenger2,
-                     [](Info_Dificulty_Boss& e, const Info_Dificulty_Boss& a, const Info_Dificulty_Boss& b, int i) {
+                     [](Info_Dificulty_Boss& e, const Info_Dificulty_Boss& a,
+                        const Info_Dificulty_Boss& b, int i) {
                          e.Health_first = DailyRamp::Float(a.Health_first, b.Health_first, i);
                          e.HesoSpeed = DailyRamp::Float(a.HesoSpeed, b.HesoSpeed, i);
                      });
@@ -75,7 +76,8 @@ void MiniBoss14::OnFirstFrame() {
         if (!body->valid()) body->Initialize(false);
         if (body->valid() && !body->state().HasEventListenerOf(this))
             body->state().AddEventListener(
-                [this](TrackEntry& entry, const SkeletonEvent& e) { HandleEvent2(&entry, e); }, this);
+                [this](TrackEntry& entry, const SkeletonEvent& e) { HandleEvent2(&entry, e); },
+                this);
     }
 }
 
@@ -97,7 +99,8 @@ void MiniBoss14::OnDeactivate() {
 
 void MiniBoss14::DefaultState() {
     if (Center) Center->SetActive(false);
-    if (ParentOfSmallLaze) ParentOfSmallLaze->transform().SetLocalPosition(Vector3(0.0f, -1.0f, 0.0f));
+    if (ParentOfSmallLaze)
+        ParentOfSmallLaze->transform().SetLocalPosition(Vector3(0.0f, -1.0f, 0.0f));
     isFire = false;
     CountToFireBigLaze = 1;
     Hide();
@@ -150,14 +153,16 @@ void MiniBoss14::OnFrame() {
     FireOrDone = timeOnShow_EachLaze > timeTurnOn;
     if (CountToFireBigLaze % 3 != 0) {
         FireType1(IndexMin, FireOrDone);
-        for (int k = 0; k < count && k < 4; ++k) FireType1(listRandom[static_cast<size_t>(k)], FireOrDone);
+        for (int k = 0; k < count && k < 4; ++k)
+            FireType1(listRandom[static_cast<size_t>(k)], FireOrDone);
     } else {
         FireType2(FireOrDone);
     }
 }
 
 Vector3 MiniBoss14::Emitter(int i) const {
-    const Transform* e = i >= 0 && i < kEmitters ? BeginLaze[static_cast<size_t>(i)].get() : nullptr;
+    const Transform* e =
+        i >= 0 && i < kEmitters ? BeginLaze[static_cast<size_t>(i)].get() : nullptr;
     return e ? e->position() : transform().position();
 }
 

@@ -24,7 +24,7 @@ class Transform;
 // straight down from the emitter nearest the fighter and up to three others; every third
 // period the big laser fires from the body past the fighter and holds the entrance still.
 class MiniBoss14 : public platform::Behaviour<MiniBoss14, BaseBoss> {
-public:
+  public:
     struct Info_Dificulty_Boss {
         float Health_first = 0.0f;
         float HesoSpeed = 1.0f;
@@ -90,7 +90,7 @@ public:
     const Info_Dificulty_Boss* Row() const { return table.Entry(dokho, BossName()); }
     LaserBeam::Look Look() const { return {SetTextureOffset, SetTextureScale, colliderMaskPlayer}; }
 
-private:
+  private:
     platform::Routine SetfireRate();
     void Settemplate();
     platform::Vector3 Emitter(int i) const;

@@ -35,8 +35,10 @@ void Below(const Transform& t, std::vector<Done_DestroyByContact*>& enemies, boo
     for (int i = 0; i < t.childCount(); ++i) {
         const Transform& child = *t.GetChild(i);
         if (!child.gameObject().activeInHierarchy()) continue;
-        if (auto* e = child.gameObject().GetComponent<Done_DestroyByContact>()) enemies.push_back(e);
-        if (auto* l = child.gameObject().GetComponent<LineRenderer>(); l && l->startWidth > 0.2f && l->positionCount() == 2)
+        if (auto* e = child.gameObject().GetComponent<Done_DestroyByContact>())
+            enemies.push_back(e);
+        if (auto* l = child.gameObject().GetComponent<LineRenderer>();
+            l && l->startWidth > 0.2f && l->positionCount() == 2)
             beam = true;
         Below(child, enemies, beam);
     }
@@ -100,7 +102,8 @@ bool PlayToVictory(TestWorld& tw, Done_GameController& c, int id, Fight& seen) {
         const bool fought = boss && t - bossSince >= 30.0;
         if (fought && seen.barAfterHit < 0.0f) {
             Done_DestroyByContact* e = boss->GetComponent<Done_DestroyByContact>();
-            if (e->controler_heart && e->CanTakeDameBecauseEndWaveBoss && c.player->activeInHierarchy() && !c.isPlayerDie) {
+            if (e->controler_heart && e->CanTakeDameBecauseEndWaveBoss &&
+                c.player->activeInHierarchy() && !c.isPlayerDie) {
                 const float hit = e->GetCurrentHealth() * 0.25f;
                 seen.barExpected = (e->GetCurrentHealth() - hit) / e->OriginalHealth;
                 e->Vacham(hit);
@@ -108,7 +111,9 @@ bool PlayToVictory(TestWorld& tw, Done_GameController& c, int id, Fight& seen) {
             }
         } else if (!boss || seen.barAfterHit >= 0.0f) {
             for (Done_DestroyByContact* e : enemies)
-                if (e->gameObject().activeInHierarchy() && (!boss || !e->GetComponent<BaseBoss>() || fought)) e->Vacham(1.0e9f);
+                if (e->gameObject().activeInHierarchy() &&
+                    (!boss || !e->GetComponent<BaseBoss>() || fought))
+                    e->Vacham(1.0e9f);
         }
         tw.StepSeconds(0.25);
         t += 0.25;

@@ -10,7 +10,7 @@ class BossKit;
 // big bullets, homing bullets and bar of emitters, their tables, and the controller's sounds
 // of these bosses.
 class LaserBossScene {
-public:
+  public:
     static Done_DestroyByContact& MiniBoss11(BossKit& kit);
     static Done_DestroyByContact& MiniBoss12(BossKit& kit);
     static Done_DestroyByContact& MiniBoss13(BossKit& kit);
