@@ -60,7 +60,7 @@ bool OwnBullets(const Done_GameController& c, const BaseBoss& boss) {
     return false;
 }
 
-// Clears the waves before the boss; the boss fights the ship (which keeps three lives) for
+// Clears the waves before the boss (a boss of an earlier wave among them); the boss fights the ship (which keeps three lives) for
 // 30 s, a whole cycle of each of its attacks, then takes a quarter of its health and then the
 // rest, and the level is won.
 bool PlayToVictory(TestWorld& tw, Done_GameController& c, int id, Fight& seen) {
@@ -88,14 +88,12 @@ bool PlayToVictory(TestWorld& tw, Done_GameController& c, int id, Fight& seen) {
             Below(group->transform(), enemies, beam);
             for (int i = 0; i < group->transform().childCount(); ++i)
                 if (auto* b = group->transform().GetChild(i)->gameObject().GetComponent<BaseBoss>();
-                    b && b->gameObject().activeInHierarchy())
+                    b && b->gameObject().activeInHierarchy() && b->gameObject().name().starts_with(name))
                     boss = b;
         }
         if (boss) {
-            if (bossSince < 0.0) {
-                bossSince = t;
-                seen.boss = boss->gameObject().name().starts_with(name);
-            }
+            if (bossSince < 0.0) bossSince = t;
+            seen.boss = true;
             seen.beam = seen.beam || beam;
             seen.threats = seen.threats || OwnBullets(c, *boss);
         }
