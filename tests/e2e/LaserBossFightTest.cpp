@@ -60,9 +60,9 @@ bool OwnBullets(const Done_GameController& c, const BaseBoss& boss) {
     return false;
 }
 
-// Clears the waves before the boss (a boss of an earlier wave among them); the boss fights the ship (which keeps three lives) for
-// 30 s, a whole cycle of each of its attacks, then takes a quarter of its health and then the
-// rest, and the level is won.
+// Clears the waves before the boss (a boss of an earlier wave among them); the boss fights the ship
+// (which keeps three lives) for 30 s, a whole cycle of each of its attacks, then takes a quarter of
+// its health and then the rest, and the level is won.
 bool PlayToVictory(TestWorld& tw, Done_GameController& c, int id, Fight& seen) {
     const std::string name = "Boss" + std::string(BossId::ClassName(id));
     double t = 0.0, bossSince = -1.0, waveSince = 0.0;
@@ -88,7 +88,8 @@ bool PlayToVictory(TestWorld& tw, Done_GameController& c, int id, Fight& seen) {
             Below(group->transform(), enemies, beam);
             for (int i = 0; i < group->transform().childCount(); ++i)
                 if (auto* b = group->transform().GetChild(i)->gameObject().GetComponent<BaseBoss>();
-                    b && b->gameObject().activeInHierarchy() && b->gameObject().name().starts_with(name))
+                    b && b->gameObject().activeInHierarchy() &&
+                    b->gameObject().name().starts_with(name))
                     boss = b;
         }
         if (boss) {
@@ -121,37 +122,48 @@ bool PlayToVictory(TestWorld& tw, Done_GameController& c, int id, Fight& seen) {
     return c.state_Idle_Win_Lost == 1;
 }
 
+// Mini-boss n in the campaign level that brings it: it comes with its wave, fires for real
+// (its lasers kill the ship they meet), shows its hits, dies and hands over to victory.
+void FightInItsLevel(int n) {
+    const int level = 2 + 4 * n;
+    const int id = BossId::MiniBoss(n);
+    SCOPED_TRACE("level " + std::to_string(level));
+    TestWorld tw;
+    tw->SetSceneBuilder(scene::BuildScene);
+    tw->LoadScene(scene::kMainScene);
+    tw.StepSeconds(1.0);
+    Done_GameController& c = *Done_GameController::Current;
+    Store::SetInt("Touch", 2);
+    for (int f = 0; f < 3; ++f) Store::SetInt("damua" + std::to_string(f), 1);
+    Store::SetInt("level_name", level - 1);
+    c.Default_State();
+    c.luachontenman(level);
+    if (!c.Lv) c.Khoidong();
+    ASSERT_TRUE(c.Lv);
+    Fight seen;
+    EXPECT_TRUE(PlayToVictory(tw, c, id, seen)) << "wave " << c.soHieuWave;
+    EXPECT_TRUE(seen.boss);
+    EXPECT_GT(seen.deaths, 0) << "the boss kills the ship it meets";
+    EXPECT_TRUE(n == 13 || seen.beam) << "a laser boss draws its beams";
+    EXPECT_TRUE(n == 14 || seen.threats) << "the boss fires its own bullets";
+    EXPECT_NEAR(seen.barAfterHit, seen.barExpected, 1e-3f) << "its bar shows the hit";
+    EXPECT_GT(seen.barAfterHit, 0.0f);
+    for (const auto& line : tw.log()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    tw.StepSeconds(10.0);
+    EXPECT_EQ(Store::GetInt("level_name"), level);
+}
+
 }  // namespace
 
-// Mini-bosses 11 to 14 in the campaign levels that bring them: each comes with its wave, fires
-// for real (its lasers kill the ship they meet), shows its hits, dies and hands over to victory.
-TEST(BossFight, TheLaserMiniBossesFightAndFallInTheirLevels) {
-    for (int n = 11; n <= 14; ++n) {
-        const int level = 2 + 4 * n;
-        const int id = BossId::MiniBoss(n);
-        SCOPED_TRACE("level " + std::to_string(level));
-        TestWorld tw;
-        tw->SetSceneBuilder(scene::BuildScene);
-        tw->LoadScene(scene::kMainScene);
-        tw.StepSeconds(1.0);
-        Done_GameController& c = *Done_GameController::Current;
-        Store::SetInt("Touch", 2);
-        for (int f = 0; f < 3; ++f) Store::SetInt("damua" + std::to_string(f), 1);
-        Store::SetInt("level_name", level - 1);
-        c.Default_State();
-        c.luachontenman(level);
-        if (!c.Lv) c.Khoidong();
-        ASSERT_TRUE(c.Lv);
-        Fight seen;
-        EXPECT_TRUE(PlayToVictory(tw, c, id, seen)) << "wave " << c.soHieuWave;
-        EXPECT_TRUE(seen.boss);
-        EXPECT_GT(seen.deaths, 0) << "the boss kills the ship it meets";
-        EXPECT_TRUE(n == 13 || seen.beam) << "a laser boss draws its beams";
-        EXPECT_TRUE(n == 14 || seen.threats) << "the boss fires its own bullets";
-        EXPECT_NEAR(seen.barAfterHit, seen.barExpected, 1e-3f) << "its bar shows the hit";
-        EXPECT_GT(seen.barAfterHit, 0.0f);
-        for (const auto& line : tw.log()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
-        tw.StepSeconds(10.0);
-        EXPECT_EQ(Store::GetInt("level_name"), level);
-    }
+TEST(BossFight, MiniBoss11FightsAndFallsInLevel46) {
+    FightInItsLevel(11);
+}
+TEST(BossFight, MiniBoss12FightsAndFallsInLevel50) {
+    FightInItsLevel(12);
+}
+TEST(BossFight, MiniBoss13FightsAndFallsInLevel54) {
+    FightInItsLevel(13);
+}
+TEST(BossFight, MiniBoss14FightsAndFallsInLevel58) {
+    FightInItsLevel(14);
 }
