@@ -347,6 +347,10 @@ public:
     platform::Ref<platform::AudioSource> MiniBoss5_xoay, sound_MiniBoss5_xepbai, sound_MiniBoss5_phibai,
         sound_MiniBoss5_phibai_all, sound_MiniBoss5_phibai_all_nguoc, sound_MiniBoss5_chiabai;
     platform::Ref<platform::GameObject> Physical_interaction_miniBoss_3;
+    // The sounds of the laser mini-bosses 11 to 14.
+    platform::Ref<platform::AudioSource> sound_Mini11_maybay, sound_Mini11_maybay1, Mini11_Laze, MiniBoss11_dan;
+    platform::Ref<platform::AudioSource> Tulaze1, Banlaze1, Tulaze2, Banlaze2;
+    platform::Ref<platform::AudioSource> MiniBoss12Laze, MiniBoss12_Dantrum_Move, MiniBoss12_Dantrum_toa;
 
     void OnCreate() override;
     void OnFirstFrame() override;

@@ -2,6 +2,7 @@
 
 #include "bosses/BossId.h"
 #include "scene/bosses/BossKit.h"
+#include "scene/bosses/LaserBossScene.h"
 #include "scene/bosses/LevelBossScene.h"
 #include "scene/bosses/MultiStepBossScene.h"
 #include "scene/bosses/PacedBossScene.h"
@@ -40,6 +41,10 @@ constexpr Row kBuilders[] = {
     {BossId::MiniBoss(3), &MiniBossScene::MiniBoss3},
     {BossId::MiniBoss(4), &MiniBossScene::MiniBoss4},
     {BossId::MiniBoss(5), &MiniBossScene::MiniBoss5},
+    {BossId::MiniBoss(11), &LaserBossScene::MiniBoss11},
+    {BossId::MiniBoss(12), &LaserBossScene::MiniBoss12},
+    {BossId::MiniBoss(13), &LaserBossScene::MiniBoss13},
+    {BossId::MiniBoss(14), &LaserBossScene::MiniBoss14},
 };
 
 }  // namespace
