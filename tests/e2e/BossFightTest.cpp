@@ -237,8 +237,9 @@ void EnemiesBelow(const Transform& t, std::vector<Done_DestroyByContact*>& out) 
 // As PlayToVictory, for the mini-bosses whose parts are their own children: after 20 s of the
 // boss's fight (its intro and a first round of every attack) the stage it has reached takes a
 // quarter of the health it has left, then every enemy part below the groups
-// is hit until the level is won.
-bool PlayMiniBossToVictory(TestWorld& tw, Done_GameController& c, int id, Seen& seen) {
+// is hit until the level is won. With `twinsOnly` the boss object itself, which nothing can
+// hit, is left to its twins' rules.
+bool PlayMiniBossToVictory(TestWorld& tw, Done_GameController& c, int id, Seen& seen, bool twinsOnly = false) {
     const std::string name = "Boss" + std::string(BossId::ClassName(id));
     double t = 0.0, bossSince = -1.0, waveSince = 0.0;
     int wave = c.soHieuWave;
@@ -278,6 +279,7 @@ bool PlayMiniBossToVictory(TestWorld& tw, Done_GameController& c, int id, Seen& 
             Done_DestroyByContact* e = nullptr;
             for (Done_DestroyByContact* part : enemies)
                 if (part->transform().IsChildOf(boss->transform()) && part->controler_heart &&
+                    !(twinsOnly && part->GetComponent<BaseBoss>()) &&
                     part->CanTakeDameBecauseEndWaveBoss && part->GetCurrentHealth() > 0.0f)
                     e = e ? e : part;
             if (e && c.player->activeInHierarchy() && !c.isPlayerDie) {
@@ -288,7 +290,9 @@ bool PlayMiniBossToVictory(TestWorld& tw, Done_GameController& c, int id, Seen& 
             }
         } else if (!boss || seen.barAfterHit >= 0.0f) {
             for (Done_DestroyByContact* e : enemies)
-                if (e->gameObject().activeInHierarchy() && (!boss || !e->GetComponent<BaseBoss>() || fought)) e->Vacham(1.0e9f);
+                if (e->gameObject().activeInHierarchy() &&
+                    (!boss || !e->GetComponent<BaseBoss>() || (fought && !twinsOnly)))
+                    e->Vacham(1.0e9f);
         }
         tw.StepSeconds(0.25);
         t += 0.25;
@@ -315,6 +319,28 @@ TEST(BossFight, TheFirstMiniBossesFightAndFallInTheirLevels) {
         ASSERT_TRUE(c.Lv) << level;
         Seen seen;
         EXPECT_TRUE(PlayMiniBossToVictory(run.tw, c, id, seen)) << "level " << level << " wave " << c.soHieuWave;
+        run.ExpectFought(seen, "level " + std::to_string(level));
+        run.tw.StepSeconds(10.0);
+        EXPECT_EQ(Store::GetInt("level_name"), level);
+    }
+}
+
+// Mini-bosses 6 to 10 in the campaign levels that bring them: each comes with its wave, fires
+// for real, shows its hits (the twin pairs on their twins, which fall together as the bomb
+// takes them) and hands over to victory.
+TEST(BossFight, TheSecondMiniBossesFightAndFallInTheirLevels) {
+    for (int n = 6; n <= 10; ++n) {
+        const int level = 2 + 4 * n;
+        const int id = BossId::MiniBoss(n);
+        BossRun run;
+        Done_GameController& c = *run.c;
+        Store::SetInt("level_name", level - 1);
+        c.Default_State();
+        c.luachontenman(level);
+        if (!c.Lv) c.Khoidong();
+        ASSERT_TRUE(c.Lv) << level;
+        Seen seen;
+        EXPECT_TRUE(PlayMiniBossToVictory(run.tw, c, id, seen, n >= 9)) << "level " << level << " wave " << c.soHieuWave;
         run.ExpectFought(seen, "level " + std::to_string(level));
         run.tw.StepSeconds(10.0);
         EXPECT_EQ(Store::GetInt("level_name"), level);
