@@ -260,13 +260,14 @@ bool PlayMiniBossToVictory(TestWorld& tw, Done_GameController& c, int id, Seen& 
             EnemiesBelow(group->transform(), enemies);
             for (int i = 0; i < group->transform().childCount(); ++i)
                 if (auto* b = group->transform().GetChild(i)->gameObject().GetComponent<BaseBoss>();
-                    b && b->gameObject().activeInHierarchy())
+                    b && b->gameObject().activeInHierarchy() && b->gameObject().name().starts_with(name))
                     boss = b;
         }
+        // Another boss of the level (a mini-boss wave before this one's) is cleared as any enemy.
         if (boss) {
             if (bossSince < 0.0) {
                 bossSince = t;
-                seen.boss = boss->gameObject().name().starts_with(name);
+                seen.boss = true;
             }
             int threats = 0;
             CountThreats(*c.ParentOfBuletEnemy, boss->transform().position(), threats);
