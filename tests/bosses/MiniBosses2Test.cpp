@@ -279,6 +279,15 @@ TEST(MiniBoss8, ASummonWithoutItsClosingEventStopsTheTimerAndAPauseKeepsItsCount
     EXPECT_FALSE(boss.isBanDan);
     EXPECT_EQ(boss.CountTime, summons);
     EXPECT_FLOAT_EQ(boss.CountSeconds, 0.0f);
+
+    // The attack order carries over to the next fight of the pooled boss.
+    MiniBossFixture::Recycle(boss);
+    MiniBoss8& again = m.Spawn<MiniBoss8>(prefab);
+    ASSERT_EQ(&again, &boss);
+    m.f.w.Step();
+    EXPECT_EQ(again.CountTime, summons);
+    EXPECT_TRUE(again.isBanDan);
+    for (const auto& minion : again.twoTwin) EXPECT_FALSE(minion->activeSelf());
 }
 
 TEST(MiniBoss9, ItsLoopsAreTheBaseLoopsTurnedAndScaledAndItsDailyCountsStepByTenths) {
@@ -420,7 +429,21 @@ TEST(MiniBoss10, ItsDailyRampGivesEntryFiveItsShareAndEachBulletSpinsOnce) {
     StepUntil(m, 6.0, [&] { return boss.isFire; });
     // Two rounds of six throws: each bullet has one spin.
     m.f.w.StepSeconds(2 * 6 * 3.0 * boss.heso + 1.0);
-    for (const auto& b : boss.bullet) EXPECT_LE(Tweens::Pause(TweenId(b->transform())), 1);
+    for (const auto& b : boss.bullet) {
+        EXPECT_LE(Tweens::Pause(TweenId(b->transform())), 1);
+        Tweens::Play(TweenId(b->transform()));
+    }
+
+    // The throw counter carries over to the next fight of the pooled boss.
+    const int counter = boss.ChanLe_Boss;
+    MiniBossFixture::Recycle(boss);
+    MiniBoss10& again = m.Spawn<MiniBoss10>(prefab);
+    ASSERT_EQ(&again, &boss);
+    m.f.w.Step();
+    EXPECT_EQ(again.ChanLe_Boss, counter);
+    EXPECT_EQ(again.CountBoss, 2);
+    for (const auto& twin : again.TwentBoss) EXPECT_TRUE(twin->activeSelf());
+    for (const auto& b : again.bullet) EXPECT_FALSE(b->activeSelf());
 }
 
 // The screen-clearing bomb takes both twins below 100 in one frame: the boss still dies at the
