@@ -328,22 +328,28 @@ TEST(BossFight, TheFirstMiniBossesFightAndFallInTheirLevels) {
 
 // Mini-bosses 6 to 10 in the campaign levels that bring them: each comes with its wave, fires
 // for real, shows its hits (the twin pairs on their twins, which fall together as the bomb
-// takes them) and hands over to victory.
-TEST(BossFight, TheSecondMiniBossesFightAndFallInTheirLevels) {
-    for (int n = 6; n <= 10; ++n) {
-        const int level = 2 + 4 * n;
-        const int id = BossId::MiniBoss(n);
-        BossRun run;
-        Done_GameController& c = *run.c;
-        Store::SetInt("level_name", level - 1);
-        c.Default_State();
-        c.luachontenman(level);
-        if (!c.Lv) c.Khoidong();
-        ASSERT_TRUE(c.Lv) << level;
-        Seen seen;
-        EXPECT_TRUE(PlayMiniBossToVictory(run.tw, c, id, seen, n >= 9)) << "level " << level << " wave " << c.soHieuWave;
-        run.ExpectFought(seen, "level " + std::to_string(level));
-        run.tw.StepSeconds(10.0);
-        EXPECT_EQ(Store::GetInt("level_name"), level);
-    }
+// takes them) and hands over to victory. One level per test keeps each well inside its time.
+class SecondMiniBossFight : public testing::TestWithParam<int> {};
+
+TEST_P(SecondMiniBossFight, ItFightsAndFallsInItsLevel) {
+    const int n = GetParam();
+    const int level = 2 + 4 * n;
+    const int id = BossId::MiniBoss(n);
+    BossRun run;
+    Done_GameController& c = *run.c;
+    Store::SetInt("level_name", level - 1);
+    c.Default_State();
+    c.luachontenman(level);
+    if (!c.Lv) c.Khoidong();
+    ASSERT_TRUE(c.Lv) << level;
+    Seen seen;
+    EXPECT_TRUE(PlayMiniBossToVictory(run.tw, c, id, seen, n >= 9)) << "level " << level << " wave " << c.soHieuWave;
+    run.ExpectFought(seen, "level " + std::to_string(level));
+    run.tw.StepSeconds(10.0);
+    EXPECT_EQ(Store::GetInt("level_name"), level);
 }
+
+INSTANTIATE_TEST_SUITE_P(BossFight, SecondMiniBossFight, testing::Range(6, 11),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "MiniBoss" + std::to_string(info.param);
+                         });
