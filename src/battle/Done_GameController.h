@@ -339,13 +339,18 @@ public:
     platform::Ref<platform::AudioSource> Music_Ingame;
     platform::Ref<platform::AudioSource> Music_Boss;
     std::vector<platform::Ref<platform::AudioSource>> Music_MiniBoss;
-    // The sounds of mini-bosses 1 to 5, and the walls the small bosses of mini-boss 3 bounce on.
+    // The sounds of the mini-bosses, and the walls the small bosses of mini-boss 3 bounce on.
     platform::Ref<platform::AudioSource> MiniBoss1_Fire, MiniBoss1_rotate;
     platform::Ref<platform::AudioSource> MiniBoss2_dantrum, MiniBoss2_trieuhoi, MiniBoss2_phi;
     platform::Ref<platform::AudioSource> sound_MiniBoss3_cuctac, sound_MiniBoss3_vavaonhau, sound_MiniBoss3_vavaoTuong;
     platform::Ref<platform::AudioSource> sound_MiniBoss4_nem, MiniBoss4_lauch;
     platform::Ref<platform::AudioSource> MiniBoss5_xoay, sound_MiniBoss5_xepbai, sound_MiniBoss5_phibai,
         sound_MiniBoss5_phibai_all, sound_MiniBoss5_phibai_all_nguoc, sound_MiniBoss5_chiabai;
+    platform::Ref<platform::AudioSource> MiniBoss6_bandantrum, MiniBoss6_morong, MiniBoss6_thuhep, MiniBoss6_thabom;
+    platform::Ref<platform::AudioSource> MiniBoss7_xoaychuanbi, MiniBoss7_thaBom, MiniBoss7_bandanchum;
+    platform::Ref<platform::AudioSource> MiniBoss8_dan, MiniBoss8_timmuctieu, MiniBoss8__trieuhoi, MiniBoss8_laugh;
+    platform::Ref<platform::AudioSource> MiniBoss9_dandon, sound_MiniBoss9_laze;
+    platform::Ref<platform::AudioSource> sound_MiniBoss10_xoay, sound_MiniBoss10_nem, sound_MiniBoss10_return;
     platform::Ref<platform::GameObject> Physical_interaction_miniBoss_3;
     // The sounds of the laser mini-bosses 11 to 14.
     platform::Ref<platform::AudioSource> sound_Mini11_maybay, sound_Mini11_maybay1, Mini11_Laze, MiniBoss11_dan;

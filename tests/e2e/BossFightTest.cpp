@@ -226,8 +226,9 @@ void EnemiesBelow(const Transform& t, std::vector<Done_DestroyByContact*>& out) 
 // As PlayToVictory, for the mini-bosses whose parts are their own children: after 20 s of the
 // boss's fight (its intro and a first round of every attack) the stage it has reached takes a
 // quarter of the health it has left, then every enemy part below the groups
-// is hit until the level is won.
-bool PlayMiniBossToVictory(TestWorld& tw, Done_GameController& c, int id, Seen& seen) {
+// is hit until the level is won. With `twinsOnly` the boss object itself, which nothing can
+// hit, is left to its twins' rules.
+bool PlayMiniBossToVictory(TestWorld& tw, Done_GameController& c, int id, Seen& seen, bool twinsOnly = false) {
     const std::string name = "Boss" + std::string(BossId::ClassName(id));
     double t = 0.0, bossSince = -1.0, waveSince = 0.0;
     int wave = c.soHieuWave;
@@ -248,13 +249,14 @@ bool PlayMiniBossToVictory(TestWorld& tw, Done_GameController& c, int id, Seen& 
             EnemiesBelow(group->transform(), enemies);
             for (int i = 0; i < group->transform().childCount(); ++i)
                 if (auto* b = group->transform().GetChild(i)->gameObject().GetComponent<BaseBoss>();
-                    b && b->gameObject().activeInHierarchy())
+                    b && b->gameObject().activeInHierarchy() && b->gameObject().name().starts_with(name))
                     boss = b;
         }
+        // Another boss of the level (a mini-boss wave before this one's) is cleared as any enemy.
         if (boss) {
             if (bossSince < 0.0) {
                 bossSince = t;
-                seen.boss = boss->gameObject().name().starts_with(name);
+                seen.boss = true;
             }
             int threats = 0;
             CountThreats(*c.ParentOfBuletEnemy, boss->transform().position(), threats);
@@ -267,6 +269,7 @@ bool PlayMiniBossToVictory(TestWorld& tw, Done_GameController& c, int id, Seen& 
             Done_DestroyByContact* e = nullptr;
             for (Done_DestroyByContact* part : enemies)
                 if (part->transform().IsChildOf(boss->transform()) && part->controler_heart &&
+                    !(twinsOnly && part->GetComponent<BaseBoss>()) &&
                     part->CanTakeDameBecauseEndWaveBoss && part->GetCurrentHealth() > 0.0f)
                     e = e ? e : part;
             if (e && c.player->activeInHierarchy() && !c.isPlayerDie) {
@@ -277,7 +280,9 @@ bool PlayMiniBossToVictory(TestWorld& tw, Done_GameController& c, int id, Seen& 
             }
         } else if (!boss || seen.barAfterHit >= 0.0f) {
             for (Done_DestroyByContact* e : enemies)
-                if (e->gameObject().activeInHierarchy() && (!boss || !e->GetComponent<BaseBoss>() || fought)) e->Vacham(1.0e9f);
+                if (e->gameObject().activeInHierarchy() &&
+                    (!boss || !e->GetComponent<BaseBoss>() || (fought && !twinsOnly)))
+                    e->Vacham(1.0e9f);
         }
         tw.StepSeconds(0.25);
         t += 0.25;
@@ -289,12 +294,12 @@ bool PlayMiniBossToVictory(TestWorld& tw, Done_GameController& c, int id, Seen& 
 
 }  // namespace
 
-// Mini-bosses 1 to 5 in the campaign levels that bring them, each its own test: each comes
+// Mini-bosses 1 to 10 in the campaign levels that bring them, each its own test: each comes
 // with its wave, fires for real, shows its hits, falls part by part where it has parts, and
 // hands over to victory.
-class FirstMiniBoss : public testing::TestWithParam<int> {};
+class MiniBossInItsLevel : public testing::TestWithParam<int> {};
 
-TEST_P(FirstMiniBoss, FightsAndFallsInItsLevel) {
+TEST_P(MiniBossInItsLevel, FightsAndFalls) {
     const int n = GetParam();
     const int level = 2 + 4 * n;
     const int id = BossId::MiniBoss(n);
@@ -306,13 +311,14 @@ TEST_P(FirstMiniBoss, FightsAndFallsInItsLevel) {
     if (!c.Lv) c.Khoidong();
     ASSERT_TRUE(c.Lv) << level;
     Seen seen;
-    EXPECT_TRUE(PlayMiniBossToVictory(run.tw, c, id, seen)) << "level " << level << " wave " << c.soHieuWave;
+    // The twin pairs (9 and 10) are hit on their twins, which fall together as the bomb takes them.
+    EXPECT_TRUE(PlayMiniBossToVictory(run.tw, c, id, seen, n >= 9)) << "level " << level << " wave " << c.soHieuWave;
     run.ExpectFought(seen, "level " + std::to_string(level));
     run.tw.StepSeconds(10.0);
     EXPECT_EQ(Store::GetInt("level_name"), level);
 }
 
-INSTANTIATE_TEST_SUITE_P(BossFight, FirstMiniBoss, testing::Range(1, 6),
+INSTANTIATE_TEST_SUITE_P(BossFight, MiniBossInItsLevel, testing::Range(1, 11),
                          [](const testing::TestParamInfo<int>& info) {
                              return "MiniBoss" + std::to_string(info.param);
                          });

@@ -8,6 +8,7 @@
 #include "scene/bosses/PacedBossScene.h"
 #include "scene/bosses/PatternBossScene.h"
 #include "scene/bosses/MiniBossScene.h"
+#include "scene/bosses/MiniBossScene2.h"
 
 namespace scene {
 namespace {
@@ -41,6 +42,11 @@ constexpr Row kBuilders[] = {
     {BossId::MiniBoss(3), &MiniBossScene::MiniBoss3},
     {BossId::MiniBoss(4), &MiniBossScene::MiniBoss4},
     {BossId::MiniBoss(5), &MiniBossScene::MiniBoss5},
+    {BossId::MiniBoss(6), &MiniBossScene2::MiniBoss6},
+    {BossId::MiniBoss(7), &MiniBossScene2::MiniBoss7},
+    {BossId::MiniBoss(8), &MiniBossScene2::MiniBoss8},
+    {BossId::MiniBoss(9), &MiniBossScene2::MiniBoss9},
+    {BossId::MiniBoss(10), &MiniBossScene2::MiniBoss10},
     {BossId::MiniBoss(11), &LaserBossScene::MiniBoss11},
     {BossId::MiniBoss(12), &LaserBossScene::MiniBoss12},
     {BossId::MiniBoss(13), &LaserBossScene::MiniBoss13},

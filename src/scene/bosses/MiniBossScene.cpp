@@ -33,20 +33,14 @@
 #include "scene/PhysicsLayers.h"
 #include "scene/SceneParts.h"
 #include "scene/bosses/BossKit.h"
+#include "scene/bosses/MiniBossParts.h"
 
 using namespace platform;
 
 namespace scene {
 namespace {
 
-// The daily table as authored: rows 0 and 9 carry the design, the ramp fills the rows between.
-template <class Row>
-std::vector<Row> Daily(const Row& first, const Row& last) {
-    std::vector<Row> rows(10);
-    rows.front() = first;
-    rows.back() = last;
-    return rows;
-}
+using namespace miniboss;
 
 // The controller's sounds of these bosses, made once.
 void Sounds(BossKit& kit) {
@@ -79,89 +73,6 @@ void Sounds(BossKit& kit) {
     for (const Named& s : sounds) *s.field = Sound(w, s.name, node);
 }
 
-void TakeLooks(BossKit& kit, Done_DestroyByContact& health) {
-    if (const Done_DestroyByContact* enemy = kit.enemy()) {
-        health.phatno = enemy->phatno;
-        health.type = enemy->type;
-        health.VitQuay = enemy->VitQuay;
-    }
-}
-
-CircleCollider2D& Circle(GameObject& o, float radius, bool trigger) {
-    auto& c = o.AddComponent<CircleCollider2D>();
-    c.SetRadius(radius);
-    c.SetTrigger(trigger);
-    return c;
-}
-
-// Something of a boss that hurts the ship it touches and cannot be shot.
-GameObject& Hazard(BossKit& kit, const std::string& name, GameObject& parent, const std::string& sprite, float radius,
-                   bool active = true) {
-    GameObject& o = Child(kit.world(), name, parent, active);
-    o.SetTag("dandich");
-    o.SetLayer(layers::kEnemyBullet);
-    if (!sprite.empty()) o.AddComponent<SpriteRenderer>(sprite);
-    Circle(o, radius, true);
-    auto& health = o.AddComponent<Done_DestroyByContact>();
-    health.isEnemy = false;
-    health.ISENEMY = false;
-    health.isCanBeDead = false;
-    if (kit.enemy()) health.phatno = kit.enemy()->phatno;
-    health.ScaleExplosion = 0.3f;
-    return o;
-}
-
-// A health bar above a part: its holder (the grandparent of the bar, which the part's health
-// shows and hides), hidden.
-GameObject& Bar(BossKit& kit, GameObject& part, Done_DestroyByContact& health, float above) {
-    GameObject& holder = Child(kit.world(), "HealthBar", part, false);
-    holder.transform().SetLocalPosition(Vector3(0.0f, above, 0.0f));
-    GameObject& frame = Child(kit.world(), "Frame", holder);
-    GameObject& heart = Child(kit.world(), "Heart", frame);
-    heart.AddComponent<Image>().type = ImageType::Filled;
-    health.controler_heart = &heart.AddComponent<Controler_heart_image>();
-    return holder;
-}
-
-// A hittable part of a boss whose death calls back into the boss.
-Done_DestroyByContact& Part(BossKit& kit, GameObject& o, float radius, SpecialBoss kind, int number) {
-    o.SetTag("Enemy");
-    o.SetLayer(layers::kEnemy);
-    Circle(o, radius, true);
-    auto& health = o.AddComponent<Done_DestroyByContact>();
-    TakeLooks(kit, health);
-    health.isPaticalOnEnemy = true;
-    health.specialBoss = kind;
-    health.NoMiniBoss1Part = number;
-    health.scoreValue = 200;
-    health.ScaleExplosion = 1.0f;
-    return health;
-}
-
-SkeletonAnimation& Figure(BossKit& kit, GameObject& parent, const std::string& name, const std::string& sprite,
-                          float size, std::vector<AnimationData> animations) {
-    GameObject& o = Child(kit.world(), "Figure", parent);
-    auto& s = o.AddComponent<SkeletonAnimation>();
-    s.skeletonData = BossKit::Skeleton(name, sprite, size, std::move(animations));
-    s.initialSkinName = "default";
-    s.startingAnimation = s.skeletonData->animations.front().name;
-    s.startingLoop = true;
-    return s;
-}
-
-// The root's own body figure, with the boss's animations.
-SkeletonAnimation& Body(GameObject& root, const std::string& name, const std::string& sprite, float size,
-                        std::vector<AnimationData> animations) {
-    auto* s = root.transform().GetChild(0)->gameObject().GetComponent<SkeletonAnimation>();
-    s->skeletonData = BossKit::Skeleton(name, sprite, size, std::move(animations));
-    s->startingAnimation = s->skeletonData->animations.front().name;
-    return *s;
-}
-
-Done_DestroyByContact& Finish(BossKit& kit, GameObject& root) {
-    kit.Finish(root);
-    return *root.GetComponent<Done_DestroyByContact>();
-}
 
 // Mini-boss 1: Health_first, Health_second, Health_eachMiniBoss, _BulletSpeed, _BulletNum,
 // _AccelerationSpeed, per boss difficulty 0..5.
@@ -205,11 +116,6 @@ const Row5 kMB5[] = {{4000, 1.0f}, {5500, 0.95f}, {7000, 0.9f}, {8500, 0.85f}, {
 const Row5 kMB5Daily0 = {3500, 1.0f};
 const Row5 kMB5Daily9 = {16000, 0.7f};
 
-template <class Row, size_t N>
-void Tables(MiniBossTable<Row>& t, const Row (&rows)[N], const Row& daily0, const Row& daily9) {
-    t.InfoBoss.assign(std::begin(rows), std::end(rows));
-    t.templateBossDailyChallenger2 = Daily(daily0, daily9);
-}
 
 // The walls of the battle controller that the small bosses of mini-boss 3 bounce on: around
 // the upper screen, open to nothing else.
