@@ -33,6 +33,7 @@
 #include "platform/sdk/SocialNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scene/SocialScene.h"
 
@@ -118,6 +119,12 @@ void BuildPromotion(World& world, Dorv_Interface& facade, GameObject& root, Game
     Child(world, "Dorv_Tessaly", root).AddComponent<Dorv_Tessaly>();
     Button& icon = ButtonObject(world, "MoreGameIcon", canvas);
     facade.IconObj = icon.gameObject().GetComponent<Image>();
+    // In the top-left corner under the menus' corner button, clear of the screens' controls.
+    RectTransform& place = RectTransform::Of(icon.gameObject());
+    place.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    place.SetPivot({0.5f, 0.5f});
+    place.SetSizeDelta({110.0f, 110.0f});
+    place.SetAnchoredPosition({110.0f, -380.0f});
     icon.onClick.AddListener([] {
         if (Dorv_Interface* f = Dorv_Interface::Current) f->clickMoreGame();
     });
