@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -604,14 +605,33 @@ void HomeButton(World& world, Done_GameController& c, UIcontroler& ui, FormFight
     (void)ui;
 }
 
-// Screens that must draw over the hangar's: the opening show, the reward popup, the toast and
-// the coin bar, in that order.
+// The controller's not-enough-gems prompt, which the hangar and the card draw show.
+void GemPrompt(World& world, Done_GameController& c) {
+    GameObject* prompt = c.buymore2.get();
+    if (!prompt) return;
+    const Layout l = BuildLayout(world, *prompt, {
+        {"GemPromptPanel", "", Anchor::Middle, 0, 0, 760, 420, Kind::Picture, "panel", Color(0.35f, 0.15f, 0.2f)},
+        {"BuyMore2Text", "GemPromptPanel", Anchor::Top, 0, -120, 680, 120, Kind::Text, "BuyMore2", kWhite, 56},
+        {"BuyMore2Ok", "GemPromptPanel", Anchor::Bottom, 0, 90, 360, 110, Kind::Button, "OK", kGreen, 44},
+    });
+    const Ref<GameObject> shown(prompt);
+    l.OnClick("BuyMore2Ok", [shown] {
+        if (shown) shown->SetActive(false);
+    });
+    prompt->SetActive(false);
+}
+
+// Screens that must draw over the hangar's: the opening show, the reward popup, the gem
+// prompt, the toast and the coin bar, in that order.
 void OnTop(Done_GameController& c) {
-    for (Component* top : std::initializer_list<Component*>{c.formOpenBoxOrCard.get(), c.formEarnGift.get(),
-                                                            c.formNotification.get(), c.formCoinGem.get()}) {
-        if (!top || !top->transform().parent()) continue;
-        top->transform().SetSiblingIndex(top->transform().parent()->childCount() - 1);
-    }
+    std::vector<Transform*> tops;
+    for (Component* top : std::initializer_list<Component*>{c.formOpenBoxOrCard.get(), c.formEarnGift.get()})
+        if (top) tops.push_back(&top->transform());
+    if (c.buymore2) tops.push_back(&c.buymore2->transform());
+    for (Component* top : std::initializer_list<Component*>{c.formNotification.get(), c.formCoinGem.get()})
+        if (top) tops.push_back(&top->transform());
+    for (Transform* top : tops)
+        if (top->parent()) top->SetSiblingIndex(top->parent()->childCount() - 1);
 }
 
 }  // namespace
@@ -643,6 +663,7 @@ void HangarScene::Build(World& world, Done_GameController& c, GameObject& canvas
     CardDraw(world, c, canvas, *transformers);
     ShortagePopup(world, c, canvas);
     HomeButton(world, c, *ui, *hangar);
+    GemPrompt(world, c);
     if (ui->formBoss && !ui->formBoss->dark_background)
         ui->formBoss->dark_background = &Child(world, "dark_background", ui->formBoss->gameObject(), false);
     if (c.tutorialUpgradeFighter1 && !c.tutorialUpgradeFighter1->Step1)
