@@ -182,7 +182,7 @@ void HangarScene::LoadTransformers(FormTranformer& transformers, const std::stri
 
 namespace {
 
-// --- Shared pieces of the two carousels -----------------------------------------------------
+// --- The carousels ------------------------------------------------------------------------
 
 GameObject& Rect(World& world, const std::string& name, GameObject& parent, Vector2 at, Vector2 size,
                  bool active = true) {
