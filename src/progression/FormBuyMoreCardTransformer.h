@@ -2,5 +2,14 @@
 
 #include "screens/FormBase.h"
 
-// The screen that sells more transformer cards. So far only its place among the screens.
-class FormBuyMoreCardTransformer : public platform::Behaviour<FormBuyMoreCardTransformer, FormBase> {};
+// The card-shortage popup of the transformer screen: the two ways to more cards, the daily
+// challenge and the card draw.
+class FormBuyMoreCardTransformer : public platform::Behaviour<FormBuyMoreCardTransformer, FormBase> {
+public:
+    FormBuyMoreCardTransformer();
+
+    void Open() override;
+    void Close() override;
+    void ClickDailyChallenger();
+    void ClickCardTransformer();
+};

@@ -118,6 +118,8 @@ void BuildPromotion(World& world, Dorv_Interface& facade, GameObject& root, Game
     Child(world, "Dorv_Tessaly", root).AddComponent<Dorv_Tessaly>();
     Button& icon = ButtonObject(world, "MoreGameIcon", canvas);
     facade.IconObj = icon.gameObject().GetComponent<Image>();
+    // The home screen takes it into its layout; until then it waits unseen.
+    icon.gameObject().SetActive(false);
     icon.onClick.AddListener([] {
         if (Dorv_Interface* f = Dorv_Interface::Current) f->clickMoreGame();
     });

@@ -16,6 +16,8 @@ public:
     int total_num_boss = 15;
     platform::Ref<platform::GameObject> previousBTN;
     platform::Ref<platform::GameObject> nextBTN;
+    // The dimming behind the fighter lock popup, hidden when it closes.
+    platform::Ref<platform::GameObject> dark_background;
     // "Start_Boss" + i of every unlocked boss, as Show_Start loaded them.
     std::vector<int> stars;
 

@@ -12,6 +12,8 @@ public:
     platform::Ref<platform::GameObject> NextLevelOverlay;
     platform::Ref<platform::GameObject> ReplayOverlay;
     platform::Ref<platform::GameObject> UpgradeOverlay;
+    // The hint hidden when the fighter hangar opens.
+    platform::Ref<platform::GameObject> Step1;
     platform::Ref<platform::GameObject> SaveMeTutorial;
 
     void TutorialNextLevelShow();

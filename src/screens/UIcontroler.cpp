@@ -64,7 +64,7 @@ void UIcontroler::LikeDienDan() {
 }
 
 void UIcontroler::HackResetLevel_Player() {
-    const int fighters = formFighter ? static_cast<int>(formFighter->nameFighter.size()) : FormFighter::total_num_player;
+    const int fighters = formFighter ? static_cast<int>(formFighter->strength_player.size()) : FormFighter::total_num_player;
     for (int i = 0; i < fighters; ++i) {
         Store::SetInt("limitlv" + std::to_string(i), FormFighter::kStartStat);
         Store::SetInt("power" + std::to_string(i), FormFighter::kStartStat);

@@ -13,6 +13,7 @@ class FormChosenLevel;
 class FormDailyGift;
 class FormDailyTask;
 class FormFighter;
+class FormLockBuyFighter;
 class FormLuckyBox;
 class FormMiniShop;
 class FormSetup;
@@ -38,6 +39,7 @@ public:
     platform::Ref<FormDailyTask> formDailyTask;
     platform::Ref<FormLuckyBox> formLuckyBox;
     platform::Ref<FormTranformer> formTranformer;
+    platform::Ref<FormLockBuyFighter> formLockBuyFighter;
     platform::Ref<FormShopCoin> FormShopCoin_;
     platform::Ref<FormMiniShop> formMiniShop;
     platform::Ref<FormChosenFighterDailyChallenger> formChosenFighterDailyChallenger;

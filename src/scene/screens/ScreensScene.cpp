@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "scene/screens/BattleDisplayScene.h"
 #include "scene/screens/CampaignScene.h"
+#include "scene/screens/HangarScene.h"
 #include "scene/screens/HomeScene.h"
 #include "scene/screens/MiniShopScene.h"
 #include "scene/screens/SaveMeScene.h"
@@ -18,6 +19,7 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     MiniShopScene::Build(world, c);
     CampaignScene::Build(world, c);
     HomeScene::Build(world, c, canvas);
+    HangarScene::Build(world, c, canvas);
 }
 
 void ScreensScene::BuildStartup(World& world) { world.CreateObject("OnDiableLoad").AddComponent<OnDiableLoad>(); }
