@@ -15,6 +15,12 @@ public:
     static constexpr int kStartStat = 10;
 
     platform::Ref<platform::GameObject> BackGroundFighter;
+    // One fighter's economy; so far only the highest level limit, which the daily fighter
+    // choice gives as the bullet level.
+    struct Strength_Player {
+        int max_LimitLv = 20;
+    };
+    std::vector<Strength_Player> strength_player = std::vector<Strength_Player>(total_num_player);
     // The fighters' names by type.
     std::vector<std::string> nameFighter = std::vector<std::string>(total_num_player);
 

@@ -10,6 +10,7 @@
 class FormTranformer : public platform::Behaviour<FormTranformer, FormBase> {
 public:
     struct InfoTranform {
+        std::string namePrefabCard = "CountCardTranform";
         std::string namePrefabUpgradeTranform = "UpgradeTransform";
         int dameIncreaseAfterUnlock = 0;      // percent, at level 0
         int dameIncreeseEachCardUpgrade = 0;  // percent per level
@@ -18,6 +19,8 @@ public:
 
     std::vector<InfoTranform> infoTranforms = std::vector<InfoTranform>(7);
 
+    // Refreshes the card line; so far there is no card line to refresh.
+    void UpdateCard() {}
     // The bonus as a fraction; 0 while fighter `noHero`'s transformer is not owned.
     float DameIncrease(int noHero) const;
 };
