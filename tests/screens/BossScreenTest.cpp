@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 #include "screens/FormBoss.h"
+#include "screens/FormCampaign.h"
 #include "screens/UIcontroler.h"
 
 using namespace platform;

@@ -5,6 +5,7 @@
 #include "ScreensFixture.h"
 #include "foundation/LocalizationManager.h"
 #include "platform/ui/Text.h"
+#include "screens/FormAllButon.h"
 #include "screens/FormDailyChalenger.h"
 #include "screens/FormDefeatDailyChallenger.h"
 #include "screens/FormMenuHome.h"

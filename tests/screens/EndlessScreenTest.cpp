@@ -4,6 +4,7 @@
 
 #include "ScreensFixture.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/FormEndless.h"
 #include "screens/FormResult.h"
