@@ -61,5 +61,7 @@ void FormEndless::Complete(int i) {
 }
 
 void FormEndless::Play() {
+    // The pre-level shop comes up in its place; its back button brings this screen again.
+    FormBase::Close();
     if (Done_GameController* c = Done_GameController::Current) c->luachontenman(kLevelCode);
 }

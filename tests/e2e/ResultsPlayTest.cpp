@@ -4,6 +4,7 @@
 
 #include "ScenePilot.h"
 #include "common/UiDriver.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NumberFormat.h"
 #include "platform/ui/Text.h"
@@ -34,8 +35,17 @@ namespace {
 bool Shown(const Component* c) { return c && c->gameObject().activeInHierarchy(); }
 bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
+Transform* Below(const Transform& t, const std::string& name) {
+    for (int i = 0; i < t.childCount(); ++i) {
+        Transform* child = t.GetChild(i);
+        if (child->gameObject().name() == name) return child;
+        if (Transform* found = Below(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 GameObject& Named(const Component& screen, const char* name) {
-    Transform* t = screen.transform().Find(name);
+    Transform* t = Below(screen.transform(), name);
     if (!t) {
         ADD_FAILURE() << "no " << name << " under " << screen.gameObject().name();
         return screen.gameObject();
@@ -77,7 +87,9 @@ struct ResultsPlay : ScenePilot {
     }
     // Home from the end-button bar.
     void Home() {
-        Tap(game.formAllButon->HomeBtn);
+        // The end-button bar stands in world units over the screens; its button is pressed.
+        ASSERT_TRUE(Shown(game.formAllButon->HomeBtn));
+        game.formAllButon->HomeBtn->GetComponent<Button>()->Press();
         tw.StepSeconds(1.0);
         EXPECT_TRUE(Shown(game.formMenuHome.get())) << "home again";
         EXPECT_FALSE(game.Game_state);
