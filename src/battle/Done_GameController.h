@@ -30,6 +30,7 @@ class FormEndless;
 class FormInGame;
 class FormMenuHome;
 class FormRate5Star;
+class FormAchievementGoogle;
 class FormVictoryDaillyChallenger;
 class ControlSkin;
 class Control_VipSystem;
@@ -305,6 +306,8 @@ public:
     platform::Ref<FormCampaign> formCampaign;
     platform::Ref<FormNotification> formNotification;
     platform::Ref<FormRate5Star> formRate5Star;
+    // The world-rank overlay the result screens place.
+    platform::Ref<FormAchievementGoogle> formAchievementGoogle;
     platform::Ref<CheckOffer> checkOffer;
     bool isShowRate = false;
     bool isShowPush = false;

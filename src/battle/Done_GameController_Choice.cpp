@@ -121,7 +121,8 @@ void Done_GameController::luachontenman(int a) {
         if (DeveloperSwitch::GetInt("HackPlayChallenger") != 1) CountUp("CountTimePlayDailyChallenger");
         const bool paid = a == 491;
         typePlay = paid ? TypePlay::dailyChallengerPaid : TypePlay::dailyChallengerFree;
-        if (UIcontrol && UIcontrol->formBoss) UIcontrol->formBoss->Close();
+        // Hidden only: the boss screen's own close goes back to the campaign.
+        if (UIcontrol && UIcontrol->formBoss) UIcontrol->formBoss->FormBase::Close();
         mandangchon = paid ? 1 : 0;
         dan = 11;
         if (display) {
@@ -136,7 +137,7 @@ void Done_GameController::luachontenman(int a) {
     } else if (a >= 501) {
         typePlay = TypePlay::boss;
         FormBoss* bossList = UIcontrol ? UIcontrol->formBoss.get() : nullptr;
-        if (bossList) bossList->Close();
+        if (bossList) bossList->FormBase::Close();
         mandangchon = a - 501;
         dan = 13;
         if (display) {

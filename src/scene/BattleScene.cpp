@@ -208,24 +208,15 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     c.UIcontrol = &ui;
 
     auto& win = MakeForm<FormWinCampaign>(world, "FormWinCampaign", canvas);
-    win.txtCoin = Label(world, "txtCoin", win.gameObject());
-    win.bonus_victory = Label(world, "bonus_victory", win.gameObject());
-    win.txtTotal = Label(world, "txtTotal", win.gameObject());
     c.formWinCampaign = &win;
     auto& defeat = MakeForm<FormDefeat>(world, "FormDefeat", canvas);
-    defeat.txtScore = Label(world, "txtScore", defeat.gameObject());
-    defeat.txtTotal = Label(world, "txtTotal", defeat.gameObject());
+    defeat.language = language;
     c.formDefeat = &defeat;
     auto& winBoss = MakeForm<FormWinBoss>(world, "FormWinBoss", canvas);
-    winBoss.txtTimeTotal = Label(world, "txtTimeTotal", winBoss.gameObject());
     c.formWinBoss = &winBoss;
     auto& result = MakeForm<FormResult>(world, "FormResult", canvas);
-    result.txtTime = Label(world, "txtTime", result.gameObject());
-    result.texts.push_back(result.txtTime);
     c.formResult = &result;
     auto& x2 = MakeForm<FormShowX2Coin>(world, "FormShowX2Coin", canvas);
-    x2.addCointUpTo = &Child(world, "addCointUpTo", x2.gameObject(), false);
-    x2.x2Mark = &Child(world, "x2", x2.gameObject(), false);
     c.formShowX2Coin = &x2;
     c.formPause = &MakeForm<FormPause>(world, "FormPause", canvas);
     c.formDailyChalenger = &MakeForm<FormDailyChalenger>(world, "FormDailyChalenger", canvas);

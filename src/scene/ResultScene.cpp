@@ -61,28 +61,13 @@ void ResultScene::Build(World& world, Done_GameController& c) {
     c.showVictoryStep1 = &MakeForm<ShowVictoryStep1>(world, "ShowVictoryStep1", canvas);
     c.formVictoryChallenger = &MakeForm<FormVictoryDaillyChallenger>(world, "FormVictoryDaillyChallenger", canvas);
     c.formDefeatDailyChallenger = &MakeForm<FormDefeatDailyChallenger>(world, "FormDefeatDailyChallenger", canvas);
-    auto& defeatBoss = MakeForm<FormDefeatBoss>(world, "FormDefeatBoss", canvas);
-    defeatBoss.txtTime = Label(world, "txtTime", defeatBoss.gameObject());
-    c.formDefeatBoss = &defeatBoss;
-    auto& endless = MakeForm<FormEndless>(world, "FormEndless", canvas);
-    endless.txtHighWave = Label(world, "txtHighWave", endless.gameObject());
-    c.formEndless = &endless;
+    c.formDefeatBoss = &MakeForm<FormDefeatBoss>(world, "FormDefeatBoss", canvas);
+    c.formEndless = &MakeForm<FormEndless>(world, "FormEndless", canvas);
     auto& inGame = MakeForm<FormInGame>(world, "FormInGame", canvas);
     inGame.bgrNoColor = &Child(world, "bgrNoColor", inGame.gameObject(), false);
     c.formInGame = &inGame;
 
-    // The texts the result sequences fill on the screens the battle scene already holds.
-    FormWinBoss& winBoss = *c.formWinBoss;
-    winBoss.firstBonus = &Child(world, "firstBonus", winBoss.gameObject(), false);
-    winBoss.txtFirstBonus = Label(world, "txtFirstBonus", *winBoss.firstBonus);
-    winBoss.GoldVictoryBoss = Label(world, "GoldVictoryBoss", winBoss.gameObject());
-    c.formDefeat->txtHighScore = Label(world, "txtHighScore", c.formDefeat->gameObject());
-    FormResult& result = *c.formResult;
-    result.txtWave = Label(world, "txtWave", result.gameObject());
-    result.txtHighWave = Label(world, "txtHighWave", result.gameObject());
-    result.ResultCoin = Label(world, "ResultCoin", result.gameObject());
-    for (auto* label : {&result.txtWave, &result.txtHighWave, &result.ResultCoin}) result.texts.push_back(*label);
-    // The offer's routines release the input blocker, so its object stays up; its buttons do not.
+    // The result screens are laid out with the other screens. The double-coins offer's routines release the input blocker, so its object stays up; its buttons do not.
     c.formShowX2Coin->gameObject().SetActive(true);
 
     // The end-button bar and where its buttons stand on each screen.

@@ -1,6 +1,5 @@
 #include "screens/FormResult.h"
 
-#include "foundation/Earn_gift.h"
 #include "platform/store/Store.h"
 #include "platform/ui/NumberFormat.h"
 
@@ -16,17 +15,16 @@ void Write(const Ref<Text>& label, std::string text) {
 
 void FormResult::Open() {
     FormBase::Open();
-    Earn_gift::Earn("Q104", 1);
+    Store::SetInt("Q104", Store::GetInt("Q104") + 1);
 }
 
-void FormResult::UpdateText(int time_level, int total, int tiencong) {
-    Write(txtTime, std::to_string(time_level));
-    Write(txtWave, NumberFormat::Grouped(static_cast<int64_t>(total)));
-    Write(txtHighWave, NumberFormat::Grouped(static_cast<int64_t>(Store::GetInt("highscore200"))));
-    Write(ResultCoin, std::to_string(tiencong));
+void FormResult::UpdateText(int seconds, int waves, int coins) {
+    Write(ResultTime, std::to_string(seconds));
+    Write(ResultWave, NumberFormat::Grouped(static_cast<int64_t>(waves)));
+    Write(ResultHighWave, NumberFormat::Grouped(static_cast<int64_t>(Store::GetInt("highscore200"))));
+    Write(ResultCoin, std::to_string(coins));
 }
 
 void FormResult::ResetText() {
-    for (auto& text : texts)
-        if (text) text->SetText("");
+    for (const Ref<Text>* label : {&ResultWave, &ResultHighWave, &ResultCoin, &ResultTime}) Write(*label, "");
 }

@@ -1,23 +1,20 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 #include "screens/FormBase.h"
 
-// The endless result screen: the run's time, waves, best wave and coins.
+// The endless result screen: waves cleared, best wave, coins and time.
 class FormResult : public platform::Behaviour<FormResult, FormBase> {
 public:
-    platform::Ref<platform::Text> txtTime;
-    platform::Ref<platform::Text> txtWave;
-    platform::Ref<platform::Text> txtHighWave;
+    platform::Ref<platform::Text> ResultWave;
+    platform::Ref<platform::Text> ResultHighWave;
+    // Slot 2 of the double-coins offer.
     platform::Ref<platform::Text> ResultCoin;
-    // Every text that ResetText empties.
-    std::vector<platform::Ref<platform::Text>> texts;
+    platform::Ref<platform::Text> ResultTime;
 
-    // Also counts quest 104.
+    // Also counts quest 104, the endless results seen.
     void Open() override;
-    void UpdateText(int time_level, int total, int tiencong);
     void ResetText();
+    void UpdateText(int seconds, int waves, int coins);
 };

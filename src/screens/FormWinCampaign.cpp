@@ -1,31 +1,97 @@
 #include "screens/FormWinCampaign.h"
 
-void FormWinCampaign::UpdateTxtCoin(const std::string& text) {
-    if (txtCoin) txtCoin->SetText(text);
+#include "battle/Done_GameController.h"
+#include "foundation/Earn_gift.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/ui/NumberFormat.h"
+#include "screens/GiftBoxPacing.h"
+#include "services/Dorv_Interface.h"
+#include "services/FormAchievementGoogle.h"
+
+using namespace platform;
+
+namespace {
+
+void Write(const Ref<Text>& label, std::string text) {
+    if (label) label->SetText(std::move(text));
 }
 
-void FormWinCampaign::Updatetotal_victory(const std::string& text) {
-    if (txtTotal) txtTotal->SetText(text);
+FormAchievementGoogle* WorldRank() {
+    Done_GameController* c = Done_GameController::Current;
+    return c ? c->formAchievementGoogle.get() : nullptr;
 }
 
-void FormWinCampaign::Add(int score_begin, int score_end, int step) { StartRoutine(CountUp(score_begin, score_end, step)); }
+}  // namespace
 
-platform::Routine FormWinCampaign::CountUp(int score_begin, int score_end, int step) {
-    // A step that never reaches the end shows the end at once.
-    if (step <= 0) score_begin = score_end;
-    // Whole steps per frame, so that even a large bonus is counted up in about a second.
-    const int frames = 60;
-    const int steps = step > 0 ? ((score_end - score_begin) / step + frames - 1) / frames : 0;
-    const int stride = step * (steps > 1 ? steps : 1);
-    for (int shown = score_begin;; shown += stride) {
-        if (shown >= score_end) shown = score_end;
-        if (bonus_victory) bonus_victory->SetText(std::to_string(shown));
-        if (shown == score_end) co_return;
-        co_await platform::NextFrame();
+void FormWinCampaign::Open() {
+    FormBase::Open();
+    if (objGiftBox) objGiftBox->SetActive(true);
+    if (chickenThighs) chickenThighs->SetActive(true);
+    if (FormAchievementGoogle* rank = WorldRank()) {
+        rank->Open();
+        if (btnWorldRank) rank->SetBtnPosition(*btnWorldRank);
+        if (TextWordRank) rank->SetPositionText(*TextWordRank);
     }
 }
 
-// The stored high score is not shown on this screen.
+void FormWinCampaign::Close() {
+    FormBase::Close();
+    if (chickenThighs) chickenThighs->SetActive(false);
+    if (FormAchievementGoogle* rank = WorldRank()) rank->Close();
+}
+
+void FormWinCampaign::UpdateTxtCoin(const std::string& text) { Write(txtCoin, text); }
+void FormWinCampaign::Updatetotal_victory(const std::string& text) { Write(total_victory, text); }
+void FormWinCampaign::UpdateScore(const std::string& text) { Write(scoreWin, text); }
+void FormWinCampaign::UpdateTimeTotal(int time) { Write(timeTotal, std::to_string(time)); }
 void FormWinCampaign::UpateHighScore(const std::string&) {}
 
-void FormWinCampaign::OnRewardAdcallback() {}
+void FormWinCampaign::Add(int begin, int end, int step) { StartRoutine(IEIncScore(begin, end, bonus_victory, step)); }
+
+Routine FormWinCampaign::IEIncScore(int current, int end, Ref<Text> text, int step) {
+    // A step that is not positive would never reach the end.
+    if (step <= 0) co_return;
+    const int q = end / step;
+    while (current < end) {
+        current += step;
+        Write(text, NumberFormat::Grouped(static_cast<int64_t>(current)));
+        // Whole-number pacing: no wait for every end above 1; an end of 0 or below has none either.
+        const int w = end > 0 ? (1 / end) * q : 0;
+        if (w > 0)
+            co_await Seconds(static_cast<float>(w));
+        else
+            co_await NextFrame();
+    }
+}
+
+void FormWinCampaign::_OnClickGetReward() {
+    Dorv_Interface* ads = Dorv_Interface::Current;
+    if (!ads) return;
+    Ref<FormWinCampaign> self(this);
+    ads->ShowVideoAd(kGiftBoxVideo, [self] {
+        if (self) self->OnRewardAdcallback();
+    });
+}
+
+std::pair<std::string, int> FormWinCampaign::GiftBoxReward(bool isNewLevel, int r, int tiencong, float goldFactor) {
+    if (isNewLevel && r >= 40) {
+        if (r >= 90) return {"gem", 1};
+        return {"Present" + std::to_string((r - 40) / 10), 1};
+    }
+    return {"gold", static_cast<int>(static_cast<float>(tiencong) * goldFactor)};
+}
+
+void FormWinCampaign::OnRewardAdcallback() {
+    Done_GameController* c = Done_GameController::Current;
+    if (objGiftBox) objGiftBox->SetActive(false);
+    const bool isNew = c && c->isNewLevel;
+    if (isNew) RandomTypeOfRewardVictory = Random::Range(0, 100);
+    const auto [key, amount] =
+        GiftBoxReward(isNew, RandomTypeOfRewardVictory, c ? c->tiencong : 0, Random::Range(0.7f, 1.2f));
+    kk = {key};
+    ss = {amount};
+    Earn_gift::Earn(key, amount);
+    GiftBoxPacing::Claimed();
+    if (c) c->HieuUngNhanTien(kk, ss);
+}

@@ -96,8 +96,8 @@ TEST(Defeat, FirstDeathOffersACoinReviveAndRefusesAfterTwelveSeconds) {
     EXPECT_EQ(Store::GetInt("countDie"), 1);
     EXPECT_TRUE(f.Shown(f.c->Dark_ground_ingame));
     f.w.StepSeconds(0.8);
-    EXPECT_EQ(f.c->formDefeat->txtScore->text(), "4321");
-    EXPECT_EQ(f.c->formDefeat->txtTotal->text(), "4,321");
+    EXPECT_EQ(f.c->formDefeat->_endScoreText->text(), "4321");
+    EXPECT_EQ(f.c->formDefeat->total_defeat->text(), "4,321");
     EXPECT_EQ(Store::GetInt("highscore6"), 4321);
     EXPECT_EQ(f.c->formDefeat->txtHighScore->text(), "4321");
     EXPECT_TRUE(f.Shown(f.c->RayCastTarget_NoColor));
@@ -186,7 +186,9 @@ TEST(Defeat, DailyChallengesReviveForGemsByTheirRunKindOrNotAtAll) {
         }
         f.w.StepSeconds(1.2);
         EXPECT_EQ(Store::GetInt("countDie"), 0) << what;
-        EXPECT_FALSE(f.Shown(f.c->formAllButon.get())) << what;
+        // No defeat sequence of the controller: only the daily defeat screen's own home bar.
+        EXPECT_EQ(f.Shown(f.c->formAllButon.get()), k.refused) << what;
+        EXPECT_FALSE(f.Shown(f.c->formAllButon->Replay)) << what;
     }
 }
 
@@ -297,10 +299,10 @@ TEST(Defeat, EndlessRewardGrowsWithTheWavesFinished) {
                   (std::pair<std::string, int>{"HighestWaveEndless", std::max(15, k.waves)}))
             << what;
         EXPECT_EQ(f.c->formResult->ResultCoin->text(), std::to_string(k.coins)) << what;
-        EXPECT_EQ(f.c->formResult->txtWave->text(), std::to_string(k.waves)) << what;
-        EXPECT_EQ(f.c->formResult->txtTime->text(), "321") << what;
+        EXPECT_EQ(f.c->formResult->ResultWave->text(), std::to_string(k.waves)) << what;
+        EXPECT_EQ(f.c->formResult->ResultTime->text(), "321") << what;
         if (k.waves > 15) {
-            EXPECT_EQ(f.c->formEndless->txtHighWave->text(), std::to_string(k.waves)) << what;
+            EXPECT_EQ(f.c->formEndless->HighWave->text(), std::to_string(k.waves)) << what;
         }
         FormAllButon& bar = *f.c->formAllButon;
         EXPECT_EQ(bar.Replay->transform().position(), f.c->tranReplayResult->position()) << what;
@@ -342,7 +344,7 @@ TEST(Defeat, BossDefeatDimsShowsTheTimeAndPaysNothing) {
     EXPECT_EQ(Store::GetInt("countDie"), 1);
     f.w.StepSeconds(0.4);
     EXPECT_TRUE(f.Shown(f.c->Dark_ground_ingame));
-    EXPECT_EQ(f.c->formDefeatBoss->txtTime->text(), "77");
+    EXPECT_EQ(f.c->formDefeatBoss->time->text(), "77");
     EXPECT_TRUE(dim.activeSelf());
     f.w.StepSeconds(0.1);
     EXPECT_FALSE(dim.activeSelf());

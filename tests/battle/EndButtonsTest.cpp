@@ -267,7 +267,7 @@ TEST(EndButtons, ReplayAfterAnEndlessResultAssemblesANewRunAndOpensTheEndlessSho
     f.ExpectTornDown();
     EXPECT_EQ(reader.ENDLESSGHEP.waveCount(), 50);
     EXPECT_TRUE(f.c->formEndless->gameObject().activeSelf());
-    EXPECT_EQ(f.c->formEndless->txtHighWave->text(), "17");
+    EXPECT_EQ(f.c->formEndless->HighWave->text(), "17");
     EXPECT_FALSE(f.Shown(f.c->Campaign));
     EXPECT_EQ(f.c->typePlay, TypePlay::endless);
     EXPECT_TRUE(f.shop().isActive);
@@ -278,8 +278,12 @@ TEST(EndButtons, BossReplayRecyclesTheWholeFirstGroupAndChoosesTheFightASecondLa
     EndFixture f;
     f.c->typePlay = TypePlay::boss;
     f.c->mandangchon = 2;
+    // Boss 2 is open and its easy won, so medium can be chosen again.
+    Store::SetInt("level_name", 12);
+    Store::SetInt("Start_Boss2", 1);
     FormBoss& bosses = *f.c->UIcontrol->formBoss;
-    bosses.showing_boss = 2;
+    bosses.Unlock_Boss();
+    bosses.OpenEachBoss(2);
     bosses.level_start = 2;
     Transform& group = f.c->groupenemy[0]->transform();
     for (int i = 0; i < 5; ++i) ObjectPool::Spawn(f.enemyT, &group);

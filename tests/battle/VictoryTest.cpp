@@ -119,7 +119,7 @@ TEST(Victory, FrontierLevelStoresProgressPaysAndScoresThroughTheSequence) {
     EXPECT_TRUE(f.Shown(f.c->showVictoryStep1.get()));
     f.w.StepSeconds(0.8);
     EXPECT_FALSE(f.Shown(f.c->showVictoryStep1.get())) << "the banner closes when the fly-off ends";
-    EXPECT_EQ(f.c->formWinCampaign->txtTotal->text(), "15,300");
+    EXPECT_EQ(f.c->formWinCampaign->total_victory->text(), "15,300");
     EXPECT_TRUE(f.Shown(f.c->RayCastTarget_NoColor));
     f.w.StepSeconds(0.3);
     EXPECT_FALSE(f.Shown(f.c->RayCastTarget_NoColor)) << "the blocker goes 5.6 s after the victory";
@@ -140,7 +140,7 @@ TEST(Victory, FrontierLevelStoresProgressPaysAndScoresThroughTheSequence) {
     EXPECT_EQ(bar.nextLevelCampaign->transform().position(), f.c->tranNextLevelCampaign->position());
     EXPECT_TRUE(f.c->tutorialUpgradeFighter1->NextLevelTutorial->enabled());
     f.w.StepSeconds(0.5);
-    EXPECT_EQ(f.c->formWinCampaign->bonus_victory->text(), "3300") << "the count-up ends on the time bonus";
+    EXPECT_EQ(f.c->formWinCampaign->bonus_victory->text(), "3,300") << "the count-up ends on the time bonus";
 }
 
 TEST(Victory, TheLastCampaignLevelEndsWithoutANextLevelButton) {
@@ -177,10 +177,13 @@ TEST(Victory, TimeBonusIsAThousandOverTheSecondsInHundreds) {
         Store::SetInt("level_name", 10);
         f.Win(1, 0, 0, k.seconds, 5);
         f.w.StepSeconds(5.35);
-        EXPECT_EQ(f.c->formWinCampaign->txtTotal->text(), NumberFormat::Grouped(static_cast<int64_t>(k.bonus + 5)))
+        EXPECT_EQ(f.c->formWinCampaign->total_victory->text(), NumberFormat::Grouped(static_cast<int64_t>(k.bonus + 5)))
             << k.seconds << " s";
-        f.w.StepSeconds(1.1);
-        EXPECT_EQ(f.c->formWinCampaign->bonus_victory->text(), std::to_string(k.bonus)) << k.seconds << " s";
+        // One step of 100 a frame; a bonus of 0 counts nothing and leaves the line empty.
+        f.w.StepSeconds(k.bonus / 100 / 60.0 + 0.2);
+        EXPECT_EQ(f.c->formWinCampaign->bonus_victory->text(),
+                  k.bonus > 0 ? NumberFormat::Grouped(static_cast<int64_t>(k.bonus)) : std::string())
+            << k.seconds << " s";
     }
 }
 
@@ -306,7 +309,7 @@ TEST(Victory, BossSequenceShowsItsScreenThenPaysAndReleasesTheBlocker) {
     EXPECT_EQ(Store::GetInt("gold"), 0);
     f.w.StepSeconds(0.6);
     EXPECT_EQ(Store::GetInt("gold"), 1000);
-    EXPECT_EQ(f.c->formWinBoss->txtTimeTotal->text(), "95");
+    EXPECT_EQ(f.c->formWinBoss->timeTotal->text(), "95");
     EXPECT_TRUE(f.Shown(f.c->formAllButon->NextLevelBoss));
     EXPECT_EQ(f.c->formAllButon->NextLevelBoss->transform().position(), f.c->tranNextLevelBoss->position());
     EXPECT_EQ(f.Submissions(), 3);

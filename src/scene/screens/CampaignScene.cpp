@@ -183,9 +183,12 @@ void CampaignScene::Build(World& world, Done_GameController& c) {
     l.OnClick("LockOk", [lock] {
         if (lock) lock->SetActive(false);
     });
-    l.OnClick("BossButton", [controller] {
-        if (controller && controller->UIcontrol && controller->UIcontrol->formBoss)
-            controller->UIcontrol->formBoss->ShowAutoBossOnClickBoss();
+    l.OnClick("BossButton", [controller, screen] {
+        if (!controller || !controller->UIcontrol || !controller->UIcontrol->formBoss) return;
+        // The boss screen takes the map's place; its own close brings the map back.
+        if (screen) screen->FormBase::Close();
+        controller->UIcontrol->formBoss->Open();
+        controller->UIcontrol->formBoss->ShowAutoBossOnClickBoss();
     });
     l.OnClick("EndlessButton", [controller] {
         if (controller) controller->PressEndlessBtn();

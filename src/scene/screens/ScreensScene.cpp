@@ -2,6 +2,10 @@
 
 #include "platform/core/World.h"
 #include "scene/screens/BattleDisplayScene.h"
+#include "scene/screens/BossScene.h"
+#include "scene/screens/CampaignResultScene.h"
+#include "scene/screens/DailyScene.h"
+#include "scene/screens/EndlessScene.h"
 #include "scene/screens/CampaignScene.h"
 #include "scene/screens/HangarScene.h"
 #include "scene/screens/HomeScene.h"
@@ -20,6 +24,10 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     CampaignScene::Build(world, c);
     HomeScene::Build(world, c, canvas);
     HangarScene::Build(world, c, canvas);
+    CampaignResultScene::Build(world, c, canvas);
+    BossScene::Build(world, c);
+    EndlessScene::Build(world, c);
+    DailyScene::Build(world, c);
 }
 
 void ScreensScene::BuildStartup(World& world) { world.CreateObject("OnDiableLoad").AddComponent<OnDiableLoad>(); }

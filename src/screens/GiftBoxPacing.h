@@ -1,0 +1,14 @@
+#pragma once
+
+// The pacing of the victory gift box, shared by the component that decides whether a box is due
+// at a victory and by the victory screen that pays it: both read and write the same keys.
+class GiftBoxPacing {
+public:
+    static constexpr const char* kClaims = "CountTimeEarnBox";  // boxes claimed, counted up to 2
+    static constexpr const char* kChecks = "showCurren";        // victories since the last claim
+    static constexpr const char* kWait = "showNextBox";         // victories to wait, 1..3
+
+    // A box was claimed: the count since the last claim starts again, and from the third claim
+    // on a new wait is drawn.
+    static void Claimed();
+};
