@@ -1,4 +1,5 @@
 #include "scene/screens/ScreensScene.h"
+#include "scene/screens/QuestScene.h"
 
 #include "platform/core/World.h"
 #include "scene/screens/BattleDisplayScene.h"
@@ -18,6 +19,7 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     MiniShopScene::Build(world, c);
     CampaignScene::Build(world, c);
     HomeScene::Build(world, c, canvas);
+    QuestScene::Build(world, c, canvas);
 }
 
 void ScreensScene::BuildStartup(World& world) { world.CreateObject("OnDiableLoad").AddComponent<OnDiableLoad>(); }
