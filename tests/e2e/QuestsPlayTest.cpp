@@ -30,9 +30,9 @@ using testing_support::UiDriver;
 
 namespace {
 
-using Clock = std::chrono::system_clock;
+using SysClock = std::chrono::system_clock;
 // 2026-03-10 12:00 UTC.
-const Clock::time_point kFirstDay = Clock::from_time_t(1773144000);
+const SysClock::time_point kFirstDay = SysClock::from_time_t(1773144000);
 
 // One launch of the game on the save file, at `now` by the reward clock, past its first frames.
 struct Launch {
@@ -40,7 +40,7 @@ struct Launch {
     UiDriver ui{w};
     Done_GameController* c = nullptr;
 
-    Launch(const std::string& save, Clock::time_point now, int level = -1) {
+    Launch(const std::string& save, SysClock::time_point now, int level = -1) {
         w->Module<KeyValueStore>().Open(save);
         w->Module<CheatResistantClock>().SetDeviceClock([now] { return now; });
         if (level >= 0) Store::SetInt("level_name", level);
@@ -76,7 +76,7 @@ TEST(QuestsPlay, TheCalendarOverTwentyNineDaysOfLaunches) {
     const std::string save = dir.File(KeyValueStore::kFileName);
     for (int day = 0; day <= 28; ++day) {
         SCOPED_TRACE("day " + std::to_string(day + 1));
-        const Clock::time_point now = kFirstDay + std::chrono::hours(24 * day);
+        const SysClock::time_point now = kFirstDay + std::chrono::hours(24 * day);
         {
             Launch l(save, now, day == 0 ? 3 : -1);
             ASSERT_TRUE(l.CalendarShown()) << "the first launch of a day opens the calendar";
@@ -88,7 +88,7 @@ TEST(QuestsPlay, TheCalendarOverTwentyNineDaysOfLaunches) {
             l.Tap(*l.gift().claimDailyGift);
             if (index > 0) {
                 ASSERT_TRUE(l.gift().PopUpX2DailyGift->activeInHierarchy());
-                l.Tap(l.Find(*l.gift().PopUpX2DailyGift, "TakeOnce"));
+                l.Tap(l.Find(*l.gift().PopUpX2DailyGift, "PopPanel/TakeOnce"));
             }
             EXPECT_FALSE(l.gift().PopUpX2DailyGift->activeSelf());
             EXPECT_EQ(Store::GetInt("received_daily_gift"), 1);
@@ -96,8 +96,9 @@ TEST(QuestsPlay, TheCalendarOverTwentyNineDaysOfLaunches) {
                 EXPECT_EQ(Store::GetInt(record.loaianh1), before1 + Amount(record.soluong1) + Amount(record.soluong2));
             } else {
                 EXPECT_EQ(Store::GetInt(record.loaianh1), before1 + Amount(record.soluong1)) << record.loaianh1;
-                if (!record.loaianh2.empty())
+                if (!record.loaianh2.empty()) {
                     EXPECT_EQ(Store::GetInt(record.loaianh2), before2 + Amount(record.soluong2)) << record.loaianh2;
+                }
             }
             l.Tap(*l.gift().closeDailyGift);
             EXPECT_FALSE(l.gift().gameObject().activeSelf());
@@ -121,11 +122,14 @@ TEST(QuestsPlay, TheCalendarOverTwentyNineDaysOfLaunches) {
 TEST(QuestsPlay, EveryQuestRowClaimedFromTheHomeScreen) {
     TempFolder dir;
     Launch l(dir.File(KeyValueStore::kFileName), kFirstDay, 8);
+    // The day's gift first: the calendar closes once it is taken.
+    l.Tap(*l.gift().claimDailyGift);
     l.Tap(*l.gift().closeDailyGift);
+    ASSERT_FALSE(l.CalendarShown());
     Store::SetInt("highscore200", 45);
     GameObject& home = l.c->formMenuHome->gameObject();
     ASSERT_TRUE(home.activeInHierarchy());
-    GameObject& screen = ShowNoteAchievement::Current->gameObject();
+    GameObject& screen = *l.c->UIcontrol->formDailyTask->mainQuest[0]->Achievement;
     auto& lists = *screen.GetComponent<Controler_MainQuest>();
 
     auto claim = [&](Controller_Each_Quest& q) {

@@ -118,6 +118,7 @@ TEST(DailyGift, TheDoubledClaimShowsAndPaysEveryRewardOnce) {
 TEST(DailyGift, AClaimIsOneStoreChange) {
     GiftFixture f;
     StoreRestart restart(f.w);
+    Store::SetInt("level_name", 1);
     Store::SetInt("countday", 4);
     Store::SetInt("received_daily_gift", 0);
     Store::SetInt("gold", 100);

@@ -33,7 +33,7 @@ struct QuestFixture {
     UIcontroler& ui() const { return *c->UIcontrol; }
     FormDailyGift& gift() const { return *ui().formDailyGift; }
     FormDailyTask& board() const { return *ui().formDailyTask; }
-    platform::GameObject& questScreen() const { return ShowNoteAchievement::Current->gameObject(); }
+    platform::GameObject& questScreen() const { return *Task(0).Achievement; }
     Controller_Each_Quest& Task(int id) const {
         return *board().DailyTask->transform().GetChild(id)->gameObject().GetComponent<Controller_Each_Quest>();
     }

@@ -95,6 +95,7 @@ TEST(QuestRow, ActivatingARowManyTimesWiresOneClaimAndOneDestination) {
     QuestFixture f;
     Controller_Each_Quest* q = f.Achievement(0);
     ASSERT_TRUE(q);
+    f.questScreen().SetActive(true);
     for (int i = 0; i < 5; ++i) {
         q->gameObject().SetActive(false);
         q->gameObject().SetActive(true);
@@ -129,7 +130,8 @@ TEST(QuestRow, ATimeRecordCountsOnlyOnceItsWaveWasReached) {
     EXPECT_TRUE(QuestFixture::GoShown(*q));
     EXPECT_FALSE(QuestFixture::ClaimShown(*q));
     EXPECT_EQ(Store::GetInt("Q9"), 100000);
-    EXPECT_EQ(TextOf(QuestFixture::Part(*q, 4).transform().GetChild(0)->gameObject()), f.c->language->Unknow);
+    EXPECT_EQ(TextOf(QuestFixture::Part(*q, 4).transform().GetChild(0)->gameObject()), 
+              f.c->language ? f.c->language->Unknow : std::string("?"));
     q->PressGet();
     EXPECT_EQ(Store::GetInt("LVQ9"), 0) << "no record, no claim";
 

@@ -110,7 +110,8 @@ void Quests(World& world, Done_GameController& c, GameObject& canvas, const Ques
     auto& lists = screen.AddComponent<Controler_MainQuest>();
     lists.All = &s["All"];
     lists.All2 = &s["DailyTask"];
-    auto& notes = screen.AddComponent<ShowNoteAchievement>();
+    // The dots' keeper is up from the start, so a claim anywhere can refresh them.
+    auto& notes = Child(world, "ShowNoteAchievement", canvas).AddComponent<ShowNoteAchievement>();
     notes.noteAchievement = &s["noteAchievement"];
     notes.noteDaily = &s["noteDaily"];
     screen.AddComponent<Reset_daily>();
@@ -306,12 +307,12 @@ void Calendar(World& world, Done_GameController& c, const QuestData& data) {
             {"Rewards", "", Anchor::Middle, 0, -18, 225, 130, Kind::Picture, "", Color(0.06f, 0.08f, 0.2f)},
             {"First", "Rewards", Anchor::Middle, -55, 15, 100, 80, Kind::Panel},
             {"Spacer", "First", Anchor::Fill, 0, 0, 0, 0, Kind::Panel},
-            {"Icon", "First", Anchor::Middle, 0, 0, 150, 150, Kind::Picture, ""},
+            {"Icon", "First", Anchor::Middle, 0, 0, 100, 100, Kind::Picture, ""},
             {"FirstAmount", "Rewards", Anchor::Middle, -55, -45, 105, 36, Kind::Panel},
             {"Text", "FirstAmount", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "", kGold, 28},
             {"Second", "Rewards", Anchor::Middle, 55, 15, 100, 80, Kind::Panel},
             {"Spacer", "Second", Anchor::Fill, 0, 0, 0, 0, Kind::Panel},
-            {"Icon", "Second", Anchor::Middle, 0, 0, 150, 150, Kind::Picture, ""},
+            {"Icon", "Second", Anchor::Middle, 0, 0, 100, 100, Kind::Picture, ""},
             {"SecondAmount", "Rewards", Anchor::Middle, 55, -45, 105, 36, Kind::Panel},
             {"Text", "SecondAmount", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "", kGold, 28},
             {"Dark", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.0f, 0.0f, 0.0f, 0.6f), 48, false},
