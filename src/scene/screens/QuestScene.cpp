@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSpriteSizes.h"
 #include "progression/Controler_MainQuest.h"
 #include "progression/Controller_Each_Quest.h"
 #include "progression/FormDailyGift.h"
@@ -39,10 +40,10 @@ const Color kGreen(0.25f, 0.7f, 0.35f);
 const Color kBlue(0.3f, 0.55f, 0.85f);
 const Color kGrey(0.45f, 0.45f, 0.5f);
 const Color kOrange(0.8f, 0.45f, 0.2f);
-const Color kDim(0.0f, 0.0f, 0.0f, 0.75f);
+const Color kDim(0.0f, 0.0f, 0.0f, 0.88f);
 
-constexpr float kRowPitch = 108.0f;
-constexpr float kFirstRow = -400.0f;
+constexpr float kRowPitch = 102.0f;
+constexpr float kFirstRow = -375.0f;
 
 // One quest row on the 1000 x 100 template: the children stand where the row component looks
 // for them (see Controller_Each_Quest).
@@ -51,7 +52,7 @@ Controller_Each_Quest& Row(World& world, Done_GameController& c, GameObject& lis
     GameObject& row = Child(world, name, list, false);
     RectTransform& r = RectTransform::Of(row);
     r.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    r.SetSizeDelta({1000.0f, 100.0f});
+    r.SetSizeDelta({1000.0f, 96.0f});
     r.SetAnchoredPosition({0.0f, y});
     BuildLayout(world, row, {
         {"Back", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "panel", kRowBack},
@@ -64,7 +65,7 @@ Controller_Each_Quest& Row(World& world, Done_GameController& c, GameObject& lis
         {"Badge", "Buttons", Anchor::Middle, 485, 40, 24, 24, Kind::Picture, "red dot", kWhite, 48, false},
         {"Description", "", Anchor::Middle, -175, 22, 610, 46, Kind::Label, "", kWhite, 32},
         {"Bar", "", Anchor::Middle, -160, -26, 340, 20, Kind::Picture, "", Color(0.0f, 0.0f, 0.0f, 0.6f)},
-        {"Fill", "Bar", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", kGreen},
+        {"Fill", "Bar", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "progress bar", kGreen},
         {"Label", "", Anchor::Middle, -405, -26, 170, 34, Kind::Label, "", Color(0.7f, 0.8f, 1.0f), 26},
         {"Value", "Label", Anchor::Middle, 500, 0, 140, 34, Kind::Label, "", kWhite, 26},
         {"Markers", "", Anchor::Fill, 0, 0, 0, 0, Kind::Panel},
@@ -72,6 +73,9 @@ Controller_Each_Quest& Row(World& world, Done_GameController& c, GameObject& lis
         {"InProgress", "Markers", Anchor::Middle, -494, 0, 12, 92, Kind::Picture, "", kGrey, 48, false},
         {"Done", "Markers", Anchor::Middle, -494, 0, 12, 92, Kind::Picture, "", kGold, 48, false},
     });
+    Image* fill = row.transform().GetChild(3)->GetChild(0)->gameObject().GetComponent<Image>();
+    fill->type = ImageType::Filled;
+    fill->fillMethod = FillMethod::Horizontal;
     auto& q = row.AddComponent<Controller_Each_Quest>();
     q.num_quest = data.num;
     q.mau = data.targets;
@@ -96,16 +100,16 @@ void Quests(World& world, Done_GameController& c, GameObject& canvas, const Ques
     GameObject& screen = Child(world, "Achievement", canvas, false);
     const Layout s = BuildLayout(world, screen, {
         {"Dim", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", kDim},
-        {"Title", "", Anchor::Top, 0, -200, 800, 90, Kind::Text, "Achievement", kWhite, 64},
-        {"TabAchievements", "", Anchor::Top, -250, -310, 460, 100, Kind::Button, "Achievement", kBlue, 44},
+        {"Title", "", Anchor::Top, 0, -175, 800, 80, Kind::Text, "Achievement", kWhite, 60},
+        {"TabAchievements", "", Anchor::Top, -250, -275, 460, 90, Kind::Button, "Achievement", kBlue, 44},
         {"noteAchievement", "TabAchievements", Anchor::Top, 215, -10, 40, 40, Kind::Picture, "red dot", kWhite, 48, false},
-        {"TabDaily", "", Anchor::Top, 250, -310, 460, 100, Kind::Button, "DailyTask", kBlue, 44},
+        {"TabDaily", "", Anchor::Top, 250, -275, 460, 90, Kind::Button, "DailyTask", kBlue, 44},
         {"noteDaily", "TabDaily", Anchor::Top, 215, -10, 40, 40, Kind::Picture, "red dot", kWhite, 48, false},
         {"All", "", Anchor::Fill, 0, 0, 0, 0, Kind::Panel},
         {"DailyTab", "", Anchor::Fill, 0, 0, 0, 0, Kind::Panel, "", kWhite, 48, false},
         {"Chests", "DailyTab", Anchor::Fill, 0, 0, 0, 0, Kind::Panel},
         {"DailyTask", "DailyTab", Anchor::Fill, 0, 0, 0, 0, Kind::Panel},
-        {"CloseQuests", "", Anchor::Bottom, 0, 90, 420, 110, Kind::Button, "close", kOrange, 48},
+        {"CloseQuests", "", Anchor::Bottom, 0, 205, 420, 100, Kind::Button, "close", kOrange, 48},
     });
     auto& lists = screen.AddComponent<Controler_MainQuest>();
     lists.All = &s["All"];
@@ -194,7 +198,7 @@ void VideoPanel(World& world, Done_GameController& c, GameObject& canvas) {
     const Layout s = BuildLayout(world, screen, {
         {"Dim", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", kDim},
         {"Panel", "", Anchor::Middle, 0, 0, 960, 1240, Kind::Picture, "panel", kPanel},
-        {"Title", "Panel", Anchor::Top, 0, -90, 820, 100, Kind::Text, "WatchVideo", kWhite, 64},
+        {"Title", "Panel", Anchor::Top, 0, -90, 860, 100, Kind::Text, "watchVideoEarnGift", kWhite, 50},
         {"CloseVideos", "Panel", Anchor::Bottom, 0, 100, 420, 110, Kind::Button, "close", kOrange, 48},
     });
     GameObject& panel = ads->gameObject();
@@ -204,7 +208,7 @@ void VideoPanel(World& world, Done_GameController& c, GameObject& canvas) {
         {"watchAdsPerday", "", Anchor::Top, 0, -360, 520, 140, Kind::Button, "WatchVideo", kGreen, 52},
         {"UnWatchAdsPerday", "", Anchor::Top, 0, -360, 520, 140, Kind::Button, "comeBackTomorow", kGrey, 40, false},
         {"BarBack", "", Anchor::Top, 0, -560, 800, 36, Kind::Picture, "", Color(0.0f, 0.0f, 0.0f, 0.6f)},
-        {"progress", "BarBack", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", kGold},
+        {"progress", "BarBack", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "progress bar", kGold},
     });
     RectTransform::Of(panel).Stretch();
     ads->controller = &c;
@@ -212,6 +216,8 @@ void VideoPanel(World& world, Done_GameController& c, GameObject& canvas) {
     ads->watchAdsPerday = &p["watchAdsPerday"];
     ads->UnWatchAdsPerday = &p["UnWatchAdsPerday"];
     ads->progress = &p.ImageOf("progress");
+    ads->progress->type = ImageType::Filled;
+    ads->progress->fillMethod = FillMethod::Horizontal;
     ads->progress->fillAmount = 0.0f;
     ads->cC_Interface = Dorv_Interface::Current;
     const char* boxSprites[4] = {"Reward_NormalBox", "Reward_EpicBox", "Reward_SuperRareBox", "Reward_MysticBox"};
@@ -261,7 +267,7 @@ void Calendar(World& world, Done_GameController& c, const QuestData& data) {
     GameObject& form = gift->gameObject();
     const Layout s = BuildLayout(world, form, {
         {"Dim", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", kDim},
-        {"Panel", "", Anchor::Middle, 0, -40, 1040, 1680, Kind::Picture, "panel", kPanel},
+        {"Panel", "", Anchor::Middle, 0, 0, 1040, 1640, Kind::Picture, "panel", kPanel},
         {"Title", "Panel", Anchor::Top, 0, -70, 800, 90, Kind::Text, "dailygift", kWhite, 60},
         {"AllDay", "Panel", Anchor::Top, 0, -790, 960, 1330, Kind::Panel},
         {"barDailyGift", "Panel", Anchor::Top, 0, -140, 10, 10, Kind::Panel, "", kWhite, 48, false},
@@ -317,6 +323,19 @@ void Calendar(World& world, Done_GameController& c, const QuestData& data) {
             {"Text", "SecondAmount", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "", kGold, 28},
             {"Dark", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.0f, 0.0f, 0.0f, 0.6f), 48, false},
         });
+    }
+    // The calendar scales each reward picture from its native size; pictures drawn from their
+    // names have none, so they get sizes that come out near 60 px (boxes 35 and 70).
+    auto& sizes = world.Module<UiSpriteSizes>();
+    const std::pair<const char*, float> kNative[] = {
+        {"Reward_gold", 150}, {"Reward_gem", 260}, {"Reward_NormalBox", 70}, {"Reward_EpicBox", 70},
+        {"Reward_Present2", 300}, {"Reward_Present3", 333}, {"Reward_Present4", 333},
+        {"Reward_skin2", 240}, {"Reward_skin4", 240}, {"Reward_skin6", 240}};
+    for (const auto& [sprite, size] : kNative)
+        if (!sizes.Find(sprite)) sizes.Set(sprite, Vector2(size, size));
+    for (int i : {0, 1, 5, 6, 7, 8, 9, 10}) {
+        const std::string sprite = "Reward_Present" + std::to_string(i);
+        if (!sizes.Find(sprite)) sizes.Set(sprite, Vector2(400.0f, 400.0f));
     }
     auto& builder = s["AllDay"].AddComponent<SetImageToDailyGIFT>();
     builder.AllDay = &s["AllDay"];
