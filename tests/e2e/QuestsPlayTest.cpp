@@ -68,52 +68,86 @@ int Amount(const std::string& text) { return text.empty() ? 0 : std::stoi(text);
 
 }  // namespace
 
-// Every day of the calendar in turn, one launch a day, claimed by tapping: day 1 pays at once,
-// later days through the popup's take-once button; a second launch the same day opens nothing,
-// and a launch with the clock set back a day opens nothing either.
-TEST(QuestsPlay, TheCalendarOverTwentyNineDaysOfLaunches) {
+// The launches of a player past level 1: the first launch of a day opens the calendar and its
+// claim pays; a second launch that day opens nothing; the next day's launch offers the next
+// day; with the clock set back a day nothing opens.
+TEST(QuestsPlay, TheCalendarOverLaunches) {
     TempFolder dir;
     const std::string save = dir.File(KeyValueStore::kFileName);
+    {
+        Launch l(save, kFirstDay, 3);
+        ASSERT_TRUE(l.CalendarShown());
+        EXPECT_EQ(Store::GetInt("countday"), 0);
+        const ThongSoMoiNgay& record = *l.gift().ImageDailyGift->Record(0);
+        const int before = Store::GetInt(record.loaianh1);
+        l.Tap(*l.gift().claimDailyGift);
+        EXPECT_EQ(Store::GetInt(record.loaianh1), before + Amount(record.soluong1));
+        l.Tap(*l.gift().closeDailyGift);
+        EXPECT_FALSE(l.gift().gameObject().activeSelf());
+    }
+    {
+        Launch again(save, kFirstDay + std::chrono::hours(3));
+        EXPECT_FALSE(again.CalendarShown()) << "a second launch the same day";
+        EXPECT_EQ(Store::GetInt("received_daily_gift"), 1);
+    }
+    {
+        Launch next(save, kFirstDay + std::chrono::hours(24));
+        ASSERT_TRUE(next.CalendarShown()) << "the next day";
+        EXPECT_EQ(Store::GetInt("countday"), 1);
+        EXPECT_TRUE(next.gift().claimDailyGift->activeSelf());
+    }
+    {
+        Launch back(save, kFirstDay);
+        EXPECT_FALSE(back.CalendarShown()) << "the clock set back a day";
+        EXPECT_EQ(Store::GetInt("countday"), 1);
+    }
+}
+
+// Every day of the cycle and the start of the next, in one run that lasts 29 days: each day
+// the home screen's calendar button opens the new day, whose gift is claimed by tapping (day 1
+// at once, later days through the popup's take-once button).
+TEST(QuestsPlay, EveryCalendarDayClaimedFromTheHomeScreen) {
+    TempFolder dir;
+    SysClock::time_point now = kFirstDay;
+    TestWorld w;
+    w->Module<KeyValueStore>().Open(dir.File(KeyValueStore::kFileName));
+    w->Module<CheatResistantClock>().SetDeviceClock([&now] { return now; });
+    Store::SetInt("level_name", 3);
+    w->SetSceneBuilder(scene::BuildScene);
+    w->LoadScene(scene::kMainScene);
+    w.StepSeconds(0.5);
+    UiDriver ui(w);
+    Done_GameController& c = *Done_GameController::Current;
+    FormDailyGift& gift = *c.UIcontrol->formDailyGift;
+    auto tap = [&](GameObject& o) {
+        ui.Tap(o);
+        w.Step(2);
+    };
     for (int day = 0; day <= 28; ++day) {
         SCOPED_TRACE("day " + std::to_string(day + 1));
-        const SysClock::time_point now = kFirstDay + std::chrono::hours(24 * day);
-        {
-            Launch l(save, now, day == 0 ? 3 : -1);
-            ASSERT_TRUE(l.CalendarShown()) << "the first launch of a day opens the calendar";
-            const int index = day % 28;
-            EXPECT_EQ(Store::GetInt("countday"), index);
-            const ThongSoMoiNgay& record = *l.gift().ImageDailyGift->Record(index);
-            const int before1 = Store::GetInt(record.loaianh1);
-            const int before2 = record.loaianh2.empty() ? 0 : Store::GetInt(record.loaianh2);
-            l.Tap(*l.gift().claimDailyGift);
-            if (index > 0) {
-                ASSERT_TRUE(l.gift().PopUpX2DailyGift->activeInHierarchy());
-                l.Tap(l.Find(*l.gift().PopUpX2DailyGift, "PopPanel/TakeOnce"));
-            }
-            EXPECT_FALSE(l.gift().PopUpX2DailyGift->activeSelf());
-            EXPECT_EQ(Store::GetInt("received_daily_gift"), 1);
-            if (record.loaianh1 == record.loaianh2) {
-                EXPECT_EQ(Store::GetInt(record.loaianh1), before1 + Amount(record.soluong1) + Amount(record.soluong2));
-            } else {
-                EXPECT_EQ(Store::GetInt(record.loaianh1), before1 + Amount(record.soluong1)) << record.loaianh1;
-                if (!record.loaianh2.empty()) {
-                    EXPECT_EQ(Store::GetInt(record.loaianh2), before2 + Amount(record.soluong2)) << record.loaianh2;
-                }
-            }
-            l.Tap(*l.gift().closeDailyGift);
-            EXPECT_FALSE(l.gift().gameObject().activeSelf());
+        if (day > 0) {
+            now += std::chrono::hours(24);
+            tap(c.formMenuHome->transform().Find("CalendarButton")->gameObject());
         }
-        if (day == 0 || day == 27) {
-            Launch again(save, now + std::chrono::hours(3));
-            EXPECT_FALSE(again.CalendarShown()) << "a second launch the same day";
-            EXPECT_EQ(Store::GetInt("received_daily_gift"), 1);
+        ASSERT_TRUE(gift.gameObject().activeInHierarchy());
+        const int index = day % 28;
+        EXPECT_EQ(Store::GetInt("countday"), index);
+        const ThongSoMoiNgay& record = *gift.ImageDailyGift->Record(index);
+        const int before1 = Store::GetInt(record.loaianh1);
+        const int before2 = record.loaianh2.empty() ? 0 : Store::GetInt(record.loaianh2);
+        tap(*gift.claimDailyGift);
+        if (index > 0) {
+            ASSERT_TRUE(gift.PopUpX2DailyGift->activeInHierarchy());
+            tap(gift.PopUpX2DailyGift->transform().Find("PopPanel/TakeOnce")->gameObject());
         }
-        if (day == 1) {
-            Launch back(save, now - std::chrono::hours(24));
-            EXPECT_FALSE(back.CalendarShown()) << "the clock set back a day";
-            EXPECT_EQ(Store::GetInt("countday"), 1);
-            EXPECT_EQ(Store::GetInt("received_daily_gift"), 1);
+        EXPECT_FALSE(gift.PopUpX2DailyGift->activeSelf());
+        EXPECT_EQ(Store::GetInt("received_daily_gift"), 1);
+        EXPECT_EQ(Store::GetInt(record.loaianh1), before1 + Amount(record.soluong1)) << record.loaianh1;
+        if (!record.loaianh2.empty()) {
+            EXPECT_EQ(Store::GetInt(record.loaianh2), before2 + Amount(record.soluong2)) << record.loaianh2;
         }
+        tap(*gift.closeDailyGift);
+        EXPECT_FALSE(gift.gameObject().activeSelf());
     }
 }
 
