@@ -20,6 +20,7 @@ class FormSetup;
 class FormShopCoin;
 class FormTranformer;
 class PopupPaper;
+class SuperAds;
 class TutorialUpgradeFighter1;
 
 // The menu wiring: holds the menu screens the battle controller does not, prepares them at
@@ -37,6 +38,7 @@ public:
     platform::Ref<TutorialUpgradeFighter1> tutorialUpgradeFighter1;
     platform::Ref<FormDailyGift> formDailyGift;
     platform::Ref<FormDailyTask> formDailyTask;
+    platform::Ref<SuperAds> super;
     platform::Ref<FormLuckyBox> formLuckyBox;
     platform::Ref<FormTranformer> formTranformer;
     platform::Ref<FormLockBuyFighter> formLockBuyFighter;

@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
+#include "progression/watchtoEarnCoins.h"
 #include "scene/SceneBuilder.h"
 #include "screens/FormCampaign.h"
 #include "screens/FormChosenLevel.h"
@@ -51,6 +52,9 @@ TEST(ScreensPlay, HomeMapShopAndBattleByTouch) {
     Store::SetInt("level_name", 2);
     Store::SetInt("Present0", 1);
     Store::SetInt("TutorialSaveMe", 1);
+    // Today's login gift was taken already, so the calendar stays closed.
+    Store::SetString("begindaily", watchtoEarnCoins::RewardNow().ToDateText());
+    Store::SetInt("received_daily_gift", 1);
     tw->SetSceneBuilder(scene::BuildScene);
     tw->LoadScene(scene::kMainScene);
     tw.StepSeconds(0.5);

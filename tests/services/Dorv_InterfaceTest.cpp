@@ -115,7 +115,9 @@ TEST(Dorv_InterfaceTest, EachRewardIdGrantsItsRowAndSendsItsEvent) {
                       1);
         }
         if (k.id == 21) {
-            EXPECT_EQ(SuperAds::curent->watched, 1);
+            // The reward reaches the panel, which pays only a request of its own watch button.
+            EXPECT_TRUE(f.w.LogContains("Daily video panel")) << f.w.LogText();
+            EXPECT_EQ(Store::GetInt("CountVideoPerDay"), 0);
         }
         for (const auto& line : f.w.log()) {
             EXPECT_EQ(line.text.find(" needs "), std::string::npos) << "every link is in the scene: " << line.text;
@@ -172,8 +174,11 @@ TEST(Dorv_InterfaceTest, HackAdsGrantsWithoutAVideoOnlyInDeveloperBuilds) {
     f.w.StepSeconds(3.0);
     EXPECT_FALSE(own) << "the developer path never runs the caller's callback; a release build "
                          "shows no video here";
-    EXPECT_EQ(SuperAds::curent->watched, DeveloperSwitch::enabled() ? 1 : 0);
     EXPECT_EQ(f.facade().RewardId, DeveloperSwitch::enabled() ? 21 : 0);
+    // Asked for by the panel's watch button, the developer path pays the panel.
+    SuperAds::curent->RequestVideo();
+    f.w.StepSeconds(3.0);
+    EXPECT_EQ(Store::GetInt("CountVideoPerDay"), DeveloperSwitch::enabled() ? 1 : 0);
 }
 
 TEST(Dorv_InterfaceTest, ViewCountersSendTheirMilestones) {
