@@ -37,7 +37,9 @@ TEST(BossScreen, BossesOpenByClearedLevels) {
         BossFixture f(k.levels);
         ASSERT_EQ(f.bosses.typeboss_2_type.size(), 15u);
         for (int i = 0; i < 15; ++i) EXPECT_EQ(f.bosses.IsOpen(i), i < k.open) << k.levels << " levels, boss " << i;
-        if (k.levels == 60) EXPECT_FALSE(f.CardChild(14, 0)) << "the last card shows only its child 1";
+        if (k.levels == 60) {
+            EXPECT_FALSE(f.CardChild(14, 0)) << "the last card shows only its child 1";
+        }
     }
 }
 

@@ -120,7 +120,9 @@ TEST(CampaignResult, TheGiftBoxPaysByTheRollAndKeepsThePacing) {
         EXPECT_EQ(win.kk, std::vector<std::string>{"gold"});
         EXPECT_FALSE(Store::HasKey("showCurren"));
         EXPECT_EQ(Store::GetInt("CountTimeEarnBox"), std::min(claim, 2)) << claim;
-        if (claim < 3) EXPECT_FALSE(Store::HasKey("showNextBox")) << claim;
+        if (claim < 3) {
+            EXPECT_FALSE(Store::HasKey("showNextBox")) << claim;
+        }
     }
     EXPECT_GE(Store::GetInt("showNextBox"), 1);
     EXPECT_LE(Store::GetInt("showNextBox"), 3);

@@ -147,7 +147,9 @@ TEST(DailyScreen, ALostRunPaysNothingAndShowsTheNextStagesBadges) {
         EXPECT_EQ(defeat.txtYourReward->fontStyle(), FontStyle::Italic);
         for (auto& badge : defeat.allX2) {
             EXPECT_EQ(badge->gameObject().activeSelf(), kind != TR::x4);
-            if (kind != TR::x4) EXPECT_EQ(badge->sprite, kind == TR::free ? defeat.X2 : defeat.X4);
+            if (kind != TR::x4) {
+                EXPECT_EQ(badge->sprite, kind == TR::free ? defeat.X2 : defeat.X4);
+            }
         }
         EXPECT_EQ(defeat.dix->alignment(), kind == TR::x4 ? TextAlign::MiddleCenter : TextAlign::MiddleLeft);
         EXPECT_EQ(defeat.bgrDark->activeSelf(), kind != TR::x4);
