@@ -19,6 +19,7 @@
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 #include "progression/FormFighter.h"
+#include "progression/watchtoEarnCoins.h"
 #include "scene/SceneBuilder.h"
 #include "screens/FormCampaign.h"
 #include "screens/FormChosenLevel.h"
@@ -88,6 +89,9 @@ TEST(HangarPlay, BuyAndUpgradeByTouchKeepAcrossARestartAndHitHarderInBattle) {
     Store::SetInt("Touch", 2);
     Store::SetInt("TutorialSaveMe", 1);
     Store::SetInt("TutorialUpgrade", 1);
+    // Today's login gift was taken already, so the calendar stays closed.
+    Store::SetString("begindaily", watchtoEarnCoins::RewardNow().ToDateText());
+    Store::SetInt("received_daily_gift", 1);
     int fighterPrice = 0, stepPrice = 0;
     {
         Launch g(*first);
