@@ -42,7 +42,7 @@ void HomeScene::Build(World& world, Done_GameController& c, GameObject& canvas) 
 
     // The home screen: title, play, the daily challenge with its lock, settings, the like
     // buttons and their badges, the two timers with their badge, the quest lists (filled by
-    // progression) and a bar kept free for the progression buttons.
+    // progression) and a bar kept free for the progression buttons, clear of the banner ad.
     FormMenuHome& home = *c.formMenuHome;
     GameObject& menu = home.transform().parent() ? home.transform().parent()->gameObject() : canvas;
     RectTransform::Of(menu).Stretch();
@@ -53,23 +53,23 @@ void HomeScene::Build(World& world, Done_GameController& c, GameObject& canvas) 
         {"Title", "", Anchor::Top, 0, -380, 900, 200, Kind::Label, "VEXORA", Color(0.6f, 0.85f, 1.0f), 150},
         {"Subtitle", "", Anchor::Top, 0, -500, 800, 70, Kind::Text, "Campaign", kWhite, 50},
         {"PlayButton", "", Anchor::Middle, 0, -60, 600, 210, Kind::Button, "TaptoPlay", Color(0.25f, 0.7f, 0.35f), 70},
-        {"DailyRaidBoss", "", Anchor::Middle, 0, -320, 560, 150, Kind::Button, "DailyRaidBoss", Color(0.7f, 0.3f, 0.75f), 46},
+        {"DailyRaidBoss", "", Anchor::Middle, 0, -280, 560, 150, Kind::Button, "DailyRaidBoss", Color(0.7f, 0.3f, 0.75f), 46},
         {"SettingsButton", "", Anchor::Top, 430, -250, 150, 150, Kind::Button, "", Color(0.35f, 0.4f, 0.55f)},
         {"SettingsIcon", "SettingsButton", Anchor::Middle, 0, 0, 140, 60, Kind::Text, "Setting", kWhite, 26},
-        {"LikeButton", "", Anchor::Bottom, -330, 360, 300, 120, Kind::Button, "Like", Color(0.25f, 0.45f, 0.85f), 44},
+        {"LikeButton", "", Anchor::Bottom, -330, 430, 300, 120, Kind::Button, "Like", Color(0.25f, 0.45f, 0.85f), 44},
         {"ImageOflike", "LikeButton", Anchor::Top, 130, -5, 50, 50, Kind::Picture, "coin"},
-        {"CommunityButton", "", Anchor::Bottom, 330, 360, 300, 120, Kind::Button, "JoinOutCommunity", Color(0.25f, 0.45f, 0.85f), 34},
+        {"CommunityButton", "", Anchor::Bottom, 330, 430, 300, 120, Kind::Button, "JoinOutCommunity", Color(0.25f, 0.45f, 0.85f), 34},
         {"ImageOflikepage", "CommunityButton", Anchor::Top, 130, -5, 50, 50, Kind::Picture, "red dot"},
-        {"MoreGameIcon", "", Anchor::Bottom, 0, 360, 120, 120, Kind::Picture, "MoreGameIcon", kWhite, 48, false},
-        {"Time1", "", Anchor::Bottom, -330, 470, 300, 60, Kind::Label, "", kGold, 40},
-        {"Time2", "", Anchor::Bottom, 330, 470, 300, 60, Kind::Label, "", kGold, 40},
-        {"note", "", Anchor::Bottom, 470, 510, 44, 44, Kind::Picture, "red dot", kWhite, 48, false},
+        {"MoreGameIcon", "", Anchor::Bottom, 0, 430, 120, 120, Kind::Picture, "MoreGameIcon", kWhite, 48, false},
+        {"Time1", "", Anchor::Bottom, -330, 540, 300, 60, Kind::Label, "", kGold, 40},
+        {"Time2", "", Anchor::Bottom, 330, 540, 300, 60, Kind::Label, "", kGold, 40},
+        {"note", "", Anchor::Bottom, 470, 580, 44, 44, Kind::Picture, "red dot", kWhite, 48, false},
         {"QuestsButton", "", Anchor::Top, -430, -250, 150, 150, Kind::Button, "", Color(0.55f, 0.45f, 0.25f)},
         {"QuestsIcon", "QuestsButton", Anchor::Middle, 0, 0, 140, 60, Kind::Text, "Progress", kWhite, 26},
         {"chamdo", "QuestsButton", Anchor::Top, 60, -10, 44, 44, Kind::Picture, "red dot", kWhite, 48, false},
         {"All", "", Anchor::Middle, 0, 0, 900, 1200, Kind::Panel, "", kWhite, 48, false},
         {"All2", "", Anchor::Middle, 0, 0, 900, 1200, Kind::Panel, "", kWhite, 48, false},
-        {"ProgressionBar", "", Anchor::Bottom, 0, 130, 1040, 200, Kind::Picture, "", Color(0.05f, 0.05f, 0.15f, 0.5f)},
+        {"ProgressionBar", "", Anchor::Bottom, 0, 250, 1040, 200, Kind::Picture, "", Color(0.05f, 0.05f, 0.15f, 0.5f)},
     });
     home.DailyRaidBoss = &h.ImageOf("DailyRaidBoss");
     home.Lock = "button locked grey";
