@@ -95,4 +95,10 @@ Done_DestroyByContact& Finish(BossKit& kit, GameObject& root) {
     return *root.GetComponent<Done_DestroyByContact>();
 }
 
+void ControllerSounds(BossKit& kit, const char* node, std::initializer_list<NamedSound> sounds) {
+    if (sounds.size() == 0 || *sounds.begin()->field) return;
+    GameObject& holder = Node(kit.world(), node, nullptr);
+    for (const NamedSound& s : sounds) *s.field = Sound(kit.world(), s.name, holder);
+}
+
 }  // namespace scene::miniboss

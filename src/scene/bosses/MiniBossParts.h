@@ -1,14 +1,17 @@
 #pragma once
 
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "battle/SpecialBoss.h"
 #include "bosses/BossTable.h"
+#include "platform/core/Ref.h"
 #include "platform/skeleton/SkeletonData.h"
 
 namespace platform {
+class AudioSource;
 class CircleCollider2D;
 class GameObject;
 class SkeletonAnimation;
@@ -57,6 +60,14 @@ platform::SkeletonAnimation& Figure(BossKit& kit, platform::GameObject& parent, 
 platform::SkeletonAnimation& Body(platform::GameObject& root, const std::string& name, const std::string& sprite,
                                   float size, std::vector<platform::AnimationData> animations);
 Done_DestroyByContact& Finish(BossKit& kit, platform::GameObject& root);
+
+// A controller sound field and the sound it is made from.
+struct NamedSound {
+    platform::Ref<platform::AudioSource>* field;
+    const char* name;
+};
+// The controller's sounds of a boss family, made once under a node of their own.
+void ControllerSounds(BossKit& kit, const char* node, std::initializer_list<NamedSound> sounds);
 
 }  // namespace miniboss
 }  // namespace scene

@@ -45,14 +45,7 @@ using namespace miniboss;
 // The controller's sounds of these bosses, made once.
 void Sounds(BossKit& kit) {
     Done_GameController& c = kit.controller();
-    if (c.MiniBoss1_Fire) return;
-    World& w = kit.world();
-    GameObject& node = Node(w, "MiniBossSounds", nullptr);
-    struct Named {
-        Ref<AudioSource>* field;
-        const char* name;
-    };
-    const Named sounds[] = {
+    miniboss::ControllerSounds(kit, "MiniBossSounds", {
         {&c.MiniBoss1_Fire, "MiniBoss1_Fire"},
         {&c.MiniBoss1_rotate, "MiniBoss1_rotate"},
         {&c.MiniBoss2_dantrum, "MiniBoss2_dantrum"},
@@ -69,8 +62,7 @@ void Sounds(BossKit& kit) {
         {&c.sound_MiniBoss5_phibai_all, "sound_MiniBoss5_phibai_all"},
         {&c.sound_MiniBoss5_phibai_all_nguoc, "sound_MiniBoss5_phibai_all_nguoc"},
         {&c.sound_MiniBoss5_chiabai, "sound_MiniBoss5_chiabai"},
-    };
-    for (const Named& s : sounds) *s.field = Sound(w, s.name, node);
+    });
 }
 
 

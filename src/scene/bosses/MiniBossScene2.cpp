@@ -38,14 +38,7 @@ using namespace miniboss;
 // The controller's sounds of these bosses, made once.
 void Sounds(BossKit& kit) {
     Done_GameController& c = kit.controller();
-    if (c.MiniBoss6_bandantrum) return;
-    World& w = kit.world();
-    GameObject& node = Node(w, "MiniBossSounds2", nullptr);
-    struct Named {
-        Ref<AudioSource>* field;
-        const char* name;
-    };
-    const Named sounds[] = {
+    miniboss::ControllerSounds(kit, "MiniBossSounds2", {
         {&c.MiniBoss6_bandantrum, "MiniBoss6_bandantrum"},
         {&c.MiniBoss6_morong, "MiniBoss6_morong"},
         {&c.MiniBoss6_thuhep, "MiniBoss6_thuhep"},
@@ -62,8 +55,7 @@ void Sounds(BossKit& kit) {
         {&c.sound_MiniBoss10_xoay, "sound_MiniBoss10_xoay"},
         {&c.sound_MiniBoss10_nem, "sound_MiniBoss10_nem"},
         {&c.sound_MiniBoss10_return, "sound_MiniBoss10_return"},
-    };
-    for (const Named& s : sounds) *s.field = Sound(w, s.name, node);
+    });
 }
 
 // A pooled bullet that falls by its straight-line mover: a bomb or an egg, beside the boss
