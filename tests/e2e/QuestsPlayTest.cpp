@@ -22,7 +22,6 @@
 #include "screens/FormMenuHome.h"
 #include "screens/ShowNoteAchievement.h"
 #include "screens/UIcontroler.h"
-#include "common/ReturningPlayer.h"
 
 using namespace platform;
 using testing_support::TempFolder;
@@ -46,7 +45,6 @@ struct Launch {
         w->Module<CheatResistantClock>().SetDeviceClock([now] { return now; });
         if (level >= 0) Store::SetInt("level_name", level);
         w->SetSceneBuilder(scene::BuildScene);
-        testing_support::MarkReturningPlayer();
         w->LoadScene(scene::kMainScene);
         w.StepSeconds(0.5);
         c = Done_GameController::Current;
@@ -116,7 +114,6 @@ TEST(QuestsPlay, EveryCalendarDayClaimedFromTheHomeScreen) {
     w->Module<CheatResistantClock>().SetDeviceClock([&now] { return now; });
     Store::SetInt("level_name", 3);
     w->SetSceneBuilder(scene::BuildScene);
-    testing_support::MarkReturningPlayer();
     w->LoadScene(scene::kMainScene);
     w.StepSeconds(0.5);
     UiDriver ui(w);
