@@ -24,6 +24,6 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", platform::AppInfo::kName, platform::AppInfo::version());
         return 0;
     }
-    platform::App app(parsed.options, scene::BuildScene, scene::kMainScene);
+    platform::App app(parsed.options, scene::BuildScene, scene::kLoadingScene);
     return app.Run();
 }

@@ -9,7 +9,11 @@
 
 namespace scene {
 
-void BuildScene(platform::World& world, const std::string& /*sceneName*/) {
+void BuildScene(platform::World& world, const std::string& sceneName) {
+    if (sceneName == kLoadingScene) {
+        ScreensScene::BuildLoading(world);
+        return;
+    }
     // Each subsystem's authored objects are built from here as they arrive.
     const FoundationObjects foundation = BuildFoundationScene(world);
     Done_GameController& controller = BattleScene::Build(world, foundation.popupPaper);

@@ -1,10 +1,18 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
-// The game's start-up step: it opens on the home screen with the level state reset.
+class Done_GameController;
+class FirstPlay;
+
+// The hand-over from the launch to the home screen: home opens with the level state reset,
+// then the first-run check runs.
 class OnDiableLoad : public platform::Behaviour<OnDiableLoad> {
 public:
+    platform::Ref<FirstPlay> first;
+    platform::Ref<Done_GameController> controler;
+
     void OnFirstFrame() override { ResetFirst(); }
 
     void ResetFirst();

@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "scene/SceneBuilder.h"
 #include "screens/UIcontroler.h"
+#include "common/ReturningPlayer.h"
 
 using namespace platform;
 using testing_support::TestWorld;
@@ -26,6 +27,7 @@ namespace {
 // The authored game, started (again) on the save the world holds.
 FormHack& Start(TestWorld& w) {
     w->SetSceneBuilder(scene::BuildScene);
+    testing_support::MarkReturningPlayer();
     w->LoadScene(scene::kMainScene);
     w.StepSeconds(0.5);
     return *Done_GameController::Current->formHack;

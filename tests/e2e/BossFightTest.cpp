@@ -16,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "scene/SceneBuilder.h"
+#include "common/ReturningPlayer.h"
 
 using namespace platform;
 using testing_support::TestWorld;
@@ -96,6 +97,7 @@ struct BossRun {
     Done_GameController* c = nullptr;
     BossRun() {
         tw->SetSceneBuilder(scene::BuildScene);
+        testing_support::MarkReturningPlayer();
         tw->LoadScene(scene::kMainScene);
         tw.StepSeconds(1.0);
         c = Done_GameController::Current;

@@ -17,6 +17,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/store/Store.h"
 #include "scene/SceneBuilder.h"
+#include "common/ReturningPlayer.h"
 
 using namespace platform;
 using testing_support::TempFolder;
@@ -81,6 +82,7 @@ private:
 
 void StartGame(TestWorld& tw) {
     tw->SetSceneBuilder(scene::BuildScene);
+    testing_support::MarkReturningPlayer();
     tw->LoadScene(scene::kMainScene);
     tw.StepSeconds(1.0);
 }

@@ -6,6 +6,7 @@
 #include "platform/store/Store.h"
 #include "scene/SceneBuilder.h"
 #include "weapons/Shoot_Player1_1.h"
+#include "common/ReturningPlayer.h"
 
 using namespace platform;
 using testing_support::TestWorld;
@@ -15,6 +16,7 @@ using testing_support::TestWorld;
 TEST(DefaultGunPlay, TheShipsGunShootsDownFirstWaveEnemies) {
     TestWorld tw;
     tw->SetSceneBuilder(scene::BuildScene);
+    testing_support::MarkReturningPlayer();
     tw->LoadScene(scene::kMainScene);
     tw.StepSeconds(1.0);
     Done_GameController& c = *Done_GameController::Current;

@@ -19,6 +19,7 @@
 #include "weapons/Shoot_Player3.h"
 #include "weapons/Shoot_Player6.h"
 #include "weapons/Shoot_Player7.h"
+#include "common/ReturningPlayer.h"
 
 using namespace platform;
 using testing_support::TestWorld;
@@ -40,6 +41,7 @@ bool HasHit(GameObject* prefab) {
 TEST(FighterWeaponsPlay, EachGunTakenByItsPickupHitsTheEnemies) {
     TestWorld tw;
     tw->SetSceneBuilder(scene::BuildScene);
+    testing_support::MarkReturningPlayer();
     tw->LoadScene(scene::kMainScene);
     tw.StepSeconds(1.0);
     Done_GameController& c = *Done_GameController::Current;

@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "scene/SceneBuilder.h"
+#include "common/ReturningPlayer.h"
 
 using namespace platform;
 using testing_support::TestWorld;
@@ -22,6 +23,7 @@ using testing_support::TestWorld;
 TEST(FormationPlay, LevelOnesFirstWaveFliesItsRowsInAndSwaysAfterDelay1) {
     TestWorld tw;
     tw->SetSceneBuilder(scene::BuildScene);
+    testing_support::MarkReturningPlayer();
     tw->LoadScene(scene::kMainScene);
     tw.StepSeconds(1.0);
     Done_GameController& c = *Done_GameController::Current;

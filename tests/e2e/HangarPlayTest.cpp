@@ -27,6 +27,7 @@
 #include "screens/FormMiniShop.h"
 #include "screens/UIcontroler.h"
 #include "weapons/Move_type0.h"
+#include "common/ReturningPlayer.h"
 
 using namespace platform;
 using testing_support::StoreRestart;
@@ -63,6 +64,7 @@ struct Launch {
     FormFighter* f = nullptr;
     explicit Launch(TestWorld& world) : tw(world), ui(world) {
         tw->SetSceneBuilder(scene::BuildScene);
+        testing_support::MarkReturningPlayer();
         tw->LoadScene(scene::kMainScene);
         tw.StepSeconds(0.5);
         c = Done_GameController::Current;

@@ -15,6 +15,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/store/Store.h"
 #include "scene/SceneBuilder.h"
+#include "common/ReturningPlayer.h"
 
 using namespace platform;
 using testing_support::TestWorld;
@@ -130,6 +131,7 @@ void FightInItsLevel(int n) {
     SCOPED_TRACE("level " + std::to_string(level));
     TestWorld tw;
     tw->SetSceneBuilder(scene::BuildScene);
+    testing_support::MarkReturningPlayer();
     tw->LoadScene(scene::kMainScene);
     tw.StepSeconds(1.0);
     Done_GameController& c = *Done_GameController::Current;

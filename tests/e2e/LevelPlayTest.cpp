@@ -10,6 +10,7 @@
 #include "platform/device/Screen.h"
 #include "platform/store/Store.h"
 #include "scene/SceneBuilder.h"
+#include "common/ReturningPlayer.h"
 
 using namespace platform;
 using testing_support::TestWorld;
@@ -41,6 +42,7 @@ void EnemiesBelow(const Transform& t, std::vector<Done_DestroyByContact*>& out) 
 TEST(LevelPlay, ANewPlayersFirstWaveComesAfterTheFirstTouch) {
     TestWorld tw;
     tw->SetSceneBuilder(scene::BuildScene);
+    testing_support::MarkReturningPlayer();
     tw->LoadScene(scene::kMainScene);
     tw.StepSeconds(1.0);
     Done_GameController& c = *Done_GameController::Current;
@@ -91,6 +93,7 @@ TEST(LevelPlay, ClearingEveryWaveWinsTheLevel) {
     for (int level : {1, 6}) {
         TestWorld tw;
         tw->SetSceneBuilder(scene::BuildScene);
+        testing_support::MarkReturningPlayer();
         tw->LoadScene(scene::kMainScene);
         tw.StepSeconds(1.0);
         Done_GameController& c = *Done_GameController::Current;

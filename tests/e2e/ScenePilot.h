@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "scene/SceneBuilder.h"
+#include "common/ReturningPlayer.h"
 
 namespace testing_support {
 
@@ -23,6 +24,7 @@ struct ScenePilot {
 
     explicit ScenePilot(uint64_t seed = 12345) : tw(seed, platform::LogLevel::Info) {
         tw->SetSceneBuilder(scene::BuildScene);
+        testing_support::MarkReturningPlayer();
         tw->LoadScene(scene::kMainScene);
         tw.StepSeconds(1.0);
         c = Done_GameController::Current;

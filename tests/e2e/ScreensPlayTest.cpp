@@ -20,6 +20,7 @@
 #include "screens/FormMiniShop.h"
 #include "screens/FormParameterCampaign.h"
 #include "screens/UIcontroler.h"
+#include "common/ReturningPlayer.h"
 
 using namespace platform;
 using testing_support::TestWorld;
@@ -56,6 +57,7 @@ TEST(ScreensPlay, HomeMapShopAndBattleByTouch) {
     Store::SetString("begindaily", watchtoEarnCoins::RewardNow().ToDateText());
     Store::SetInt("received_daily_gift", 1);
     tw->SetSceneBuilder(scene::BuildScene);
+    testing_support::MarkReturningPlayer();
     tw->LoadScene(scene::kMainScene);
     tw.StepSeconds(0.5);
     Done_GameController& c = *Done_GameController::Current;

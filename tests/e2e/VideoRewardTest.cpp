@@ -16,6 +16,7 @@
 #include "screens/FormTilleCoinAndGem.h"
 #include "services/Dorv_Ad.h"
 #include "services/Dorv_Interface.h"
+#include "common/ReturningPlayer.h"
 
 using namespace platform;
 using testing_support::TestWorld;
@@ -33,6 +34,7 @@ struct VideoScene {
             w->Module<AdMediation>().SetScript(Settings::GetString("ad_unit_rewarded"), script);
         }
         w->SetSceneBuilder(scene::BuildScene);
+        testing_support::MarkReturningPlayer();
         w->LoadScene(scene::kMainScene);
     }
     Dorv_Interface& facade() const { return *Dorv_Interface::Current; }

@@ -30,6 +30,7 @@
 #include "screens/FormNotification.h"
 #include "screens/UIcontroler.h"
 #include "services/Dorv_Ad.h"
+#include "common/ReturningPlayer.h"
 
 using namespace platform;
 using testing_support::StoreRestart;
@@ -58,6 +59,7 @@ struct Hangar {
         w->Module<AdMediation>().SetScript(Settings::GetString("ad_unit_rewarded"), script);
         if (seed) seed();
         w->SetSceneBuilder(scene::BuildScene);
+        testing_support::MarkReturningPlayer();
         w->LoadScene(scene::kMainScene);
         w.StepSeconds(0.5);
         c = Done_GameController::Current;

@@ -18,6 +18,7 @@
 #include "services/NetBehaviour.h"
 #include "services/NetManager.h"
 #include "services/ServerLink.h"
+#include "common/ReturningPlayer.h"
 
 using namespace platform;
 using namespace QVNetWork;
@@ -185,6 +186,7 @@ TEST(ServerStartup, TheOwnServersAnswersSetTheRewardClock) {
 TEST(ServerStartup, TheMainSceneRunsOfflineWithWarningsOnly) {
     testing_support::TestWorld tw;
     tw->SetSceneBuilder(scene::BuildScene);
+    testing_support::MarkReturningPlayer();
     tw->LoadScene(scene::kMainScene);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     tw.Step();

@@ -9,10 +9,16 @@
 #include "scene/screens/CampaignScene.h"
 #include "scene/screens/HangarScene.h"
 #include "scene/screens/HomeScene.h"
+#include "scene/screens/LoadingScene.h"
 #include "scene/screens/MiniShopScene.h"
 #include "scene/screens/QuestScene.h"
 #include "scene/screens/SaveMeScene.h"
+#include "battle/Done_GameController.h"
+#include "screens/FirstPlay.h"
+#include "screens/FormCampaign.h"
+#include "screens/FormChosenLevel.h"
 #include "screens/OnDiableLoad.h"
+#include "screens/UIcontroler.h"
 
 using namespace platform;
 
@@ -33,6 +39,20 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     DailyScene::Build(world, c);
 }
 
-void ScreensScene::BuildStartup(World& world) { world.CreateObject("OnDiableLoad").AddComponent<OnDiableLoad>(); }
+void ScreensScene::BuildLoading(World& world) { LoadingScene::Build(world); }
+
+void ScreensScene::BuildStartup(World& world) {
+    GameObject& startup = world.CreateObject("OnDiableLoad");
+    auto& first = startup.AddComponent<FirstPlay>();
+    auto& handOver = startup.AddComponent<OnDiableLoad>();
+    handOver.first = &first;
+    if (Done_GameController* c = Done_GameController::Current) {
+        handOver.controler = c;
+        first.control = c;
+        if (c->UIcontrol && c->UIcontrol->formChosenLevel) first.menuLevel = &c->UIcontrol->formChosenLevel->gameObject();
+        if (c->formCampaign) first.CAMPAIGN = &c->formCampaign->gameObject();
+    }
+    LoadingScene::BuildOverlay(world);
+}
 
 }  // namespace scene
