@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/Done_GameController.h"
 #include "common/TestWorld.h"
@@ -11,6 +12,7 @@
 #include "progression/FormLuckyBox.h"
 #include "progression/FormOpenBoxOrCard.h"
 #include "progression/OpenLuckyBox.h"
+#include "progression/ShowInfoBox.h"
 #include "scene/BattleScene.h"
 #include "scene/screens/LuckyBoxData.h"
 #include "screens/UIcontroler.h"
@@ -111,4 +113,42 @@ TEST(LuckyBoxTables, EveryPackagedKindHasItsRowsAndABadRowIsClosedWithItsKindAnd
     EXPECT_EQ(damaged.boxes[1].baseWeights[1], 0.0f);
     EXPECT_TRUE(w.LogContains("box entry 1 has a weight or counter key"));
     EXPECT_FALSE(damaged.boxes[2].present);
+}
+
+TEST(LuckyBoxContents, ChancesComeFromTheBaseWeightsAndEmptyRowsAreHidden) {
+    ScreenFixture f;
+    ShowInfoBox* info = f.form->gameObject().transform().Find("Contents")->gameObject().GetComponent<ShowInfoBox>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->eachPresents.size(), 21u);
+    OpenLuckyBox& box = *f.form->LuckyBox[3];
+    Transform& rows = info->AllGroup->transform();
+    auto shown = [&](int i) { return rows.GetChild(i)->gameObject().activeSelf(); };
+    struct Case {
+        const char* what;
+        std::vector<float> weights;
+        std::vector<const char*> labels;  // per row; nullptr: hidden
+    };
+    for (const Case& k : {Case{"30, 10, 0", {30, 10, 0}, {"75%", "25%", nullptr}},
+                          Case{"a closed row leaves and the rest fill 100", {30, 0, 10}, {"75%", nullptr, "25%"}},
+                          Case{"all closed", {0, 0, 0}, {nullptr, nullptr, nullptr}},
+                          Case{"halves to even", {12.5f, 13.5f, 74}, {"12%", "14%", "74%"}}}) {
+        std::vector<float> weights = k.weights;
+        weights.resize(21, 0.0f);
+        box.newSX = weights;
+        info->Show(3);
+        EXPECT_TRUE(info->panel->activeSelf()) << k.what;
+        EXPECT_TRUE(info->Title[3]->activeSelf()) << k.what;
+        EXPECT_FALSE(info->Title[0]->activeSelf()) << k.what;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(shown(i), k.labels[static_cast<size_t>(i)] != nullptr) << k.what << " row " << i;
+            if (k.labels[static_cast<size_t>(i)]) {
+                EXPECT_EQ(info->eachPresents[static_cast<size_t>(i)].percent->text(), k.labels[static_cast<size_t>(i)])
+                    << k.what;
+                EXPECT_EQ(info->eachPresents[static_cast<size_t>(i)].image->sprite, f.c->formOpenBoxOrCard->anh[static_cast<size_t>(i)]);
+            }
+        }
+        EXPECT_FALSE(shown(20)) << k.what;
+    }
+    info->Close();
+    EXPECT_FALSE(info->panel->activeSelf());
 }

@@ -1,6 +1,7 @@
 #include "scene/screens/LuckyBoxScene.h"
 
 #include <string>
+#include <vector>
 
 #include "battle/Done_GameController.h"
 #include "platform/core/Transform.h"
@@ -8,6 +9,8 @@
 #include "platform/ui/Text.h"
 #include "progression/FormLuckyBox.h"
 #include "progression/OpenLuckyBox.h"
+#include "progression/ShowInfoBox.h"
+#include "platform/ui/RectTransform.h"
 #include "scene/screens/ScreenLayout.h"
 #include "services/Dorv_Interface.h"
 
@@ -32,7 +35,7 @@ constexpr const char* kTitles[FormLuckyBox::kKinds] = {"NomalBox", "EpicBox", "S
                                                        "UniqueBox"};
 
 // One box kind's row on its 1000 x 230 template. The gem button's child 1 is its price part.
-void BoxRow(World& world, FormLuckyBox& form, GameObject& screen, int kind) {
+Layout BoxRow(World& world, FormLuckyBox& form, GameObject& screen, int kind) {
     const std::string k = std::to_string(kind);
     GameObject& row = world.CreateObject("Box" + k, &screen.transform());
     BuildLayout(world, screen, {
@@ -65,6 +68,48 @@ void BoxRow(World& world, FormLuckyBox& form, GameObject& screen, int kind) {
         if (Dorv_Interface* facade = Dorv_Interface::Current)
             facade->ShowVideoAd(OpenLuckyBox::kFirstVideoReward + kind, facade->RewardCallback());
     });
+    return s;
+}
+
+// The contents panel: a title per kind and 21 prize cells, three to a line.
+ShowInfoBox& Contents(World& world, Done_GameController& c, FormLuckyBox& form, GameObject& screen) {
+    const Layout s = BuildLayout(world, screen, {
+        {"Contents", "", Anchor::Middle, 0, 80, 1000, 1300, Kind::Picture, "panel", Color(0.1f, 0.12f, 0.3f, 0.97f),
+         48, false},
+        {"Titles", "Contents", Anchor::Fill, 0, 0, 0, 0, Kind::Panel},
+        {"AllGroup", "Contents", Anchor::Middle, 0, -10, 940, 1070, Kind::Panel},
+        {"CloseContents", "Contents", Anchor::Bottom, 0, 20, 340, 90, Kind::Button, "close", kOrange, 44},
+    });
+    for (int kind = 0; kind < FormLuckyBox::kKinds; ++kind) {
+        GameObject& title = world.CreateObject(std::string("Title") + std::to_string(kind), &s["Titles"].transform());
+        BuildLayout(world, s["Titles"], {
+            {title.name().c_str(), "", Anchor::Top, 0, -60, 800, 70, Kind::Text, kTitles[kind], kGold, 52},
+        });
+    }
+    GameObject& group = s["AllGroup"];
+    for (int i = 0; i < 21; ++i) {
+        GameObject& cell = world.CreateObject("Prize" + std::to_string(i), &group.transform());
+        RectTransform& r = RectTransform::Of(cell);
+        r.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        r.SetSizeDelta({300.0f, 145.0f});
+        r.SetAnchoredPosition({-310.0f + 310.0f * static_cast<float>(i % 3), -75.0f - 150.0f * static_cast<float>(i / 3)});
+        BuildLayout(world, cell, {
+            {"Labels", "", Anchor::Fill, 0, 0, 0, 0, Kind::Panel},
+            {"Picture", "", Anchor::Middle, -80, 0, 110, 110, Kind::Picture, ""},
+            {"Percent", "Labels", Anchor::Middle, 70, 25, 150, 50, Kind::Label, "", kWhite, 36},
+            {"Amount", "Labels", Anchor::Middle, 70, -25, 150, 50, Kind::Label, "", kGold, 34},
+        });
+    }
+    auto& info = s["Contents"].AddComponent<ShowInfoBox>();
+    info.controller = &c;
+    info.panel = &s["Contents"];
+    info.AllGroup = &group;
+    for (int kind = 0; kind < FormLuckyBox::kKinds; ++kind)
+        info.Title.push_back(&s["Titles"].transform().GetChild(kind)->gameObject());
+    info.openLuckies = form.LuckyBox;
+    info.Bind();
+    s.OnClick("CloseContents", [&info] { info.Close(); });
+    return info;
 }
 
 }  // namespace
@@ -76,13 +121,18 @@ void LuckyBoxScene::Build(World& world, Done_GameController& c, FormLuckyBox& fo
         {"Title", "", Anchor::Top, 0, -160, 800, 80, Kind::Text, "LuckyBoxTitle", kWhite, 60},
     });
     form.controller = &c;
+    std::vector<Layout> rows;
     for (int kind = 0; kind < FormLuckyBox::kKinds && kind < static_cast<int>(form.LuckyBox.size()); ++kind)
-        BoxRow(world, form, screen, kind);
+        rows.push_back(BoxRow(world, form, screen, kind));
     // Above the banner ad at the bottom.
     const Layout close = BuildLayout(world, screen, {
         {"CloseLuckyBox", "", Anchor::Bottom, 0, 230, 420, 100, Kind::Button, "close", kOrange, 48},
     });
     close.OnClick("CloseLuckyBox", [&form] { form.Close(); });
+    // Drawn over the rows and the close button.
+    ShowInfoBox& contents = Contents(world, c, form, screen);
+    for (size_t kind = 0; kind < rows.size(); ++kind)
+        rows[kind].OnClick("Info", [&contents, kind] { contents.Show(static_cast<int>(kind)); });
     form.UpdateLuckyBox();
     form.UpdateVideoBox();
 }
