@@ -15,6 +15,7 @@
 #include "progression/ShowInfoBox.h"
 #include "scene/BattleScene.h"
 #include "scene/screens/LuckyBoxData.h"
+#include "screens/FormMenuHome.h"
 #include "screens/UIcontroler.h"
 
 using namespace platform;
@@ -151,4 +152,16 @@ TEST(LuckyBoxContents, ChancesComeFromTheBaseWeightsAndEmptyRowsAreHidden) {
     }
     info->Close();
     EXPECT_FALSE(info->panel->activeSelf());
+}
+
+TEST(LuckyBoxScreen, TheHomeButtonOpensItAndItsCloseButtonClosesIt) {
+    ScreenFixture f;
+    Transform* button = f.c->formMenuHome->gameObject().transform().Find("LuckyBoxButton");
+    ASSERT_NE(button, nullptr);
+    f.Click(button->gameObject());
+    f.w.Step();
+    EXPECT_TRUE(f.form->gameObject().activeSelf());
+    f.Click(f.form->gameObject().transform().Find("CloseLuckyBox")->gameObject());
+    f.w.StepSeconds(1.0);
+    EXPECT_FALSE(f.form->gameObject().activeSelf());
 }

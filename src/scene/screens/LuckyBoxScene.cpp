@@ -13,6 +13,8 @@
 #include "platform/ui/RectTransform.h"
 #include "scene/screens/ScreenLayout.h"
 #include "services/Dorv_Interface.h"
+#include "screens/FormMenuHome.h"
+#include "screens/UIcontroler.h"
 
 using namespace platform;
 
@@ -135,6 +137,19 @@ void LuckyBoxScene::Build(World& world, Done_GameController& c, FormLuckyBox& fo
         rows[kind].OnClick("Info", [&contents, kind] { contents.Show(static_cast<int>(kind)); });
     form.UpdateLuckyBox();
     form.UpdateVideoBox();
+}
+
+void LuckyBoxScene::BuildHomeButton(World& world, Done_GameController& c) {
+    FormLuckyBox* form = c.UIcontrol ? c.UIcontrol->formLuckyBox.get() : nullptr;
+    if (!c.formMenuHome || !form) return;
+    const Layout h = BuildLayout(world, c.formMenuHome->gameObject(), {
+        {"LuckyBoxButton", "", Anchor::Top, 430, -445, 150, 150, Kind::Button, "", Color(0.55f, 0.3f, 0.7f)},
+        {"LuckyBoxIcon", "LuckyBoxButton", Anchor::Middle, 0, 0, 140, 60, Kind::Label, "BOX", kWhite, 30},
+    });
+    Ref<FormLuckyBox> screen(form);
+    h.OnClick("LuckyBoxButton", [screen] {
+        if (screen) screen->Open();
+    });
 }
 
 }  // namespace scene

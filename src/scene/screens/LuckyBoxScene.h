@@ -13,6 +13,8 @@ namespace scene {
 class LuckyBoxScene {
 public:
     static void Build(platform::World& world, Done_GameController& controller, FormLuckyBox& form);
+    // The home screen's button to the lucky-box screen (once the home screen exists).
+    static void BuildHomeButton(platform::World& world, Done_GameController& controller);
 };
 
 }  // namespace scene

@@ -10,6 +10,7 @@
 #include "scene/screens/HangarScene.h"
 #include "scene/screens/HomeScene.h"
 #include "scene/screens/MiniShopScene.h"
+#include "scene/screens/LuckyBoxScene.h"
 #include "scene/screens/QuestScene.h"
 #include "scene/screens/SaveMeScene.h"
 #include "screens/OnDiableLoad.h"
@@ -25,6 +26,7 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     CampaignScene::Build(world, c);
     HomeScene::Build(world, c, canvas);
     QuestScene::Build(world, c, canvas);
+    LuckyBoxScene::BuildHomeButton(world, c);
     // The hangar brings the popups it shares with the other screens to the front.
     HangarScene::Build(world, c, canvas);
     CampaignResultScene::Build(world, c, canvas);
