@@ -14,6 +14,8 @@
 #include "progression/ControlSkin.h"
 #include "progression/FormLuckyBox.h"
 #include "progression/OpenLuckyBox.h"
+#include "scene/screens/LuckyBoxData.h"
+#include "scene/screens/LuckyBoxScene.h"
 #include "progression/SuperAds.h"
 #include "progression/watchtoEarnCoins.h"
 #include "scene/SceneParts.h"
@@ -166,11 +168,16 @@ void BuildDrivers(World& world, GameObject& root) {
 void BuildRewardReceivers(World& world, Done_GameController& c, GameObject& canvas) {
     if (UIcontroler* ui = c.UIcontrol) {
         auto& boxes = MakeForm<FormLuckyBox>(world, "FormLuckyBox", canvas);
-        for (int kind = 0; kind < 5; ++kind)
-            boxes.LuckyBox.push_back(
-                &Child(world, "LuckyBox" + std::to_string(kind), boxes.gameObject())
-                     .AddComponent<OpenLuckyBox>());
+        const scene::LuckyBoxData tables = scene::LuckyBoxData::Load();
+        for (int kind = 0; kind < 5; ++kind) {
+            auto& box = Child(world, "LuckyBox" + std::to_string(kind), boxes.gameObject()).AddComponent<OpenLuckyBox>();
+            tables.ApplyTo(kind, box);
+            box.controller = &c;
+            box.UI = ui;
+            boxes.LuckyBox.push_back(&box);
+        }
         ui->formLuckyBox = &boxes;
+        LuckyBoxScene::Build(world, c, boxes);
     }
     Child(world, "SuperAds", canvas).AddComponent<SuperAds>();
 }

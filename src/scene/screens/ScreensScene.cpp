@@ -11,6 +11,7 @@
 #include "scene/screens/HomeScene.h"
 #include "scene/screens/LoadingScene.h"
 #include "scene/screens/MiniShopScene.h"
+#include "scene/screens/LuckyBoxScene.h"
 #include "scene/screens/QuestScene.h"
 #include "scene/screens/SaveMeScene.h"
 #include "battle/Done_GameController.h"
@@ -31,6 +32,7 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     CampaignScene::Build(world, c);
     HomeScene::Build(world, c, canvas);
     QuestScene::Build(world, c, canvas);
+    LuckyBoxScene::BuildHomeButton(world, c);
     // The hangar brings the popups it shares with the other screens to the front.
     HangarScene::Build(world, c, canvas);
     CampaignResultScene::Build(world, c, canvas);
