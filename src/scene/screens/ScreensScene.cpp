@@ -10,6 +10,7 @@
 #include "scene/screens/HangarScene.h"
 #include "scene/screens/HomeScene.h"
 #include "scene/screens/MiniShopScene.h"
+#include "scene/screens/LuckyWheelScene.h"
 #include "scene/screens/QuestScene.h"
 #include "scene/screens/SaveMeScene.h"
 #include "screens/OnDiableLoad.h"
@@ -24,6 +25,8 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     MiniShopScene::Build(world, c);
     CampaignScene::Build(world, c);
     HomeScene::Build(world, c, canvas);
+    // Before the quests, whose go-to buttons lead to the wheel and the free rewards.
+    LuckyWheelScene::Build(world, c, canvas);
     QuestScene::Build(world, c, canvas);
     // The hangar brings the popups it shares with the other screens to the front.
     HangarScene::Build(world, c, canvas);
