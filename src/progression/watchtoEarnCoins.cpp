@@ -246,7 +246,10 @@ void watchtoEarnCoins::OnWheelResult(int segment) {
 }
 
 void watchtoEarnCoins::TrungGianUpdate(const DateTime& end, Text* label, Button* button) {
-    const DateTime now = RewardNow();
+    ShowTimer(end, label, button, RewardNow());
+}
+
+void watchtoEarnCoins::ShowTimer(const DateTime& end, Text* label, Button* button, const DateTime& now) {
     const int64_t remaining = end.ticks() - now.ticks();
     if (remaining > 0) {
         const int64_t whole = remaining / DateTime::kTicksPerSecond;
@@ -264,12 +267,14 @@ void watchtoEarnCoins::TrungGianUpdate(const DateTime& end, Text* label, Button*
 }
 
 void watchtoEarnCoins::UpdateLabels() {
-    TrungGianUpdate(unbiasedTimerEndTimestamp, timeFreeBtnShop.get(), FreeBtnShop.get());
-    TrungGianUpdate(earncoin2, timeFreeBtnFree.get(), FreeBtnFree.get());
-    TrungGianUpdate(earnGemFree, timeGemFree.get(), GemFree.get());
-    TrungGianUpdate(earnGemCoin, timeGemCoin.get(), GemCoin.get());
-    TrungGianUpdate(LuckyWheelFreeTime, LucKyWheelFreeTextTime.get(), LuckyWheelFreeBtn.get());
-    TrungGianUpdate(LucKyWheelVideoTime, LuckyWheelVideoTextTime.get(), LuckyWheelVideoBtn.get());
+    // One clock reading for the six rows.
+    const DateTime now = RewardNow();
+    ShowTimer(unbiasedTimerEndTimestamp, timeFreeBtnShop.get(), FreeBtnShop.get(), now);
+    ShowTimer(earncoin2, timeFreeBtnFree.get(), FreeBtnFree.get(), now);
+    ShowTimer(earnGemFree, timeGemFree.get(), GemFree.get(), now);
+    ShowTimer(earnGemCoin, timeGemCoin.get(), GemCoin.get(), now);
+    ShowTimer(LuckyWheelFreeTime, LucKyWheelFreeTextTime.get(), LuckyWheelFreeBtn.get(), now);
+    ShowTimer(LucKyWheelVideoTime, LuckyWheelVideoTextTime.get(), LuckyWheelVideoBtn.get(), now);
 }
 
 std::array<DateTime*, 6> watchtoEarnCoins::Timers() {

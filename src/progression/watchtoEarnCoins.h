@@ -181,6 +181,8 @@ private:
     void LinkWheel();
     void OnWheelResult(int segment);
     void UpdateLabels();
+    void ShowTimer(const platform::DateTime& end, platform::Text* label, platform::Button* button,
+                   const platform::DateTime& now);
     bool wheelLinked_ = false;
 
     platform::Signal<>::Id remoteListener_ = 0;

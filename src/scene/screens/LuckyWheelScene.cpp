@@ -67,6 +67,8 @@ void Wheel(World& world, Done_GameController& c, GameObject& canvas, watchtoEarn
     h.LuckyWheelVideoTextTime = &s.TextOf("LuckyWheelVideoTextTime");
     h.LuckyWheelVideoBtn = ButtonOf(s, "LuckyWheelVideoBtn");
     h.CoinToUseLuckyWheel1.push_back(&s.TextOf("GoldPrice"));
+    // The holder's menu texts rewrite it with the VIP factor.
+    s.TextOf("GoldPrice").SetText(std::to_string(h.CoinToUseLuckyWheel));
     h.ShowBenefitLuckyWheel = &s["ShowBenefitLuckyWheel"];
     if (c.UIcontrol && c.UIcontrol->formMiniShop) h.buymore3 = c.UIcontrol->formMiniShop->buymore3;
     Ref<watchtoEarnCoins> self(&h);
