@@ -1,4 +1,5 @@
 #include "progression/Controller_Each_Quest.h"
+#include "progression/watchtoEarnCoins.h"
 
 #include <string>
 
@@ -371,6 +372,7 @@ void Controller_Each_Quest::GotoLuckyWheel() {
     Done_GameController* c = Controller();
     if (c && c->formMenuHome) c->formMenuHome->Open();
     if (Lucky_Wheel) Lucky_Wheel->SetActive(true);
+    if (watchtoEarnCoins* holder = watchtoEarnCoins::Current) holder->CheckFreeLuckyWheel();
 }
 
 void Controller_Each_Quest::GotoLuckyBox() {

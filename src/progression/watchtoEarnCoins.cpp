@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -12,6 +13,10 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/net/CheatResistantClock.h"
+#include "platform/ui/Button.h"
+#include "platform/wheel/WheelMiniGame.h"
+#include "foundation/Earn_gift.h"
+#include "screens/FormTilleCoinAndGem.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 #include "progression/Control_VipSystem.h"
@@ -22,6 +27,16 @@
 using namespace platform;
 
 namespace {
+
+constexpr const char* kOwedSpinKey = "OwedSpin";
+
+// The cheat-resistant clock's now, whatever the developer switches say.
+DateTime SafeNow() {
+    using namespace std::chrono;
+    const auto now = World::Current().Module<CheatResistantClock>().Now();
+    const int64_t ms = duration_cast<milliseconds>(now.time_since_epoch()).count();
+    return DateTime(1970, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc).AddTicks(ms * DateTime::kTicksPerMillisecond).ToLocalTime();
+}
 
 // Whole numbers as plain decimal text ("2000", not "2000.0").
 std::string Plain(float v) {
@@ -51,6 +66,7 @@ void watchtoEarnCoins::OnCreate() {
 void watchtoEarnCoins::OnFirstFrame() {
     if (Current != this) return;
     StartRoutine(DelayGetRemote());
+    LinkWheel();
     CheckUser();
     // Until the launch overlay's reset runs SetText, the damage keys are stored here, once.
     SetDamage();
@@ -73,7 +89,7 @@ void watchtoEarnCoins::OnFrame() {
         Store::SetInt("Q122", minute);
         tempMinute = 0.0f;
     }
-    TrungGianUpdate();
+    UpdateLabels();
 }
 
 void watchtoEarnCoins::OnAppPause(bool paused) {
@@ -98,10 +114,167 @@ void watchtoEarnCoins::OnDestroy() {
 
 DateTime watchtoEarnCoins::RewardNow() {
     if (DeveloperSwitch::Has("HackTime")) return DateTime::Now();
-    using namespace std::chrono;
-    const auto now = World::Current().Module<CheatResistantClock>().Now();
-    const int64_t ms = duration_cast<milliseconds>(now.time_since_epoch()).count();
-    return DateTime(1970, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc).AddTicks(ms * DateTime::kTicksPerMillisecond).ToLocalTime();
+    return SafeNow();
+}
+
+int watchtoEarnCoins::CooldownMinutes(int newUser, int returningUser) const {
+    return Store::HasKey("FreeUser") ? returningUser : newUser;
+}
+
+bool watchtoEarnCoins::StartCooldown(DateTime& timer, const char* key, int minutes, bool rewardClock) {
+    const DateTime now = rewardClock ? RewardNow() : SafeNow();
+    if (timer > now) {
+        Log::Info("watchtoEarnCoins: reward \"", key, "\" is still cooling down; nothing is taken");
+        return false;
+    }
+    timer = now.AddMinutes(minutes);
+    WriteTimestamp(key, timer);
+    return true;
+}
+
+bool watchtoEarnCoins::Click() {
+    return StartCooldown(unbiasedTimerEndTimestamp, kTimerKeys[0],
+                         CooldownMinutes(Minutes_NewUser_RewardShop_Coins, Minutes_FreeUser_RewardShop_Coins), true);
+}
+
+bool watchtoEarnCoins::Click2() {
+    return StartCooldown(earncoin2, kTimerKeys[1],
+                         CooldownMinutes(Minutes_NewUser_RewardFreeShop_Coins, Minutes_FreeUser_RewardFreeShop_Coins),
+                         false);
+}
+
+bool watchtoEarnCoins::Click3() {
+    return StartCooldown(earnGemFree, kTimerKeys[2],
+                         CooldownMinutes(Minutes_NewUser_RewardFreeShop_Gems, Minutes_FreeUser_RewardFreeShop_Gems),
+                         false);
+}
+
+bool watchtoEarnCoins::Click4() {
+    return StartCooldown(earnGemCoin, kTimerKeys[3],
+                         CooldownMinutes(Minutes_NewUser_RewardShop_Gems, Minutes_FreeUser_RewardShop_Gems), false);
+}
+
+bool watchtoEarnCoins::VideoLucKyWheel() {
+    if (!StartCooldown(LucKyWheelVideoTime, kTimerKeys[5],
+                       CooldownMinutes(Minutes_NewUser_RewardLuckyWheel, Minutes_FreeUser_RewardLuckyWheel), true))
+        return false;
+    AllowSpin();
+    return true;
+}
+
+bool watchtoEarnCoins::RewardDue(int id) const {
+    switch (id) {
+        case 3: return unbiasedTimerEndTimestamp <= RewardNow();
+        case 4: return LucKyWheelVideoTime <= RewardNow();
+        case 5: return earncoin2 <= SafeNow();
+        case 6: return earnGemFree <= SafeNow();
+        case 7: return earnGemCoin <= SafeNow();
+        default: return false;
+    }
+}
+
+void watchtoEarnCoins::FreeLucKyWheel() {
+    const int spins = Store::GetInt("CurrentSpin");
+    // A tap with no spin left (a stale button) allows nothing and takes nothing.
+    if (spins <= 0) {
+        Log::Info("watchtoEarnCoins: a free spin was asked with none left");
+        return;
+    }
+    if (spins == 1) {
+        LuckyWheelFreeTime = RewardNow().AddMinutes(1440);
+        WriteTimestamp(kTimerKeys[4], LuckyWheelFreeTime);
+    }
+    Earn_gift::Earn("CurrentSpin", -1);
+    AllowSpin();
+    if (Store::GetInt("CurrentSpin") > 0) LuckyWheelFreeTime = SafeNow();
+}
+
+void watchtoEarnCoins::CheckFreeLuckyWheel() {
+    if (Store::GetInt("CurrentSpin") > 0) LuckyWheelFreeTime = SafeNow();
+}
+
+void watchtoEarnCoins::UseLuckyWheel() {
+    Control_VipSystem* vip = VipSystem ? VipSystem.get() : Control_VipSystem::Current;
+    const float factor = vip ? vip->BenefitFloat(3) : 1.0f;
+    const int price = static_cast<int>(static_cast<float>(CoinToUseLuckyWheel) * factor);
+    if (Store::GetInt("gold") < price) {
+        if (buymore3) buymore3->SetActive(true);
+        return;
+    }
+    Earn_gift::Earn("gold", -price);
+    Done_GameController* c = controller ? controller.get() : Done_GameController::Current;
+    if (c && c->formCoinGem) c->formCoinGem->UpdateGold();
+    AllowSpin();
+}
+
+int watchtoEarnCoins::OwedSpins() { return Store::GetInt(kOwedSpinKey); }
+
+void watchtoEarnCoins::AllowSpin() {
+    // Same frame as the payment, so both reach the store in one commit.
+    Store::SetInt(kOwedSpinKey, OwedSpins() + 1);
+    Store::SetInt("Q102", Store::GetInt("Q102") + 1);
+    if (miniGame)
+        miniGame->allowOneSpin();
+    else
+        Log::Warning("watchtoEarnCoins: no wheel linked; the paid spin waits for the next start");
+}
+
+void watchtoEarnCoins::LinkWheel() {
+    if (wheelLinked_ || !miniGame) return;
+    wheelLinked_ = true;
+    miniGame->onSpinResult = [self = Ref<watchtoEarnCoins>(this)](int segment) {
+        if (self) self->OnWheelResult(segment);
+    };
+    const int owed = OwedSpins();
+    if (owed < 0) {
+        Log::Warning("watchtoEarnCoins: \"", kOwedSpinKey, "\" holds ", owed, "; it reads as no spin owed");
+        Store::SetInt(kOwedSpinKey, 0);
+        return;
+    }
+    // Spins paid for before a restart turn again.
+    for (int i = miniGame->spinsAllowed(); i < owed; ++i) miniGame->allowOneSpin();
+}
+
+void watchtoEarnCoins::OnWheelResult(int segment) {
+    Done_GameController* c = controller ? controller.get() : Done_GameController::Current;
+    if (c)
+        c->LuckyWheelResult(segment);
+    else
+        Log::Warning("watchtoEarnCoins: wheel landed on ", segment, " with no controller to grant it");
+    const int owed = OwedSpins();
+    Store::SetInt(kOwedSpinKey, owed > 0 ? owed - 1 : 0);
+}
+
+void watchtoEarnCoins::TrungGianUpdate(const DateTime& end, Text* label, Button* button) {
+    ShowTimer(end, label, button, RewardNow());
+}
+
+void watchtoEarnCoins::ShowTimer(const DateTime& end, Text* label, Button* button, const DateTime& now) {
+    const int64_t remaining = end.ticks() - now.ticks();
+    if (remaining > 0) {
+        const int64_t whole = remaining / DateTime::kTicksPerSecond;
+        const int h = static_cast<int>((whole / 3600) % 24);
+        const int m = static_cast<int>((whole / 60) % 60);
+        const int sec = static_cast<int>(whole % 60);
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, m, sec);
+        if (label && label->text() != buf) label->SetText(buf);
+        if (button && button->enabled()) button->SetEnabled(false);
+    } else {
+        if (label && !label->text().empty()) label->SetText(std::string());
+        if (button && !button->enabled()) button->SetEnabled(true);
+    }
+}
+
+void watchtoEarnCoins::UpdateLabels() {
+    // One clock reading for the six rows.
+    const DateTime now = RewardNow();
+    ShowTimer(unbiasedTimerEndTimestamp, timeFreeBtnShop.get(), FreeBtnShop.get(), now);
+    ShowTimer(earncoin2, timeFreeBtnFree.get(), FreeBtnFree.get(), now);
+    ShowTimer(earnGemFree, timeGemFree.get(), GemFree.get(), now);
+    ShowTimer(earnGemCoin, timeGemCoin.get(), GemCoin.get(), now);
+    ShowTimer(LuckyWheelFreeTime, LucKyWheelFreeTextTime.get(), LuckyWheelFreeBtn.get(), now);
+    ShowTimer(LucKyWheelVideoTime, LuckyWheelVideoTextTime.get(), LuckyWheelVideoBtn.get(), now);
 }
 
 std::array<DateTime*, 6> watchtoEarnCoins::Timers() {

@@ -14,6 +14,8 @@
 
 namespace platform {
 class Text;
+class Button;
+class WheelMiniGame;
 }
 class Done_GameController;
 class UIcontroler;
@@ -95,7 +97,7 @@ public:
     platform::Ref<Done_GameController> controller;
     platform::Ref<UIcontroler> uIcontroler;
     platform::Ref<Control_VipSystem> VipSystem;
-    platform::Ref<platform::GameObject> miniGame;
+    platform::Ref<platform::WheelMiniGame> miniGame;
     std::vector<platform::Ref<platform::Text>> CoinToUseLuckyWheel1;
     platform::Ref<platform::GameObject> ShowBenefitLuckyWheel;
     std::vector<platform::Ref<platform::GameObject>> SENSORE;
@@ -106,19 +108,42 @@ public:
     platform::Ref<platform::Text> Version_text;
     platform::Ref<platform::GameObject> PopUpdate;
     platform::Ref<platform::GameObject> SaleFighterPanel;
+    // Timer labels and buttons, in the order of the six timers.
+    platform::Ref<platform::Text> timeFreeBtnShop;
+    platform::Ref<platform::Button> FreeBtnShop;
+    platform::Ref<platform::Text> timeFreeBtnFree;
+    platform::Ref<platform::Button> FreeBtnFree;
+    platform::Ref<platform::Text> timeGemFree;
+    platform::Ref<platform::Button> GemFree;
+    platform::Ref<platform::Text> timeGemCoin;
+    platform::Ref<platform::Button> GemCoin;
+    platform::Ref<platform::Text> LucKyWheelFreeTextTime;
+    platform::Ref<platform::Button> LuckyWheelFreeBtn;
+    platform::Ref<platform::Text> LuckyWheelVideoTextTime;
+    platform::Ref<platform::Button> LuckyWheelVideoBtn;
+    // The not-enough-gold popup of a gold spin.
+    platform::Ref<platform::GameObject> buymore3;
 
     // The damage factors of the fighter types, in single precision.
     static constexpr std::array<float, 7> kDamageTable = {0.007f, 0.007f, 0.007f, 0.00805f, 0.01f, 0.01799f, 0.01f};
 
-    // A video reward was taken (ids 3, 5, 6, 7 and the wheel's 4); the timers start with the
-    // timed rewards.
-    void Click() {}
-    void Click2() {}
-    void Click3() {}
-    void Click4() {}
-    void VideoLucKyWheel() {}
-    // The timer texts and buttons of the timed rewards, each frame.
-    void TrungGianUpdate() {}
+    // A video reward was taken (ids 3, 5, 6, 7 and the wheel's 4): its cooldown starts. False,
+    // and nothing changes, while the cooldown still runs (a stale button or a repeated completion).
+    bool Click();
+    bool Click2();
+    bool Click3();
+    bool Click4();
+    bool VideoLucKyWheel();
+    // Whether the timer of reward id 3..7 is due now, so a caller can check before it credits.
+    bool RewardDue(int id) const;
+    // The wheel screen's controls: free spin, gold spin, and the check made when the wheel opens.
+    void FreeLucKyWheel();
+    void UseLuckyWheel();
+    void CheckFreeLuckyWheel();
+    // One timer's label and button; the frame step calls it for the six timers.
+    void TrungGianUpdate(const platform::DateTime& end, platform::Text* label, platform::Button* button);
+    // Spins paid for whose prize has not landed yet ("OwedSpin"); they survive a restart.
+    static int OwedSpins();
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -149,6 +174,16 @@ private:
     void ReadTimers();
     void WriteTimers();
     std::array<platform::DateTime*, 6> Timers();
+    int CooldownMinutes(int newUser, int returningUser) const;
+    bool StartCooldown(platform::DateTime& timer, const char* key, int minutes, bool rewardClock);
+    // Lets the wheel spin once: the spin is owed from the same store change as its payment.
+    void AllowSpin();
+    void LinkWheel();
+    void OnWheelResult(int segment);
+    void UpdateLabels();
+    void ShowTimer(const platform::DateTime& end, platform::Text* label, platform::Button* button,
+                   const platform::DateTime& now);
+    bool wheelLinked_ = false;
 
     platform::Signal<>::Id remoteListener_ = 0;
     bool listening_ = false;

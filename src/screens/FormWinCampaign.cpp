@@ -75,11 +75,7 @@ void FormWinCampaign::_OnClickGetReward() {
 }
 
 std::pair<std::string, int> FormWinCampaign::GiftBoxReward(bool isNewLevel, int r, int tiencong, float goldFactor) {
-    if (isNewLevel && r >= 40) {
-        if (r >= 90) return {"gem", 1};
-        return {"Present" + std::to_string((r - 40) / 10), 1};
-    }
-    return {"gold", static_cast<int>(static_cast<float>(tiencong) * goldFactor)};
+    return GiftBoxPacing::Reward(isNewLevel, r, tiencong, goldFactor);
 }
 
 void FormWinCampaign::OnRewardAdcallback() {

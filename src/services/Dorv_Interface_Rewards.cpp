@@ -121,6 +121,11 @@ void Dorv_Interface::OnRewardAdcallback() {
 void Dorv_Interface::ShopStyleGrant(int id) {
     watchtoEarnCoins* holder = watchtoEarnCoins::Current;
     if (!Need(holder, id, "the timed-reward holder")) return;
+    // A stale button or a repeated completion while the cooldown runs pays nothing.
+    if (!holder->RewardDue(id)) {
+        Log::Info("Dorv_Interface: reward ", id, " is cooling down; nothing is granted");
+        return;
+    }
     switch (id) {
         case 3:
             AddOne("Q112");

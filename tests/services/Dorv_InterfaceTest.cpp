@@ -361,3 +361,22 @@ TEST(Dorv_InterfaceTest, AMissingNeighbourIsSkippedWithALogLine) {
         EXPECT_TRUE(f.StepUntil([&] { return f.appOpen->isShowingAd; }, 10));
     }
 }
+
+// The scene's holder starts a new user's cooldown with the first completion; a second one,
+// or a stale button, credits nothing while it runs.
+TEST(Dorv_InterfaceTest, ARepeatedShopVideoCompletionPaysNothingWhileItsCooldownRuns) {
+    for (int id : {3, 5, 6, 7}) {
+        SCOPED_TRACE("reward id " + std::to_string(id));
+        SceneFixture f;
+        Store::SetInt("gold", 1000);
+        Store::SetInt("gem", 10);
+        f.Grant(id);
+        const int gold = Store::GetInt("gold");
+        const int gem = Store::GetInt("gem");
+        EXPECT_GT(gold + gem, 1010);
+        f.Grant(id);
+        EXPECT_EQ(Store::GetInt("gold"), gold);
+        EXPECT_EQ(Store::GetInt("gem"), gem);
+        EXPECT_TRUE(f.w.LogContains("is cooling down")) << f.w.LogText();
+    }
+}

@@ -155,7 +155,13 @@ void Quests(World& world, Done_GameController& c, GameObject& canvas, const Ques
         if (q.num_quest >= 117 && q.num_quest <= 119 && social && shareRows < social->quest_fb.size())
             social->quest_fb[shareRows++] = &q;
     }
-    for (Controller_Each_Quest* q : rows) q->Achievement = &screen;
+    Transform* wheel = canvas.transform().Find("Lucky_Wheel");
+    Transform* free = canvas.transform().Find("FreeRewards");
+    for (Controller_Each_Quest* q : rows) {
+        q->Achievement = &screen;
+        if (wheel) q->Lucky_Wheel = &wheel->gameObject();
+        if (free) q->Free = &free->gameObject();
+    }
     ui.formDailyTask = &board;
 
     // The home screen's red dot watches the same rows.

@@ -12,6 +12,7 @@
 #include "scene/screens/LoadingScene.h"
 #include "scene/screens/MiniShopScene.h"
 #include "scene/screens/LuckyBoxScene.h"
+#include "scene/screens/LuckyWheelScene.h"
 #include "scene/screens/QuestScene.h"
 #include "scene/screens/SaveMeScene.h"
 #include "battle/Done_GameController.h"
@@ -31,6 +32,8 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     MiniShopScene::Build(world, c);
     CampaignScene::Build(world, c);
     HomeScene::Build(world, c, canvas);
+    // Before the quests, whose go-to buttons lead to the wheel and the free rewards.
+    LuckyWheelScene::Build(world, c, canvas);
     QuestScene::Build(world, c, canvas);
     LuckyBoxScene::BuildHomeButton(world, c);
     // The hangar brings the popups it shares with the other screens to the front.

@@ -1,0 +1,133 @@
+#include "scene/screens/LuckyWheelScene.h"
+
+#include <functional>
+#include <string>
+
+#include "battle/Done_GameController.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/wheel/WheelMiniGame.h"
+#include "progression/watchtoEarnCoins.h"
+#include "scene/SceneParts.h"
+#include "scene/screens/ScreenLayout.h"
+#include "screens/FormMiniShop.h"
+#include "screens/UIcontroler.h"
+#include "services/Dorv_Interface.h"
+
+using namespace platform;
+
+namespace scene {
+
+namespace {
+
+const Color kWhite = Color::white();
+const Color kGold(1.0f, 0.85f, 0.3f);
+const Color kPanel(0.12f, 0.16f, 0.35f);
+const Color kGreen(0.25f, 0.7f, 0.35f);
+const Color kBlue(0.3f, 0.55f, 0.85f);
+const Color kPurple(0.55f, 0.35f, 0.8f);
+const Color kOrange(0.8f, 0.45f, 0.2f);
+const Color kDim(0.0f, 0.0f, 0.0f, 0.88f);
+
+void Video(int id) {
+    if (Dorv_Interface* facade = Dorv_Interface::Current) facade->ShowVideoAd(id, facade->RewardCallback());
+}
+
+Button* ButtonOf(const Layout& l, const std::string& name) { return l[name].GetComponent<Button>(); }
+
+void Wheel(World& world, Done_GameController& c, GameObject& canvas, watchtoEarnCoins& h) {
+    GameObject& screen = Child(world, "Lucky_Wheel", canvas, false);
+    // The panel ends 410 px above the bottom, clear of the banner ad.
+    const Layout s = BuildLayout(world, screen, {
+        {"Dim", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", kDim},
+        {"WheelPanel", "", Anchor::Middle, 0, 100, 1000, 1300, Kind::Picture, "panel", kPanel},
+        {"WheelTitle", "WheelPanel", Anchor::Top, 0, -80, 800, 90, Kind::Label, "LUCKY WHEEL", kGold, 64},
+        {"Wheel", "WheelPanel", Anchor::Top, 0, -480, 600, 600, Kind::Panel},
+        {"Pointer", "WheelPanel", Anchor::Top, 0, -160, 80, 60, Kind::Label, "v", kWhite, 64},
+        {"SpinWheel", "WheelPanel", Anchor::Top, 0, -860, 420, 120, Kind::Button, "", kGreen},
+        {"SpinText", "SpinWheel", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "SPIN", kWhite, 56},
+        {"LuckyWheelFreeBtn", "WheelPanel", Anchor::Top, -320, -1010, 290, 110, Kind::Button, "", kBlue},
+        {"FreeText", "LuckyWheelFreeBtn", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "FREE", kWhite, 46},
+        {"LucKyWheelFreeTextTime", "WheelPanel", Anchor::Top, -320, -1100, 290, 60, Kind::Label, "", kWhite, 38},
+        {"GoldSpin", "WheelPanel", Anchor::Top, 0, -1010, 290, 110, Kind::Button, "", kOrange},
+        {"GoldPrice", "GoldSpin", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "", kGold, 46},
+        {"ShowBenefitLuckyWheel", "GoldSpin", Anchor::Top, 120, 20, 80, 50, Kind::Picture, "", kPurple, 48, false},
+        {"VipText", "ShowBenefitLuckyWheel", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "VIP", kWhite, 30},
+        {"LuckyWheelVideoBtn", "WheelPanel", Anchor::Top, 320, -1010, 290, 110, Kind::Button, "", kPurple},
+        {"VideoText", "LuckyWheelVideoBtn", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "VIDEO", kWhite, 46},
+        {"LuckyWheelVideoTextTime", "WheelPanel", Anchor::Top, 320, -1100, 290, 60, Kind::Label, "", kWhite, 38},
+        {"CloseWheel", "WheelPanel", Anchor::Bottom, 0, 70, 360, 100, Kind::Button, "close", kOrange, 44},
+    });
+    auto& wheel = s["Wheel"].AddComponent<WheelMiniGame>();
+    wheel.segmentCount = 10;
+    h.miniGame = &wheel;
+    h.LucKyWheelFreeTextTime = &s.TextOf("LucKyWheelFreeTextTime");
+    h.LuckyWheelFreeBtn = ButtonOf(s, "LuckyWheelFreeBtn");
+    h.LuckyWheelVideoTextTime = &s.TextOf("LuckyWheelVideoTextTime");
+    h.LuckyWheelVideoBtn = ButtonOf(s, "LuckyWheelVideoBtn");
+    h.CoinToUseLuckyWheel1.push_back(&s.TextOf("GoldPrice"));
+    // The holder's menu texts rewrite it with the VIP factor.
+    s.TextOf("GoldPrice").SetText(std::to_string(h.CoinToUseLuckyWheel));
+    h.ShowBenefitLuckyWheel = &s["ShowBenefitLuckyWheel"];
+    if (c.UIcontrol && c.UIcontrol->formMiniShop) h.buymore3 = c.UIcontrol->formMiniShop->buymore3;
+    Ref<watchtoEarnCoins> self(&h);
+    Ref<WheelMiniGame> spin(&wheel);
+    Ref<GameObject> panel(&screen);
+    s.OnClick("SpinWheel", [spin] {
+        if (spin) spin->Spin();
+    });
+    s.OnClick("LuckyWheelFreeBtn", [self] {
+        if (self) self->FreeLucKyWheel();
+    });
+    s.OnClick("GoldSpin", [self] {
+        if (self) self->UseLuckyWheel();
+    });
+    s.OnClick("LuckyWheelVideoBtn", [] { Video(4); });
+    s.OnClick("CloseWheel", [panel] {
+        if (panel) panel->SetActive(false);
+    });
+}
+
+void FreeRewards(World& world, GameObject& canvas, watchtoEarnCoins& h) {
+    GameObject& screen = Child(world, "FreeRewards", canvas, false);
+    const Layout s = BuildLayout(world, screen, {
+        {"Dim", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", kDim},
+        {"FreePanel", "", Anchor::Middle, 0, 100, 1000, 900, Kind::Picture, "panel", kPanel},
+        {"FreeTitle", "FreePanel", Anchor::Top, 0, -80, 800, 90, Kind::Label, "FREE", kGold, 64},
+        {"CoinIcon", "FreePanel", Anchor::Top, -230, -260, 150, 150, Kind::Picture, "coin"},
+        {"ShowCoinFree", "FreePanel", Anchor::Top, -230, -380, 300, 70, Kind::Label, "", kGold, 48},
+        {"FreeBtnFree", "FreePanel", Anchor::Top, -230, -490, 300, 110, Kind::Button, "", kPurple},
+        {"CoinVideo", "FreeBtnFree", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "VIDEO", kWhite, 46},
+        {"timeFreeBtnFree", "FreePanel", Anchor::Top, -230, -590, 300, 60, Kind::Label, "", kWhite, 38},
+        {"GemIcon", "FreePanel", Anchor::Top, 230, -260, 150, 150, Kind::Picture, "gem"},
+        {"ShowGemFree", "FreePanel", Anchor::Top, 230, -380, 300, 70, Kind::Label, "", kGold, 48},
+        {"GemFree", "FreePanel", Anchor::Top, 230, -490, 300, 110, Kind::Button, "", kPurple},
+        {"GemVideo", "GemFree", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "VIDEO", kWhite, 46},
+        {"timeGemFree", "FreePanel", Anchor::Top, 230, -590, 300, 60, Kind::Label, "", kWhite, 38},
+        {"CloseFree", "FreePanel", Anchor::Bottom, 0, 70, 360, 100, Kind::Button, "close", kOrange, 44},
+    });
+    h.ShowCoinFree = &s.TextOf("ShowCoinFree");
+    h.ShowGemFree = &s.TextOf("ShowGemFree");
+    h.timeFreeBtnFree = &s.TextOf("timeFreeBtnFree");
+    h.FreeBtnFree = ButtonOf(s, "FreeBtnFree");
+    h.timeGemFree = &s.TextOf("timeGemFree");
+    h.GemFree = ButtonOf(s, "GemFree");
+    s.OnClick("FreeBtnFree", [] { Video(5); });
+    s.OnClick("GemFree", [] { Video(6); });
+    Ref<GameObject> panel(&screen);
+    s.OnClick("CloseFree", [panel] {
+        if (panel) panel->SetActive(false);
+    });
+}
+
+}  // namespace
+
+void LuckyWheelScene::Build(World& world, Done_GameController& c, GameObject& canvas) {
+    watchtoEarnCoins* h = c.watchToEarnCoin.get();
+    if (!h) return;
+    Wheel(world, c, canvas, *h);
+    FreeRewards(world, canvas, *h);
+}
+
+}  // namespace scene
