@@ -78,16 +78,17 @@ TEST(Executable, HeadlessRunsWithTheSameSeedAndScriptPrintTheSameLog) {
         std::ofstream f(script);
         f << "0.2 touch 540 300\n0.5 move 700 500\n1.0 release\n1.2 key Escape\n";
     }
-    testing_support::TempFolder save;
-    const std::string saveDir = " --save-dir '" + save.path().string() + "'";
-    std::string args = "--headless --frames 120 --seed 99 --input '" + script + "'" + saveDir;
+    // Each run from its own brand-new save: a first launch seeds the wallet, a second one does not.
+    testing_support::TempFolder saveA, saveB;
+    auto saveDir = [](const testing_support::TempFolder& f) { return " --save-dir '" + f.path().string() + "'"; };
+    std::string args = "--headless --frames 120 --seed 99 --input '" + script + "'";
     // The own-server link stays off: when its answers come depends on the network, not on the seed.
     const std::string offline = "VEXORA_SERVER_BASE_URL= VEXORA_REMOTE_CONFIG_BASE_URL=";
-    RunResult a = RunVexora(args, offline);
-    RunResult b = RunVexora(args, offline);
+    RunResult a = RunVexora(args + saveDir(saveA), offline);
+    RunResult b = RunVexora(args + saveDir(saveB), offline);
     EXPECT_EQ(a.status, 0) << a.output;
     EXPECT_EQ(a.output, b.output);
-    RunResult missing = RunVexora("--headless --frames 2 --input /no/such/script" + saveDir);
+    RunResult missing = RunVexora("--headless --frames 2 --input /no/such/script" + saveDir(saveA));
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.output.find("/no/such/script"), std::string::npos);
 }
