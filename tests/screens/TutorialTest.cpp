@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "progression/FormFighter.h"
 #include "screens/FixResolutionCanvas.h"
+#include "screens/FormAllButon.h"
 #include "screens/FormMiniShop.h"
 #include "screens/FormSaveMe.h"
 #include "screens/PressHand.h"

@@ -47,7 +47,7 @@ Transform* Below(Transform& root, const std::string& name) {
     return nullptr;
 }
 
-Ref<Transform> TransformOf(const Ref<GameObject>& o) { return o ? &o->transform() : Ref<Transform>(); }
+Ref<Transform> TransformOf(const Ref<GameObject>& o) { return o ? Ref<Transform>(&o->transform()) : Ref<Transform>(); }
 
 // The five steps' panels. A panel dims and swallows every tap; only its pointer, a button
 // over the real one, goes through, and it does what the real button does.
