@@ -2,6 +2,7 @@
 
 #include "battle/Done_GameController.h"
 #include "platform/store/Store.h"
+#include "platform/ui/Canvas.h"
 
 using namespace platform;
 
@@ -11,9 +12,21 @@ void Show(const Ref<GameObject>& o, bool shown) {
     if (o) o->SetActive(shown);
 }
 
+// Screens just shown are laid out at the next frame; the pointer must not be moved by that
+// afterwards, nor read a button where it stood before.
+void LayOut(Transform& t) {
+    for (Transform* p = &t; p; p = p->parent()) {
+        Canvas* canvas = p->gameObject().GetComponent<Canvas>();
+        if (canvas && canvas->isRootCanvas()) canvas->UpdateLayout();
+    }
+}
+
 // A pointer goes where the real button stands.
 void PlaceAt(GameObject* pointer, const Ref<Transform>& at) {
-    if (pointer && at) pointer->transform().SetPosition(at->position());
+    if (!pointer || !at) return;
+    LayOut(*at);
+    LayOut(pointer->transform());
+    pointer->transform().SetPosition(at->position());
 }
 
 void Done(const char* key) { Store::SetInt(key, 1); }

@@ -33,6 +33,7 @@ Routine WaitForLoad::Load() {
 }
 
 void WaitForLoad::Show(float progress) {
-    if (mytext) mytext->SetText(std::to_string(static_cast<int>(progress * 100.0f)) + "%");
+    // 0.9 in single precision is a hair below it: a held load reads 90%, not 89%.
+    if (mytext) mytext->SetText(std::to_string(static_cast<int>(progress * 100.0f + 1e-3f)) + "%");
     if (myImage) myImage->fillAmount = progress;
 }

@@ -79,7 +79,7 @@ TEST(FirstRun, FromTheLoadingScreenThroughLevelOneToLevelTwosShop) {
     for (size_t i = 0; i < heard.size(); ++i) EXPECT_TRUE(heard[i]) << logo->event1[i];
     ASSERT_EQ(tw->sceneName(), scene::kMainScene);
 
-    tw.Step(2);
+    tw.StepSeconds(0.5);
     Done_GameController& c = *Done_GameController::Current;
     EXPECT_TRUE(c.formMenuHome->isOpened);
     auto* overlay = tw->FindFirstActive<TransformMainMenu2>();
@@ -130,14 +130,15 @@ TEST(FirstRun, FromTheLoadingScreenThroughLevelOneToLevelTwosShop) {
     EXPECT_EQ(Store::GetInt("TutorialNextLevel"), 1);
     EXPECT_FALSE(tutorial.PanelTutorial_NextLevel->activeSelf());
 
-    // Level 2's shop with its start step.
+    // The map flies the plane to level 2, then level 2's shop opens with its start step.
     FormMiniShop& shop = *c.UIcontrol->formMiniShop;
+    for (int i = 0; i < 40 && !shop.gameObject().activeInHierarchy(); ++i) tw.StepSeconds(0.25);
     ASSERT_TRUE(shop.gameObject().activeInHierarchy());
     EXPECT_EQ(c.mandangchon, 1);
     ASSERT_TRUE(tutorial.PanelTutorial_Start->activeInHierarchy());
     EXPECT_TRUE(SamePlace(tutorial.StartTutorial->transform(), *tutorial.StartBtn));
     UiDriver ui(tw);
-    ui.Tap(Vector2(Screen::width() * 0.1f, Screen::height() * 0.9f));  // beside the pointer
+    ui.Tap(Vector2(Screen::width() * 0.15f, Screen::height() * 0.5f));  // beside the pointer
     EXPECT_TRUE(tutorial.PanelTutorial_Start->activeSelf());
     EXPECT_TRUE(shop.gameObject().activeSelf());
     EXPECT_FALSE(c.Game_state);

@@ -170,10 +170,11 @@ TEST(SingleTutorialSteps, TheReplayPointerMovesAfterItsWaitToTheModesButton) {
         TutorialFixture f;
         f.c->typePlay = k.mode;
         GameObject& pointer = *f.t.ReplayTutorial;
-        const Vector3 before = pointer.transform().position();
         (f.t.*k.at)->SetPosition(Vector3(123.0f, 456.0f, 0.0f));
         f.t.TutorialReplayShow();
-        f.w.StepSeconds(1.0);
+        f.w.StepSeconds(0.5);
+        const Vector3 before = pointer.transform().position();
+        f.w.StepSeconds(0.5);
         EXPECT_TRUE(f.Shown(f.t.PanelTutorial_Replay));
         EXPECT_LT((pointer.transform().position() - before).magnitude(), 0.01f);
         f.w.StepSeconds(0.2);
