@@ -114,7 +114,10 @@ void Overlays(World& world, Done_GameController& c, TutorialUpgradeFighter1& t) 
     }
     if (c.formSaveMe) t.SaveMeBtn = Below(c.formSaveMe->transform(), "PayButton");
     if (c.formAllButon) t.NextLevel = TransformOf(c.formAllButon->nextLevelCampaign);
-    if (shop) t.StartBtn = TransformOf(shop->StartMiniShop);
+    if (shop) {
+        t.StartBtn = TransformOf(shop->StartMiniShop);
+        shop->tutorialUpgradeFighter1 = &t;  // the shop starts the start step when it opens
+    }
     t.Replay = c.ReplayCampaign;
     t.Replay2 = c.ReplayBossLost;
     t.Replay3 = c.tranReplayResult;
