@@ -221,7 +221,6 @@ Done_GameController& BattleScene::Build(World& world, PopupPaper* language) {
     c.formPause = &MakeForm<FormPause>(world, "FormPause", canvas);
     c.formDailyChalenger = &MakeForm<FormDailyChalenger>(world, "FormDailyChalenger", canvas);
     auto& tutorial = Child(world, "TutorialUpgradeFighter1", canvas).AddComponent<TutorialUpgradeFighter1>();
-    tutorial.NextLevelTutorial = &Child(world, "NextLevelTutorial", tutorial.gameObject()).AddComponent<Button>();
     c.tutorialUpgradeFighter1 = &tutorial;
     c.effectSystem = &Child(world, "SystemEffectVip", canvas).AddComponent<SystemEffectVip>();
     c.language = language;

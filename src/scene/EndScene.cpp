@@ -17,7 +17,6 @@
 #include "screens/FormCampaign.h"
 #include "screens/FormMenuHome.h"
 #include "screens/FormRate5Star.h"
-#include "screens/TutorialUpgradeFighter1.h"
 #include "screens/UIcontroler.h"
 
 using namespace platform;
@@ -53,13 +52,6 @@ void EndScene::Build(World& world, Done_GameController& c, GameObject& canvas) {
     c.BTN_UpgradeTutorial = &Child(world, "BTN_UpgradeTutorial", menu, false);
 
     c.formRate5Star = &MakeForm<FormRate5Star>(world, "FormRate5Star", canvas);
-
-    if (TutorialUpgradeFighter1* tutorial = c.tutorialUpgradeFighter1) {
-        GameObject& o = tutorial->gameObject();
-        tutorial->NextLevelOverlay = &Child(world, "TutorialNextLevel", o, false);
-        tutorial->ReplayOverlay = &Child(world, "TutorialReplay", o, false);
-        tutorial->UpgradeOverlay = &Child(world, "TutorialUpgrade", o, false);
-    }
 
     if (UIcontroler* ui = c.UIcontrol) {
         auto& fighters = MakeForm<FormFighter>(world, "FormFighter", canvas);

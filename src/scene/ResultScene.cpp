@@ -27,7 +27,6 @@
 #include "screens/FormWinBoss.h"
 #include "screens/FormWinCampaign.h"
 #include "screens/ShowVictoryStep1.h"
-#include "screens/TutorialUpgradeFighter1.h"
 #include "screens/UIcontroler.h"
 
 using namespace platform;
@@ -93,12 +92,10 @@ void ResultScene::Build(World& world, Done_GameController& c) {
     c.buymore2 = &Child(world, "buymore2", canvas, false);
     c.UIcontrol->FormShopCoin_ = &MakeForm<FormShopCoin>(world, "FormShopCoin", canvas);
 
-    // The campaign map, its scroll content and the revive tutorial.
+    // The campaign map and its scroll content.
     if (FormChosenLevel* map = c.UIcontrol->formChosenLevel) {
         c.LevelMap = &map->gameObject();
     }
-    if (TutorialUpgradeFighter1* tutorial = c.tutorialUpgradeFighter1)
-        tutorial->SaveMeTutorial = &Child(world, "TutorialSaveMe", tutorial->gameObject(), false);
 
     // One more revive from VIP 4 and another from VIP 8.
 

@@ -7,6 +7,11 @@
 #include "screens/FirstPlay.h"
 #include "screens/FormMenuHome.h"
 
+platform::Routine OnDiableLoad::AfterStartUp() {
+    co_await platform::NextFrame();
+    ResetFirst();
+}
+
 void OnDiableLoad::ResetFirst() {
     Done_GameController* c = controler ? controler.get() : Done_GameController::Current;
     if (!c) {

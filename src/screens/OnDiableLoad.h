@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 
 class Done_GameController;
 class FirstPlay;
@@ -13,7 +14,12 @@ public:
     platform::Ref<FirstPlay> first;
     platform::Ref<Done_GameController> controler;
 
-    void OnFirstFrame() override { ResetFirst(); }
+    void OnFirstFrame() override { StartRoutine(AfterStartUp()); }
 
     void ResetFirst();
+
+private:
+    // The first run hides the level map, which sets itself up at its own first frame; the
+    // hand-over waits for that, or the map would never get its level buttons.
+    platform::Routine AfterStartUp();
 };

@@ -2,26 +2,66 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
+#include "screens/FormBase.h"
 
-// The tutorial overlays. So far the next-level button the controller switches off, the
-// overlays of the after-level steps and the revive tutorial.
-class TutorialUpgradeFighter1 : public platform::Behaviour<TutorialUpgradeFighter1> {
+// The tutorial overlays of the first levels: the fighter upgrade (power, level limit, back),
+// the revive, next-level, start and replay buttons. Each step's key, once stored, keeps the
+// step from showing again.
+class TutorialUpgradeFighter1 : public platform::Behaviour<TutorialUpgradeFighter1, FormBase> {
 public:
-    platform::Ref<platform::Button> NextLevelTutorial;
-    platform::Ref<platform::GameObject> NextLevelOverlay;
-    platform::Ref<platform::GameObject> ReplayOverlay;
-    platform::Ref<platform::GameObject> UpgradeOverlay;
-    // The hint hidden when the fighter hangar opens.
-    platform::Ref<platform::GameObject> Step1;
+    // The fighter upgrade.
+    platform::Ref<platform::GameObject> Power;
+    platform::Ref<platform::GameObject> LimitLv;
+    platform::Ref<platform::GameObject> BackPanel;
+    platform::Ref<platform::GameObject> BackTutorial;
+    platform::Ref<platform::GameObject> BtnPower;
+    platform::Ref<platform::GameObject> BtnLimitlv;
+    platform::Ref<platform::GameObject> PanelTutorialUpgradeFighter1;
+    platform::Ref<platform::Transform> BTN_Power;
+    platform::Ref<platform::Transform> BTN_Limit;
+    // The revive.
+    platform::Ref<platform::GameObject> PanelTutorial_SaveMe;
     platform::Ref<platform::GameObject> SaveMeTutorial;
+    platform::Ref<platform::Transform> SaveMeBtn;
+    // The next level; the controller lets its pointer be pressed once the victory has paid.
+    platform::Ref<platform::GameObject> PanelTutorial_NextLevel;
+    platform::Ref<platform::Button> NextLevelTutorial;
+    platform::Ref<platform::Transform> NextLevel;
+    // The pre-level shop's start.
+    platform::Ref<platform::GameObject> PanelTutorial_Start;
+    platform::Ref<platform::GameObject> StartTutorial;
+    platform::Ref<platform::Transform> StartBtn;
+    // The replay, on the campaign, boss and endless defeat screens.
+    platform::Ref<platform::GameObject> PanelTutorial_Replay;
+    platform::Ref<platform::GameObject> ReplayTutorial;
+    platform::Ref<platform::Transform> Replay;
+    platform::Ref<platform::Transform> Replay2;
+    platform::Ref<platform::Transform> Replay3;
+    // Hidden whenever the fighter hangar opens.
+    platform::Ref<platform::GameObject> Step1;
 
-    void TutorialNextLevelShow();
-    void TutorialReplayShow();
-    // The fighter-upgrade tutorial.
+    static constexpr int kStartLevel = 10;
+    static constexpr float kReplayDelay = 1.1f;
+
     void OpenUpgrade();
-    // The revive tutorial.
+    void PowerFirst();
+    void LimitFirst();
+    void PressBackTutorial();
+
     void TutorialSaveMeShow();
-    // The first-start tutorial of the pre-level shop; so far nothing shows.
+    void ReSpawByTutorial();
+    void TutorialNextLevelShow();
+    void NextLevel_();
     void TutorialStartShow();
+    void Start_();
+    void TutorialReplayShow();
+    void Replay_();
+
+private:
+    void OnConpleteUpgradeTutorial(bool isNew);
+    void BackAfterUpgradeShow();
+    platform::Routine ReplayShow();
 };

@@ -16,6 +16,8 @@ class Text;
 class WaitForLoad : public platform::Behaviour<WaitForLoad> {
 public:
     static constexpr const char* kGameScene = "GamePlay";
+    // The logo plays out before the game comes up: shown 0.2 s in, its animation lasts 2.8 s.
+    static constexpr float kShortestShowSeconds = 3.0f;
 
     platform::Ref<platform::Text> mytext;
     platform::Ref<platform::Image> myImage;

@@ -150,7 +150,7 @@ TEST(Defeat, FirstDeathEverShowsTheReviveTutorialInstead) {
     DefeatFixture f;
     Store::DeleteKey("TutorialSaveMe");
     f.Die();
-    EXPECT_TRUE(f.c->tutorialUpgradeFighter1->SaveMeTutorial->activeSelf());
+    EXPECT_TRUE(f.c->tutorialUpgradeFighter1->PanelTutorial_SaveMe->activeSelf());
     EXPECT_TRUE(f.Shown(&f.saveMe()));
     EXPECT_FALSE(f.c->CountingTimeLost);
     f.w.StepSeconds(15.0);

@@ -142,11 +142,11 @@ TEST(AfterLevelPrompt, DefeatShowsTheReplayTutorialOutsideBossModeThenThePushOnc
         f.c->state_Idle_Win_Lost = 2;
         f.c->typePlay = TypePlay::boss;
         f.c->Show_Prioritize_rate_push_offer();
-        EXPECT_FALSE(f.tutorials().ReplayOverlay->activeSelf());
+        EXPECT_FALSE(f.tutorials().PanelTutorial_Replay->activeSelf());
         EXPECT_EQ(f.offers().defeatChecks, 0);
         f.c->typePlay = TypePlay::campaign;
         f.c->Show_Prioritize_rate_push_offer();
-        EXPECT_TRUE(f.tutorials().ReplayOverlay->activeSelf());
+        EXPECT_TRUE(f.tutorials().PanelTutorial_Replay->activeSelf());
         EXPECT_EQ(f.offers().defeatChecks, 0);
     }
     PromptFixture f;
@@ -195,7 +195,7 @@ TEST(AfterLevelPrompt, EarlyVictoryShowsTheNextLevelTutorialAndNothingElse) {
     f.PushDue();
     f.c->state_Idle_Win_Lost = 1;
     f.c->Show_Prioritize_rate_push_offer();
-    EXPECT_TRUE(f.tutorials().NextLevelOverlay->activeSelf());
+    EXPECT_TRUE(f.tutorials().PanelTutorial_NextLevel->activeSelf());
     EXPECT_EQ(f.PushShown(), 0);
     EXPECT_EQ(f.offers().victoryChecks, 0);
     EXPECT_FALSE(Store::HasKey("CountVictoryDonate"));
@@ -277,7 +277,7 @@ TEST(UpgradeTutorial, StartsWithTheTutorialFlagAndTheFighterScreenClearsIt) {
         EXPECT_TRUE(f.c->isTutorial);
         f.c->SetTutorialUpgrade();
         EXPECT_FALSE(f.c->isTutorial);
-        EXPECT_EQ(f.tutorials().UpgradeOverlay->activeSelf(), !done);
+        EXPECT_EQ(f.tutorials().PanelTutorialUpgradeFighter1->activeSelf(), !done);
     }
 }
 

@@ -50,8 +50,8 @@ TEST(Startup, TheGameOpensOnTheHomeScreen) {
     EXPECT_EQ(c.mang, 2) << "the level state is reset";
 }
 
-// The executable opens on the loading screen: it reads 0% at first, shows the logo a moment
-// later and brings up the game by itself, with no key pressed, on the home screen.
+// The executable opens on the loading screen: it reads 0% at first, holds at 90% while the
+// logo plays and brings up the game by itself, with no key pressed, on the home screen.
 TEST(Startup, TheLoadingScreenLoadsTheGameWithoutAKey) {
     TestWorld tw;
     tw->SetSceneBuilder(scene::BuildScene);
@@ -64,6 +64,9 @@ TEST(Startup, TheLoadingScreenLoadsTheGameWithoutAKey) {
     EXPECT_EQ(tw->sceneName(), scene::kLoadingScene);
     ASSERT_TRUE(loader->operation());
     tw.StepSeconds(0.5);
+    EXPECT_EQ(tw->sceneName(), scene::kLoadingScene);
+    EXPECT_EQ(loader->mytext->text(), "90%");
+    tw.StepSeconds(2.6);
     EXPECT_EQ(tw->sceneName(), scene::kMainScene);
     ASSERT_TRUE(Done_GameController::Current);
     EXPECT_TRUE(Done_GameController::Current->formMenuHome->gameObject().activeInHierarchy());

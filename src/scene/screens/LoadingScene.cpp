@@ -16,10 +16,58 @@
 #include "scene/screens/ScreenLayout.h"
 #include "screens/WaitForLoad.h"
 #include "screens/wait_Second.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "screens/ControlerLogo.h"
 
 using namespace platform;
 
 namespace scene {
+
+namespace {
+
+// The logo's moments and the sound each one makes, in time order: the ship sweeps in, the
+// letters strike one by one, the engines flare and the whole settles.
+struct LogoBeat {
+    const char* event;
+    float time;
+    const char* sound;
+};
+constexpr LogoBeat kLogoBeats[ControlerLogo::kSlots] = {
+    {"sweep", 0.05f, "logo_sweep"},      {"wing_left", 0.25f, "logo_wing"},   {"wing_right", 0.35f, "logo_wing2"},
+    {"letter_v", 0.55f, "logo_strike1"}, {"letter_e", 0.65f, "logo_strike2"}, {"letter_x", 0.75f, "logo_strike3"},
+    {"letter_o", 0.85f, "logo_strike4"}, {"letter_r", 0.95f, "logo_strike5"}, {"letter_a", 1.05f, "logo_strike6"},
+    {"flash", 1.25f, "logo_flash"},      {"engine", 1.45f, "logo_engine"},    {"boost", 1.7f, "logo_boost"},
+    {"spark", 1.95f, "logo_spark"},      {"shine", 2.2f, "logo_shine"},       {"settle", 2.6f, "logo_settle"},
+};
+
+std::shared_ptr<const SkeletonData> LogoSkeleton() {
+    auto data = std::make_shared<SkeletonData>();
+    data->name = "logo";
+    data->sprite = "logo ship cyan";
+    data->size = Vector2(4.0f, 2.0f);
+    AnimationData show{"logo_show", 2.8f, {}, AnimationPose::Idle};
+    for (const LogoBeat& beat : kLogoBeats) show.events.push_back({beat.event, beat.time});
+    data->animations = {{"logo_idle", 1.0f, {}, AnimationPose::Idle}, show};
+    data->bones = {{"root", "", Vector2()}};
+    return data;
+}
+
+void Logo(World& world, GameObject& logo) {
+    auto& figure = logo.AddComponent<SkeletonGraphic>();
+    figure.skeletonData = LogoSkeleton();
+    figure.pixelsPerUnit = 100.0f;
+    auto& controler = logo.AddComponent<ControlerLogo>();
+    controler.idle = {"logo_idle", "logo_show"};
+    GameObject& sounds = Child(world, "LogoSounds", logo);
+    for (int i = 0; i < ControlerLogo::kSlots; ++i) {
+        controler.event1.push_back(kLogoBeats[i].event);
+        controler.sound[i] = Sound(world, kLogoBeats[i].sound, sounds);
+    }
+}
+
+}  // namespace
 
 void LoadingScene::Build(World& world) {
     GameObject& cameraObject = world.CreateObject("Main Camera");
@@ -44,6 +92,7 @@ void LoadingScene::Build(World& world) {
     auto& loader = screen.AddComponent<WaitForLoad>();
     loader.mytext = &l.TextOf("Percent");
     loader.myImage = &bar;
+    Logo(world, l["Logo"]);
     screen.AddComponent<wait_Second>().Logo = &l["Logo"];
 }
 

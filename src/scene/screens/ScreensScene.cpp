@@ -15,6 +15,7 @@
 #include "scene/screens/LuckyWheelScene.h"
 #include "scene/screens/QuestScene.h"
 #include "scene/screens/SaveMeScene.h"
+#include "scene/screens/TutorialScene.h"
 #include "battle/Done_GameController.h"
 #include "screens/FirstPlay.h"
 #include "screens/FormCampaign.h"
@@ -42,6 +43,7 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     BossScene::Build(world, c);
     EndlessScene::Build(world, c);
     DailyScene::Build(world, c);
+    TutorialScene::Build(world, c, canvas);
 }
 
 void ScreensScene::BuildLoading(World& world) { LoadingScene::Build(world); }
