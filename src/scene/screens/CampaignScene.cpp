@@ -15,6 +15,7 @@
 #include "platform/ui/TextMesh.h"
 #include "scene/SceneParts.h"
 #include "scene/screens/ScreenLayout.h"
+#include "scene/screens/TutorialBossScene.h"
 #include "screens/ChosenLvByRayCast.h"
 #include "screens/DontOpen.h"
 #include "screens/FormBoss.h"
@@ -193,6 +194,7 @@ void CampaignScene::Build(World& world, Done_GameController& c) {
     l.OnClick("EndlessButton", [controller] {
         if (controller) controller->PressEndlessBtn();
     });
+    TutorialBossScene::Build(world, c, canvas);
 }
 
 }  // namespace scene
