@@ -166,5 +166,8 @@ void SystemEffectVip::showStep3(int Type) {
 
 Routine SystemEffectVip::Idle2(int Type) {
     co_await Seconds(Time1 + Time2 + Time3);
+    // The reset cuts off the flash's longer fade, and a move ending this same frame must not
+    // write after it.
+    KillTweens(EachVip[static_cast<size_t>(Type)]);
     Idle(Type);
 }

@@ -91,6 +91,10 @@ TEST(HomeIndicators, AnAchievementToClaimLightsTheHomeDotATenthAfterHomeShows) {
 
 TEST(HomeIndicators, EmptyListsLeaveTheDotsAsTheyWere) {
     Home f;
+    f.OpenHome();
+    f.w.StepSeconds(0.2);
+    f.home.FormBase::Close();
+    f.w.StepSeconds(0.5);
     f.notices.Get1.clear();
     f.notices.Get2.clear();
     f.notices.Get3.clear();

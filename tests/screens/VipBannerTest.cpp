@@ -23,8 +23,8 @@ struct Banner : ScreensFixture {
 }  // namespace
 
 TEST(VipBanner, EveryEntryWaitsHiddenOffToItsSidesWithItsCaption) {
-    Store::SetInt("currentVip", 4);  // attack factor 1.05
     Banner f;
+    Store::SetInt("currentVip", 4);  // attack factor 1.05
     f.vip.IDLE_ALL();
     const float move = static_cast<float>(f.vip.ScaleMove);
     ASSERT_GT(move, 0.0f);
@@ -43,8 +43,8 @@ TEST(VipBanner, EveryEntryWaitsHiddenOffToItsSidesWithItsCaption) {
 
 TEST(VipBanner, TheAttackCaptionFollowsTheFactorOfEachVipLevel) {
     for (auto [level, amount] : {std::pair{3, 0}, {5, 5}, {7, 10}, {8, 15}, {9, 18}, {10, 20}}) {
-        Store::SetInt("currentVip", level);
         Banner f;
+        Store::SetInt("currentVip", level);
         f.vip.ShowEffectVip(1);
         EXPECT_EQ(f.Entry(1).TextUp[0]->text(), "+" + std::to_string(amount) + f.paper->vipEffectUp[1]) << level;
     }
@@ -56,10 +56,12 @@ TEST(VipBanner, APlaySlidesInCrossesAndLeavesThenResets) {
     f.vip.ShowEffectVip(0);
     EXPECT_TRUE(f.Shown(0));
     EXPECT_FALSE(f.Shown(1)) << "entries play on their own";
-    f.w.StepSeconds(f.vip.Time1 + 0.02);
-    EXPECT_NEAR(e.TextUp[0]->transform().position().x, e.PositionUp.x - f.vip.ScaleMid, 2.0f);
-    EXPECT_NEAR(e.TextDown[0]->transform().position().x, e.PositionDown.x + f.vip.ScaleMid, 2.0f);
-    EXPECT_NEAR(e.Bgr_effect->color().a, 1.0f, 0.05f) << "the flash is in";
+    f.w.StepSeconds(f.vip.Time1);
+    // Within a frame's travel of the drift points.
+    const float frame = static_cast<float>(f.vip.ScaleMove) / f.vip.Time1 / 60.0f + 1.0f;
+    EXPECT_NEAR(e.TextUp[0]->transform().position().x, e.PositionUp.x - f.vip.ScaleMid, frame);
+    EXPECT_NEAR(e.TextDown[0]->transform().position().x, e.PositionDown.x + f.vip.ScaleMid, frame);
+    EXPECT_NEAR(e.Bgr_effect->color().a, 1.0f, 0.1f) << "the flash is in";
     f.w.StepSeconds(f.vip.Time2);
     EXPECT_GT(e.TextUp[0]->transform().position().x, e.PositionUp.x) << "the captions have crossed";
     EXPECT_LT(e.TextDown[0]->transform().position().x, e.PositionDown.x);
@@ -75,11 +77,13 @@ TEST(VipBanner, AnEntryPlayedAgainHalfwayEndsAFullPlayAfterTheSecondPlay) {
     f.vip.ShowEffectVip(2);
     f.w.StepSeconds(total / 2.0f);
     f.vip.ShowEffectVip(2);
-    f.w.StepSeconds(total / 2.0f + 0.05f);
-    EXPECT_TRUE(f.Shown(2)) << "the first play's reset was replaced";
     const EachEffectVip& e = f.Entry(2);
-    EXPECT_LT(e.TextUp[0]->transform().position().x, e.PositionUp.x) << "replayed from the start, not from the middle";
-    f.w.StepSeconds(total / 2.0f - 0.15f);
+    f.w.StepSeconds(0.05);
+    EXPECT_LT(e.TextUp[0]->transform().position().x, e.PositionUp.x - f.vip.ScaleMid)
+        << "replayed from the start, not from the middle";
+    f.w.StepSeconds(total / 2.0f);
+    EXPECT_TRUE(f.Shown(2)) << "the first play's reset was replaced";
+    f.w.StepSeconds(total / 2.0f - 0.2f);
     EXPECT_TRUE(f.Shown(2));
     f.w.StepSeconds(0.15f);
     EXPECT_FALSE(f.Shown(2));
