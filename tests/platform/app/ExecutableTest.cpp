@@ -78,13 +78,15 @@ TEST(Executable, HeadlessRunsWithTheSameSeedAndScriptPrintTheSameLog) {
         std::ofstream f(script);
         f << "0.2 touch 540 300\n0.5 move 700 500\n1.0 release\n1.2 key Escape\n";
     }
-    testing_support::TempFolder save;
+    // Each run starts from its own empty save: the first run of a save plays differently.
+    testing_support::TempFolder save, save2;
     const std::string saveDir = " --save-dir '" + save.path().string() + "'";
-    std::string args = "--headless --frames 120 --seed 99 --input '" + script + "'" + saveDir;
+    const std::string saveDir2 = " --save-dir '" + save2.path().string() + "'";
+    std::string args = "--headless --frames 120 --seed 99 --input '" + script + "'";
     // The own-server link stays off: when its answers come depends on the network, not on the seed.
     const std::string offline = "VEXORA_SERVER_BASE_URL= VEXORA_REMOTE_CONFIG_BASE_URL=";
-    RunResult a = RunVexora(args, offline);
-    RunResult b = RunVexora(args, offline);
+    RunResult a = RunVexora(args + saveDir, offline);
+    RunResult b = RunVexora(args + saveDir2, offline);
     EXPECT_EQ(a.status, 0) << a.output;
     EXPECT_EQ(a.output, b.output);
     RunResult missing = RunVexora("--headless --frames 2 --input /no/such/script" + saveDir);
