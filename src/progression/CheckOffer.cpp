@@ -3,3 +3,5 @@
 void CheckOffer::TrungGian1() { ++defeatChecks; }
 
 void CheckOffer::CallDonate() { ++victoryChecks; }
+
+void CheckOffer::ShowBtnDonate_Menu() { ++donateButtonChecks; }

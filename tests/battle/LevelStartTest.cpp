@@ -129,9 +129,10 @@ TEST(LevelStart, VipBannerComesWithTheShieldOnlyAboveVipThree) {
         f.c->mang = 3;
         f.Start(TypePlay::campaign, 2);
         f.w.StepSeconds(5.85);
-        EXPECT_EQ(f.c->effectSystem->playing, -1) << vip << ": not during the entrance";
+        const auto banner = [&] { return f.c->effectSystem->EachVip[1].Bgr_effect->gameObject().activeSelf(); };
+        EXPECT_FALSE(banner()) << vip << ": not during the entrance";
         f.w.StepSeconds(0.25);
-        EXPECT_EQ(f.c->effectSystem->playing, vip > 3 ? 1 : -1) << vip;
+        EXPECT_EQ(banner(), vip > 3) << vip;
     }
 }
 

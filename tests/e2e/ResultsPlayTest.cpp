@@ -63,6 +63,8 @@ struct ResultsPlay : ScenePilot {
         Store::SetInt("level_name", levels);
         Store::SetInt("TutorialSaveMe", 1);
         Store::SetInt("TutorialBossLv4", 1);
+        // Both modes were introduced already, so their buttons are not covered.
+        Store::SetInt("TutorialEndless", 1);
         Store::SetInt("LvShowDailyChallenger", 5);
         Store::SetInt("darate", 1);
         game.UIcontrol->formBoss->Unlock_Boss();

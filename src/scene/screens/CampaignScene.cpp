@@ -15,6 +15,7 @@
 #include "platform/ui/TextMesh.h"
 #include "scene/SceneParts.h"
 #include "scene/screens/ScreenLayout.h"
+#include "scene/screens/TutorialBossScene.h"
 #include "screens/ChosenLvByRayCast.h"
 #include "screens/DontOpen.h"
 #include "screens/FormBoss.h"
@@ -144,8 +145,8 @@ void CampaignScene::Build(World& world, Done_GameController& c) {
         {"CampaignTitle", "", Anchor::Top, 0, -220, 560, 100, Kind::Text, "CampaignTxt", Color::white(), 64},
         {"StarIcon", "", Anchor::Top, 330, -220, 70, 70, Kind::Picture, "star"},
         {"Star_Campaign", "", Anchor::Top, 440, -220, 140, 70, Kind::Label, "", Color(1.0f, 0.92f, 0.3f), 48},
-        {"BossButton", "", Anchor::Bottom, -300, 110, 380, 140, Kind::Button, "BossTxt", Color(0.75f, 0.25f, 0.3f), 50},
-        {"EndlessButton", "", Anchor::Bottom, 300, 110, 380, 140, Kind::Button, "Endlesstxt", Color(0.3f, 0.4f, 0.85f), 50},
+        {"BossButton", "", Anchor::Bottom, -300, 330, 380, 140, Kind::Button, "BossTxt", Color(0.75f, 0.25f, 0.3f), 50},
+        {"EndlessButton", "", Anchor::Bottom, 300, 330, 380, 140, Kind::Button, "Endlesstxt", Color(0.3f, 0.4f, 0.85f), 50},
         {"darkChoiceLevel", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.0f, 0.0f, 0.0f, 0.01f), 48, false},
         {"Lock", "", Anchor::Middle, 0, 0, 800, 420, Kind::Picture, "panel", Color(0.15f, 0.15f, 0.3f), 48, false},
         {"LockText", "Lock", Anchor::Top, 0, -130, 720, 120, Kind::Text, "ThisLevelIsLocking", Color::white(), 54},
@@ -193,6 +194,7 @@ void CampaignScene::Build(World& world, Done_GameController& c) {
     l.OnClick("EndlessButton", [controller] {
         if (controller) controller->PressEndlessBtn();
     });
+    TutorialBossScene::Build(world, c, canvas);
 }
 
 }  // namespace scene

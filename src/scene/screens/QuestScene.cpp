@@ -114,17 +114,19 @@ void Quests(World& world, Done_GameController& c, GameObject& canvas, const Ques
     auto& lists = screen.AddComponent<Controler_MainQuest>();
     lists.All = &s["All"];
     lists.All2 = &s["DailyTask"];
-    // The dots' keeper is up from the start, so a claim anywhere can refresh them.
-    auto& notes = Child(world, "ShowNoteAchievement", canvas).AddComponent<ShowNoteAchievement>();
-    notes.noteAchievement = &s["noteAchievement"];
-    notes.noteDaily = &s["noteDaily"];
+    // The dots' keeper is up from the start, so a claim anywhere can refresh them; it takes
+    // the markers of its lists when it first shows, once the rows below are made.
+    auto& notes = Child(world, "ShowNoteAchievement", canvas, false).AddComponent<ShowNoteAchievement>();
+    notes.NoteAchievement = &s["noteAchievement"];
+    notes.NoteDaily = &s["noteDaily"];
+    notes.ParentBtnAchie = &s["All"];
+    notes.ParentBtnDaily = &s["DailyTask"];
     screen.AddComponent<Reset_daily>();
 
     std::vector<Controller_Each_Quest*> rows;
     for (size_t i = 0; i < data.achievements.size(); ++i) {
         auto& q = Row(world, c, s["All"], "Quest" + std::to_string(data.achievements[i].num), data.achievements[i],
                       kFirstRow - kRowPitch * static_cast<float>(i));
-        notes.achievementClaims.push_back(q.transform().GetChild(1)->GetChild(0)->gameObject());
         rows.push_back(&q);
     }
 
@@ -150,7 +152,6 @@ void Quests(World& world, Done_GameController& c, GameObject& canvas, const Ques
             continue;
         }
         auto& q = Row(world, c, s["DailyTask"], "Task" + std::to_string(id), *data.board[id], y, false);
-        notes.dailyClaims.push_back(q.transform().GetChild(1)->GetChild(0)->gameObject());
         rows.push_back(&q);
         if (q.num_quest >= 117 && q.num_quest <= 119 && social && shareRows < social->quest_fb.size())
             social->quest_fb[shareRows++] = &q;
@@ -163,6 +164,7 @@ void Quests(World& world, Done_GameController& c, GameObject& canvas, const Ques
         if (free) q->Free = &free->gameObject();
     }
     ui.formDailyTask = &board;
+    notes.gameObject().SetActive(true);
 
     // The home screen's red dot watches the same rows.
     if (FormMenuHome* home = c.formMenuHome) {

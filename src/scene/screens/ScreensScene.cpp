@@ -8,6 +8,7 @@
 #include "scene/screens/EndlessScene.h"
 #include "scene/screens/CampaignScene.h"
 #include "scene/screens/HangarScene.h"
+#include "scene/screens/HomeIndicatorsScene.h"
 #include "scene/screens/HomeScene.h"
 #include "scene/screens/LoadingScene.h"
 #include "scene/screens/MiniShopScene.h"
@@ -16,6 +17,7 @@
 #include "scene/screens/QuestScene.h"
 #include "scene/screens/SaveMeScene.h"
 #include "scene/screens/TutorialScene.h"
+#include "scene/screens/VipEffectScene.h"
 #include "battle/Done_GameController.h"
 #include "screens/FirstPlay.h"
 #include "screens/FormCampaign.h"
@@ -36,6 +38,7 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     // Before the quests, whose go-to buttons lead to the wheel and the free rewards.
     LuckyWheelScene::Build(world, c, canvas);
     QuestScene::Build(world, c, canvas);
+    HomeIndicatorsScene::Build(world, c, canvas);
     LuckyBoxScene::BuildHomeButton(world, c);
     // The hangar brings the popups it shares with the other screens to the front.
     HangarScene::Build(world, c, canvas);
@@ -44,6 +47,7 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     EndlessScene::Build(world, c);
     DailyScene::Build(world, c);
     TutorialScene::Build(world, c, canvas);
+    VipEffectScene::Build(world, c);
 }
 
 void ScreensScene::BuildLoading(World& world) { LoadingScene::Build(world); }
