@@ -10,11 +10,13 @@
 #include "scene/screens/HangarScene.h"
 #include "scene/screens/HomeScene.h"
 #include "scene/screens/LoadingScene.h"
+#include "scene/screens/MenuWidgetsScene.h"
 #include "scene/screens/MiniShopScene.h"
 #include "scene/screens/LuckyBoxScene.h"
 #include "scene/screens/LuckyWheelScene.h"
 #include "scene/screens/QuestScene.h"
 #include "scene/screens/SaveMeScene.h"
+#include "scene/screens/ScreenFitScene.h"
 #include "battle/Done_GameController.h"
 #include "screens/FirstPlay.h"
 #include "screens/FormCampaign.h"
@@ -42,6 +44,9 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     BossScene::Build(world, c);
     EndlessScene::Build(world, c);
     DailyScene::Build(world, c);
+    // Once every screen is laid out: they move and fit what the others made.
+    MenuWidgetsScene::Build(world, c, canvas);
+    ScreenFitScene::Build(world, c, canvas);
 }
 
 void ScreensScene::BuildLoading(World& world) { LoadingScene::Build(world); }
