@@ -43,7 +43,8 @@ constexpr MapPoint kBlock[FormChosenLevel::kTemplatePoints] = {
     {0.0f, 0.0f},  {2.1f, -1.2f}, {4.2f, -1.0f},  {6.3f, 1.1f},  {8.4f, 0.2f},   {10.4f, -1.3f},
     {12.5f, -0.6f}, {14.6f, 1.2f}, {16.7f, -0.4f}, {18.8f, -1.3f}, {20.9f, -0.3f}, {23.0f, 1.1f},
 };
-constexpr float kFirstLevelY = -1.2f;
+// High enough that the frontier level stands clear of the mode buttons.
+constexpr float kFirstLevelY = -0.4f;
 // How far the map travels over the whole scroll, and the scroll content that drives it, sized
 // so that SetVitriMap's 95 units per level bring the frontier up the screen.
 constexpr float kMapTravel = 118.0f;
@@ -144,8 +145,8 @@ void CampaignScene::Build(World& world, Done_GameController& c) {
         {"CampaignTitle", "", Anchor::Top, 0, -220, 560, 100, Kind::Text, "CampaignTxt", Color::white(), 64},
         {"StarIcon", "", Anchor::Top, 330, -220, 70, 70, Kind::Picture, "star"},
         {"Star_Campaign", "", Anchor::Top, 440, -220, 140, 70, Kind::Label, "", Color(1.0f, 0.92f, 0.3f), 48},
-        {"BossButton", "", Anchor::Bottom, -300, 110, 380, 140, Kind::Button, "BossTxt", Color(0.75f, 0.25f, 0.3f), 50},
-        {"EndlessButton", "", Anchor::Bottom, 300, 110, 380, 140, Kind::Button, "Endlesstxt", Color(0.3f, 0.4f, 0.85f), 50},
+        {"BossButton", "", Anchor::Bottom, -300, 250, 380, 140, Kind::Button, "BossTxt", Color(0.75f, 0.25f, 0.3f), 50},
+        {"EndlessButton", "", Anchor::Bottom, 300, 250, 380, 140, Kind::Button, "Endlesstxt", Color(0.3f, 0.4f, 0.85f), 50},
         {"darkChoiceLevel", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.0f, 0.0f, 0.0f, 0.01f), 48, false},
         {"Lock", "", Anchor::Middle, 0, 0, 800, 420, Kind::Picture, "panel", Color(0.15f, 0.15f, 0.3f), 48, false},
         {"LockText", "Lock", Anchor::Top, 0, -130, 720, 120, Kind::Text, "ThisLevelIsLocking", Color::white(), 54},

@@ -21,6 +21,8 @@
 #include "screens/Open_or_close.h"
 #include "screens/RandomSkeleton.h"
 #include "screens/Scale_Animation.h"
+#include "screens/SetPositionscreenRatio.h"
+#include "screens/SetScaleByScrean.h"
 #include "screens/TransfomerMainMenu.h"
 #include "screens/controlTweenButton.h"
 #include "screens/duongnoi.h"
@@ -38,6 +40,9 @@ constexpr int kDots = 12;
 constexpr float kDotSpacing = 50.0f;
 constexpr float kDotSize = 22.0f;
 constexpr float kDotsY = 85.0f;  // above the play button's top edge, from the screen's middle
+
+// The planet left of the play button, in world units on a 9:16 screen.
+constexpr float kPlanetX = -2.0f;
 
 // A menu creature: its look, its five animations with their lengths and the event that
 // ends each of the first four, and its two skins.
@@ -108,7 +113,7 @@ void Dots(World& world, GameObject& home) {
         r.SetSizeDelta({kDotSize, kDotSize});
         r.SetAnchoredPosition({(static_cast<float>(i) - (kDots - 1) * 0.5f) * kDotSpacing, 0.0f});
         auto& image = dot.AddComponent<Image>();
-        image.sprite = "circle";
+        image.sprite = "glow dot";
         image.SetColor(Color(1.0f, 1.0f, 225.0f / 255.0f, duongnoi::kDark / 255.0f));
         image.raycastTarget = false;
     }
@@ -120,12 +125,16 @@ void Dots(World& world, GameObject& home) {
 
 void Creature(World& world, GameObject& home) {
     const Layout l = BuildLayout(world, home, {
-        {"MenuCreature", "", Anchor::Middle, 0, 300, 200, 200, Kind::Panel, "", Color::white(), 48, false},
+        {"MenuCreature", "", Anchor::Middle, 420, -200, 200, 200, Kind::Panel, "", Color::white(), 48, false},
     });
     GameObject& o = l["MenuCreature"];
-    o.AddComponent<SkeletonGraphic>();
+    auto& figure = o.AddComponent<SkeletonGraphic>();
     auto& creature = o.AddComponent<RandomSkeleton>();
     for (const CreatureRow& row : kCreatures) creature.AllSpin.push_back(Spin(row));
+    // Something to stand on screen for the frame before the first pick.
+    figure.skeletonData = creature.AllSpin[0].type_enemy;
+    figure.startingAnimation = creature.AllSpin[0].idle[4];
+    figure.startingLoop = true;
     o.SetActive(true);
 }
 
@@ -137,10 +146,14 @@ void Scenery(World& world, GameObject& home) {
     chicken.AddComponent<SpriteRenderer>("chicken white").sortingOrder = 2;
     chicken.AddComponent<Controler_Chicken_home>().y = -0.7f;
     GameObject& planet = Child(world, "Planet", scenery);
-    planet.transform().SetPosition(Vector3(1.9f, -1.1f, 0.0f));
-    planet.transform().SetLocalScale(Vector3(0.6f, 0.6f, 0.6f));
-    planet.AddComponent<SpriteRenderer>("planet blue").sortingOrder = 1;
+    planet.transform().SetPosition(Vector3(kPlanetX, -0.6f, 0.0f));
+    planet.transform().SetLocalScale(Vector3(0.3f, 0.3f, 0.3f));
+    planet.AddComponent<SpriteRenderer>("globe bubble blue").sortingOrder = 1;
     planet.AddComponent<rostation_quacau>();
+    // On a narrower view of the world the planet keeps its place from the side and its size
+    // on screen.
+    planet.AddComponent<SetPositionscreenRatio>().defaultPosition = kPlanetX;
+    planet.AddComponent<SetScaleByScrean>();
     // Home may already be shown: the companion is set before it arrives.
     Open_or_close follow;
     follow.another = &scenery;
@@ -149,8 +162,8 @@ void Scenery(World& world, GameObject& home) {
 
 void LikeWiggle(World& world, GameObject& home) {
     GameObject* like = Named(home, "LikeButton");
-    GameObject* badge = Named(home, "ImageOflike");
-    if (!like || !badge) return;
+    GameObject* badge = like ? Named(*like, "ImageOflike") : nullptr;
+    if (!badge) return;
     // The wiggle bounces about its own rest place, so the badge sits at the middle of a holder.
     const Layout l = BuildLayout(world, *like, {
         {"LikeBadge", "", Anchor::Top, 130, -5, 50, 50, Kind::Panel},
@@ -172,7 +185,7 @@ void RaidBoss(World& world, GameObject& home) {
     GameObject* button = Named(home, "DailyRaidBoss");
     if (!button) return;
     const Layout l = BuildLayout(world, *button, {
-        {"RaidBossFigure", "", Anchor::Middle, -215, 0, 110, 110, Kind::Panel, "", Color::white(), 48, false},
+        {"RaidBossFigure", "", Anchor::Middle, -345, 0, 110, 110, Kind::Panel, "", Color::white(), 48, false},
     });
     GameObject& figure = l["RaidBossFigure"];
     figure.AddComponent<SkeletonGraphic>().skeletonData = RaidBossData();

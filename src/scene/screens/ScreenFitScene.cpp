@@ -3,14 +3,20 @@
 #include <initializer_list>
 
 #include "battle/Done_GameController.h"
+#include "platform/app/AppInfo.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
+#include "progression/watchtoEarnCoins.h"
 #include "scene/SceneParts.h"
+#include "scene/screens/ScreenLayout.h"
 #include "screens/FixResolutionCanvas.h"
 #include "screens/FormMenuHome.h"
 #include "screens/FormTilleCoinAndGem.h"
+#include "screens/FormSetup.h"
 #include "screens/IphoneX.h"
+#include "screens/UIcontroler.h"
 
 using namespace platform;
 
@@ -26,7 +32,7 @@ struct FitRow {
 constexpr FitRow kFit{0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
 
 // Canvas units the bars move by on 2:1 and taller screens.
-constexpr float kBelowNotch = -60.0f;
+constexpr float kBelowNotch = -40.0f;
 constexpr float kAboveHomeIndicator = 40.0f;
 
 void Fit(GameObject& canvas) {
@@ -59,14 +65,36 @@ void Bars(World& world, GameObject& canvas, const char* name, std::initializer_l
     holder.SetActive(true);
 }
 
+// The services holder's texts wait at the canvas's middle for the screens to take them. The
+// version goes to the corner of the settings panel; those no screen took stay out of sight
+// rather than piling up over every screen.
+void HolderTexts(World& world, Done_GameController& c, GameObject& canvas) {
+    GameObject* holder = Named(&canvas, "HolderTexts");
+    if (!holder) return;
+    GameObject* settings = c.UIcontrol && c.UIcontrol->formSetup ? &c.UIcontrol->formSetup->gameObject() : nullptr;
+    GameObject* panel = Named(settings, "SetupPanel");
+    if (GameObject* version = Named(holder, "Version_text"); version && panel) {
+        version->transform().SetParent(&panel->transform(), false);
+        BuildLayout(world, *panel, {
+            {"Version_text", "", Anchor::Bottom, 330, 30, 200, 40, Kind::Label, "", Color(0.8f, 0.85f, 1.0f), 26},
+        });
+        // The services write the version at their creation, before the layout's empty label.
+        if (c.watchToEarnCoin && c.watchToEarnCoin->Version_text)
+            c.watchToEarnCoin->Version_text->SetText(std::string("Version ") + AppInfo::version());
+    }
+    for (int i = holder->transform().childCount() - 1; i >= 0; --i)
+        holder->transform().GetChild(i)->gameObject().SetActive(false);
+}
+
 }  // namespace
 
 void ScreenFitScene::Build(World& world, Done_GameController& c, GameObject& canvas) {
     Fit(canvas);
+    HolderTexts(world, c, canvas);
     GameObject* home = c.formMenuHome ? &c.formMenuHome->gameObject() : nullptr;
     GameObject* bar = c.formCoinGem ? &c.formCoinGem->gameObject() : nullptr;
-    Bars(world, canvas, "IphoneXHome",
-         {Named(bar, "CoinBack"), Named(bar, "GemBack"), Named(home, "SettingsButton"), Named(home, "QuestsButton")},
+    // The buttons below the coin bar are clear of the notch already.
+    Bars(world, canvas, "IphoneXHome", {Named(bar, "CoinBack"), Named(bar, "GemBack")},
          {Named(home, "LikeButton"), Named(home, "CommunityButton"), Named(home, "MoreGameIcon"), Named(home, "Time1"),
           Named(home, "Time2"), Named(home, "note")});
 
