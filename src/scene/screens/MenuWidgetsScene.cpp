@@ -41,6 +41,8 @@ constexpr float kDotSpacing = 50.0f;
 constexpr float kDotSize = 22.0f;
 constexpr float kDotsY = 85.0f;  // above the play button's top edge, from the screen's middle
 
+constexpr int kUnderPopups = -1;
+
 // The planet left of the play button, in world units on a 9:16 screen.
 constexpr float kPlanetX = -2.0f;
 
@@ -135,6 +137,8 @@ void Creature(World& world, GameObject& home) {
     figure.skeletonData = creature.AllSpin[0].type_enemy;
     figure.startingAnimation = creature.AllSpin[0].idle[4];
     figure.startingLoop = true;
+    // Figures draw apart from the canvas: below its order they stay under the popups over home.
+    figure.sortingOrder = kUnderPopups;
     o.SetActive(true);
 }
 
@@ -188,7 +192,9 @@ void RaidBoss(World& world, GameObject& home) {
         {"RaidBossFigure", "", Anchor::Middle, -345, 0, 110, 110, Kind::Panel, "", Color::white(), 48, false},
     });
     GameObject& figure = l["RaidBossFigure"];
-    figure.AddComponent<SkeletonGraphic>().skeletonData = RaidBossData();
+    auto& look = figure.AddComponent<SkeletonGraphic>();
+    look.skeletonData = RaidBossData();
+    look.sortingOrder = kUnderPopups;
     auto& flinch = figure.AddComponent<gate>();
     flinch.binhthuong = "binhthuong";
     flinch.trung_dan = "trung_dan";

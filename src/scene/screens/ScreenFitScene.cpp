@@ -32,7 +32,7 @@ struct FitRow {
 constexpr FitRow kFit{0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
 
 // Canvas units the bars move by on 2:1 and taller screens.
-constexpr float kBelowNotch = -40.0f;
+constexpr float kBelowNotch = -20.0f;
 constexpr float kAboveHomeIndicator = 40.0f;
 
 void Fit(GameObject& canvas) {
