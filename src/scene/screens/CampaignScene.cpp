@@ -44,7 +44,8 @@ constexpr MapPoint kBlock[FormChosenLevel::kTemplatePoints] = {
     {0.0f, 0.0f},  {2.1f, -1.2f}, {4.2f, -1.0f},  {6.3f, 1.1f},  {8.4f, 0.2f},   {10.4f, -1.3f},
     {12.5f, -0.6f}, {14.6f, 1.2f}, {16.7f, -0.4f}, {18.8f, -1.3f}, {20.9f, -0.3f}, {23.0f, 1.1f},
 };
-constexpr float kFirstLevelY = -1.2f;
+// High enough that the frontier level stands clear of the mode buttons.
+constexpr float kFirstLevelY = -0.4f;
 // How far the map travels over the whole scroll, and the scroll content that drives it, sized
 // so that SetVitriMap's 95 units per level bring the frontier up the screen.
 constexpr float kMapTravel = 118.0f;

@@ -47,8 +47,9 @@ Layout BoxRow(World& world, FormLuckyBox& form, GameObject& screen, int kind) {
     const Layout s = BuildLayout(world, row, {
         {"Picture", "", Anchor::Middle, -380, 10, 190, 190, Kind::Picture, ("LuckyBox" + k).c_str()},
         {"Title", "", Anchor::Middle, -110, 60, 340, 60, Kind::Text, kTitles[kind], kGold, 40},
-        {"Free", "", Anchor::Middle, 270, 0, 380, 110, Kind::Button, "OpenLuckyBox", kGreen, 40, false},
-        {"Count", "Free", Anchor::Middle, 160, 55, 100, 50, Kind::Label, "", kWhite, 36},
+        // In the video button's place: the gem button stays in view beside it while boxes are owned.
+        {"Free", "", Anchor::Middle, 360, -40, 240, 100, Kind::Button, "OpenLuckyBox", kGreen, 34, false},
+        {"Count", "Free", Anchor::Middle, 95, 55, 80, 44, Kind::Label, "", kWhite, 34},
         {"Gem", "", Anchor::Middle, 100, -40, 260, 100, Kind::Button, "", kPurple, 36},
         {"GemIcon", "Gem", Anchor::Middle, -80, 0, 60, 60, Kind::Picture, "gem"},
         {"Price", "Gem", Anchor::Middle, 30, 0, 150, 60, Kind::Label, "", kWhite, 40},

@@ -11,6 +11,7 @@
 #include "scene/screens/HomeIndicatorsScene.h"
 #include "scene/screens/HomeScene.h"
 #include "scene/screens/LoadingScene.h"
+#include "scene/screens/MenuWidgetsScene.h"
 #include "scene/screens/MiniShopScene.h"
 #include "scene/screens/LuckyBoxScene.h"
 #include "scene/screens/LuckyWheelScene.h"
@@ -18,6 +19,7 @@
 #include "scene/screens/SaveMeScene.h"
 #include "scene/screens/TutorialScene.h"
 #include "scene/screens/VipEffectScene.h"
+#include "scene/screens/ScreenFitScene.h"
 #include "battle/Done_GameController.h"
 #include "screens/FirstPlay.h"
 #include "screens/FormCampaign.h"
@@ -48,6 +50,9 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     DailyScene::Build(world, c);
     TutorialScene::Build(world, c, canvas);
     VipEffectScene::Build(world, c);
+    // Once every screen is laid out: they move and fit what the others made.
+    MenuWidgetsScene::Build(world, c, canvas);
+    ScreenFitScene::Build(world, c, canvas);
 }
 
 void ScreensScene::BuildLoading(World& world) { LoadingScene::Build(world); }

@@ -1,0 +1,9 @@
+#include "screens/Stopanimation.h"
+
+#include "platform/render/Animator.h"
+
+using namespace platform;
+
+void Stopanimation::stopanimation() {
+    if (auto* animator = GetComponent<Animator>()) animator->SetEnabled(false);
+}
