@@ -15,7 +15,9 @@
 #include "scene/screens/LuckyWheelScene.h"
 #include "scene/screens/QuestScene.h"
 #include "scene/screens/SaveMeScene.h"
+#include "scene/screens/SkinScene.h"
 #include "battle/Done_GameController.h"
+#include "progression/ControlSkin.h"
 #include "screens/FirstPlay.h"
 #include "screens/FormCampaign.h"
 #include "screens/FormChosenLevel.h"
@@ -38,6 +40,7 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     LuckyBoxScene::BuildHomeButton(world, c);
     // The hangar brings the popups it shares with the other screens to the front.
     HangarScene::Build(world, c, canvas);
+    SkinScene::Build(world, c, canvas);
     CampaignResultScene::Build(world, c, canvas);
     BossScene::Build(world, c);
     EndlessScene::Build(world, c);
@@ -49,6 +52,7 @@ void ScreensScene::BuildLoading(World& world) { LoadingScene::Build(world); }
 void ScreensScene::BuildStartup(World& world) {
     GameObject& startup = world.CreateObject("OnDiableLoad");
     auto& first = startup.AddComponent<FirstPlay>();
+    if (ControlSkin::controlSkin) ControlSkin::controlSkin->firstPlay = &first;
     auto& handOver = startup.AddComponent<OnDiableLoad>();
     handOver.first = &first;
     if (Done_GameController* c = Done_GameController::Current) {
