@@ -32,7 +32,7 @@ public:
     platform::Ref<Shoot_Player7> type6;
     platform::Ref<UIcontroler> UI;
     platform::RoutineHandle a;
-    std::array<Turn_Off_Fire*, 7> TurnOf{};
+    std::array<::Turn_Off_Fire*, 7> TurnOf{};
     // The fighter whose weapon the preview drives, -1 while none.
     int fighter = -1;
 

@@ -43,6 +43,7 @@ struct Skins {
         f = c->UIcontrol->formFighter.get();
         s = ControlSkin::controlSkin;
         f->Open();
+        w.StepSeconds(1.0);  // the ring's first spin
         f->showing_player = fighter;
         f->OpenPlayer();
         s->OPEN();
@@ -219,7 +220,7 @@ TEST(Skins, TheHangarPicturesAndSparklesShowTheWornOrTriedLook) {
     EXPECT_TRUE(Shown(sparkle.patical2));
 }
 
-TEST(Inventory, CountsAndOwnedLooksShowWithNothingStoredAsZeroAndDark) {
+TEST(Inventory, CountsAndOwnedLooksShowTheStoreAndMissingOnesAsZeroAndDark) {
     Skins k(0, [] {
         Store::SetInt("Present7", 3);
         Store::SetInt("CountEpicBox", 2);
@@ -235,10 +236,13 @@ TEST(Inventory, CountsAndOwnedLooksShowWithNothingStoredAsZeroAndDark) {
     auto colour = [](const Ref<GameObject>& rows, int r) {
         return rows->transform().GetChild(r)->GetChild(0)->gameObject().GetComponent<Image>()->color();
     };
-    EXPECT_EQ(label(inv.Boostertop, 0), "0");
+    for (int b = 0; b < 11; ++b)
+        EXPECT_EQ(label(b < 5 ? inv.Boostertop : inv.Boosterbot, b < 5 ? b : b - 5),
+                  std::to_string(Store::GetInt("Present" + std::to_string(b))))
+            << b;
     EXPECT_EQ(label(inv.Boosterbot, 2), "3") << "Present7";
     EXPECT_EQ(label(inv.LuckyBox, 1), "2");
-    EXPECT_EQ(label(inv.LuckyBox, 0), "0");
+    EXPECT_EQ(label(inv.LuckyBox, 4), "0");
     EXPECT_EQ(label(inv.Puzzle_pieces, 4), "5/" + std::to_string(k.s->myskin[4].tungSkin[1].somanhcanthiet));
     EXPECT_EQ(label(inv.Puzzle_pieces, 6), "0/" + std::to_string(k.s->myskin[6].tungSkin[1].somanhcanthiet));
     EXPECT_EQ(colour(inv.Skin, 4).a, 1.0f);

@@ -6,6 +6,7 @@
 #include "scene/screens/CampaignResultScene.h"
 #include "scene/screens/DailyScene.h"
 #include "scene/screens/EndlessScene.h"
+#include "scene/screens/FighterRingScene.h"
 #include "scene/screens/CampaignScene.h"
 #include "scene/screens/HangarScene.h"
 #include "scene/screens/HomeScene.h"
@@ -41,6 +42,7 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     // The hangar brings the popups it shares with the other screens to the front.
     HangarScene::Build(world, c, canvas);
     SkinScene::Build(world, c, canvas);
+    FighterRingScene::Build(world, c);
     CampaignResultScene::Build(world, c, canvas);
     BossScene::Build(world, c);
     EndlessScene::Build(world, c);

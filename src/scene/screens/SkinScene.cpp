@@ -126,32 +126,31 @@ void Page(World& world, ControlSkin& skins, GameObject& panel, int fighter) {
     GameObject& page = Rect(world, "Page" + std::to_string(fighter), panel, {0, 0}, {1080, 1920}, false);
     RectTransform::Of(page).Stretch();
     if (s.tungSkin.size() != 2) {
-        BuildLayout(world, page, {{"NoSkins", "", Anchor::Middle, 0, 300, 900, 120, Kind::Text, "NoSkin", kWhite, 48}});
-        return;
+        return;  // its record was refused at load
     }
     const Layout l = BuildLayout(world, page, {
         {"Carousel", "", Anchor::Middle, 0, 380, 1080, 420, Kind::Panel},
-        {"Previous", "", Anchor::Middle, -450, 380, 120, 150, Kind::Button, "", kBlue},
+        {"Previous", "", Anchor::Middle, -470, 380, 110, 150, Kind::Button, "", kBlue},
         {"PreviousArrow", "Previous", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "<", kWhite, 80},
-        {"Next", "", Anchor::Middle, 450, 380, 120, 150, Kind::Button, "", kBlue},
+        {"Next", "", Anchor::Middle, 470, 380, 110, 150, Kind::Button, "", kBlue},
         {"NextArrow", "Next", Anchor::Fill, 0, 0, 0, 0, Kind::Label, ">", kWhite, 80},
         {"NameKill", "", Anchor::Middle, 0, 100, 900, 90, Kind::Label, "", kGold, 60},
         {"Mota", "", Anchor::Middle, 0, -10, 900, 110, Kind::Label, "", kWhite, 38},
         {"PiecesIcon", "", Anchor::Middle, -120, -130, 70, 70, Kind::Picture, ("skin" + std::to_string(fighter)).c_str()},
         {"SoManhGhep", "", Anchor::Middle, 40, -130, 220, 70, Kind::Label, "0/0", kCyan, 48},
-        {"muaVaGhep", "", Anchor::Middle, 0, -300, 560, 150, Kind::Button, "Assemble", kGreen, 46},
+        {"muaVaGhep", "", Anchor::Middle, 0, -300, 560, 150, Kind::Button, "Craft", kGreen, 46},
         {"MacSkinObject", "", Anchor::Middle, 0, -300, 560, 150, Kind::Panel, "", kWhite, 48, false},
         {"hienThiUseSkin", "MacSkinObject", Anchor::Fill, 0, 0, 0, 0, Kind::Button, "Use", kGreen, 46},
-        {"UnUsedSkin", "MacSkinObject", Anchor::Fill, 0, 0, 0, 0, Kind::Button, "TakeOff", kOrange, 46, false},
-        {"TestFighter", "", Anchor::Middle, 0, -480, 560, 130, Kind::Button, "TryFighter", kPurple, 42},
+        {"UnUsedSkin", "MacSkinObject", Anchor::Fill, 0, 0, 0, 0, Kind::Button, "UnUses", kOrange, 46, false},
+        {"TestFighter", "", Anchor::Middle, 0, -480, 560, 130, Kind::Button, "TestSkin", kPurple, 42},
         {"TestVideo", "TestFighter", Anchor::Middle, -220, 0, 60, 50, Kind::Picture, "video"},
     });
     GameObject& group = l["Carousel"];
     for (size_t k = 0; k < kSlots.size(); ++k) {
-        GameObject& card = Rect(world, "Card" + std::to_string(k), group, {kSlots[k], 0}, {260, 320});
+        GameObject& card = Rect(world, "Card" + std::to_string(k), group, {kSlots[k], 0}, {220, 300});
         const std::string sprite = kCardLooks[k] == 0 ? kSprites[static_cast<size_t>(fighter)] : SkinSprite(fighter);
-        Image& picture = Pic(world, "Picture", card, {0, 0}, {240, 240}, sprite);
-        Pic(world, "Marker", picture.gameObject(), {0, -150}, {200, 12}, "", kGold, false);
+        Image& picture = Pic(world, "Picture", card, {0, 0}, {210, 210}, sprite);
+        Pic(world, "Marker", picture.gameObject(), {0, -130}, {180, 12}, "", kGold, false);
     }
     s.group = &group;
     s.NameKill = &l.TextOf("NameKill");
@@ -185,9 +184,9 @@ void Page(World& world, ControlSkin& skins, GameObject& panel, int fighter) {
 
 void Panel(World& world, ControlSkin& skins, FormFighter& hangar) {
     const Layout l = BuildLayout(world, hangar.gameObject(), {
-        {"SkinsButton", "", Anchor::Middle, 400, 760, 220, 100, Kind::Button, "Skin", kPurple, 40},
+        {"SkinsButton", "", Anchor::Middle, 400, 620, 220, 100, Kind::Button, "Skin", kPurple, 40},
         {"SkinPanel", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.04f, 0.05f, 0.16f, 0.98f), 48, false},
-        {"SkinTitle", "SkinPanel", Anchor::Top, 0, -200, 600, 100, Kind::Text, "Skin", kWhite, 66},
+        {"SkinTitle", "SkinPanel", Anchor::Top, 0, -200, 600, 100, Kind::Text, "SkinFighter", kWhite, 66},
         {"CloseSkins", "SkinPanel", Anchor::Top, -400, -200, 230, 110, Kind::Button, "close", kOrange, 44},
     });
     GameObject& panel = l["SkinPanel"];
@@ -199,7 +198,7 @@ void Panel(World& world, ControlSkin& skins, FormFighter& hangar) {
     const Layout notice = BuildLayout(world, panel, {
         {"thongBaoChuaDuManh", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", kDim, 48, false},
         {"NoticePanel", "thongBaoChuaDuManh", Anchor::Middle, 0, 0, 820, 420, Kind::Picture, "panel", kPanel},
-        {"NoticeText", "NoticePanel", Anchor::Top, 0, -120, 740, 140, Kind::Text, "NotEnoughPieces", kWhite, 48},
+        {"NoticeText", "NoticePanel", Anchor::Top, 0, -120, 740, 140, Kind::Text, "Use_the_puzzle_pieces", kWhite, 48},
         {"NoticeOk", "NoticePanel", Anchor::Bottom, 0, 80, 320, 110, Kind::Button, "OK", kGreen, 44},
     });
     skins.skin = &panel;
@@ -222,6 +221,11 @@ void Inventory(World& world, FormFighter& hangar) {
         {"InventoryPanel", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.04f, 0.05f, 0.16f, 0.98f), 48, false},
         {"InventoryTitle", "InventoryPanel", Anchor::Top, 0, -200, 600, 100, Kind::Text, "Inventory", kWhite, 66},
         {"CloseInventory", "InventoryPanel", Anchor::Top, -400, -200, 230, 110, Kind::Button, "close", kOrange, 44},
+        {"BoosterTitle", "InventoryPanel", Anchor::Top, 0, -300, 900, 50, Kind::Text, "Booster_Invent", kGold, 40},
+        {"FighterTitle", "InventoryPanel", Anchor::Top, 0, -660, 900, 50, Kind::Text, "Fighter_Invent", kGold, 40},
+        {"SkinTitle", "InventoryPanel", Anchor::Top, 0, -820, 900, 50, Kind::Text, "Skin_Invent", kGold, 40},
+        {"PuzzleTitle", "InventoryPanel", Anchor::Top, 0, -980, 900, 50, Kind::Text, "Puzz_Invent", kGold, 40},
+        {"LuckyBoxTitle", "InventoryPanel", Anchor::Top, 0, -1180, 900, 50, Kind::Text, "LuckyBox_Invent", kGold, 40},
         {"Boostertop", "InventoryPanel", Anchor::Top, 0, -380, 1000, 150, Kind::Panel},
         {"Boosterbot", "InventoryPanel", Anchor::Top, 0, -540, 1000, 150, Kind::Panel},
         {"fighter", "InventoryPanel", Anchor::Top, 0, -740, 1000, 150, Kind::Panel},
@@ -240,7 +244,7 @@ void Inventory(World& world, FormFighter& hangar) {
             GameObject& cell = Rect(world, name + std::to_string(k), row, {-500 + step * (k + 0.5f), 0}, {step, 150});
             Image& picture = Pic(world, "Picture", cell, {0, 0}, {std::min(step - 10, 120.0f), 120}, sprite(k));
             if (!labelled) continue;
-            GameObject& label = Rect(world, "Count", picture.gameObject(), {0, -70}, {step, 50});
+            GameObject& label = Rect(world, "Count", picture.gameObject(), {0, -85}, {step, 50});
             Text& t = label.AddComponent<Text>();
             t.SetText("0");
             t.SetFontSize(34);
@@ -260,7 +264,7 @@ void Inventory(World& world, FormFighter& hangar) {
         if (shown) shown->SetActive(false);
     });
     const Layout button = BuildLayout(world, hangar.gameObject(), {
-        {"InventoryButton", "", Anchor::Middle, -400, 760, 220, 100, Kind::Button, "Inventory", kBlue, 36},
+        {"InventoryButton", "", Anchor::Middle, -400, 620, 220, 100, Kind::Button, "Inventory", kBlue, 36},
     });
     button.OnClick("InventoryButton", [shown] {
         if (shown) shown->SetActive(true);
