@@ -166,8 +166,7 @@ void Done_GameController::SetSkeletonTransform(int a) {
     SkeletonAnimation* skeleton = ValidFighter(a) ? allTransformer.skeletonTransformers[a].get() : nullptr;
     if (!skeleton) return;
     skeleton->gameObject().SetActive(true);
-    const bool skinWorn = Store::HasKey(allTransformer.namePlayerPreftMoi[a]) ||
-                          (ControlSkin::controlSkin && ControlSkin::controlSkin->sohieuskinTamthoi[a] == 1);
+    const bool skinWorn = ControlSkin::SkinActive(a, allTransformer.namePlayerPreftMoi[a]);
     skeleton->initialSkinName =
         skinWorn ? allTransformer.nameSkinTransformersSkin[a] : allTransformer.nameSkinTransformers[a];
     const Color start = skinWorn ? allTransformer.colorsHasSkin[a] : allTransformer.colorNoSkin[a];

@@ -71,9 +71,8 @@ void ShootPlayer3_1::OnDeactivate() {
 }
 
 bool ShootPlayer3_1::SkinWorn() const {
-    if (Store::HasKey("mactype3")) return true;
-    const ControlSkin* skins = ControlSkin::controlSkin;
-    return skins && skins->sohieuskinTamthoi[kFighter] == 1;
+    static const std::string wearKey = ControlSkin::WearKey(kFighter);
+    return ControlSkin::SkinActive(kFighter, wearKey);
 }
 
 void ShootPlayer3_1::congdan(int level) {

@@ -30,8 +30,7 @@ void Shoot_Player5::TurnOffFire() {
 
 void Shoot_Player5::SwitchOn() {
     if (danset) dame2 = danset->GetComponent<LightningDame>();
-    const bool trial = ControlSkin::controlSkin && ControlSkin::controlSkin->sohieuskinTamthoi[kFighter] == 1;
-    const bool skin = Store::HasKey(namePlayerPreftMoi) || trial;
+    const bool skin = ControlSkin::SkinActive(kFighter, namePlayerPreftMoi);
     if (Laze) Laze->SetActive(!skin);
     if (Laze1) Laze1->SetActive(skin);
     heso = skin ? kSkinFactor : 1.0f;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/StoreRestart.h"
 #include "common/TestWorld.h"
 #include "platform/store/Store.h"
 #include "progression/OpenLuckyBox.h"
@@ -191,4 +192,30 @@ TEST(LuckyBoxDeck, AnOwnedSkinClosesItsPieceRow) {
     EXPECT_EQ(f.box->newSX[13], 0.0f);
     EXPECT_EQ(f.Weight(13), 0);
     EXPECT_EQ(f.box->tong, 20);
+}
+
+TEST(LuckyBoxOpening, AGemOpeningIsOneStoreChange) {
+    BoxFixture f;
+    testing_support::StoreRestart restart(f.w);
+    f.box->Build();
+    Store::SetInt("gem", 80);
+    Store::SetInt("VideoTypeBox1", 2);
+    const testing_support::StoreRestart::Reads reads = restart.Run([&] { f.box->OpenLuckyCountNormalBox(); });
+    const auto& before = reads.beforeCommit;
+    EXPECT_EQ(before.Int("gem"), 80);
+    EXPECT_EQ(before.Int("gold"), 0);
+    EXPECT_EQ(before.Int("VideoTypeBox1"), 2);
+    EXPECT_EQ(before.Int("TestTime"), 0);
+    EXPECT_EQ(before.Int("TestProb0") + before.Int("TestProb1"), 30);
+    EXPECT_FALSE(before.Has("Q109"));
+
+    const auto& after = reads.afterCommit;
+    const int goldDraws = after.Int("gold") / 100;
+    const int gemDraws = 3 - goldDraws;
+    EXPECT_EQ(after.Int("gem"), 80 - 40 + gemDraws) << "the price of 40 paid, one gem a gem prize";
+    EXPECT_EQ(after.Int("VideoTypeBox1"), 0);
+    EXPECT_EQ(after.Int("TestTime"), 3);
+    EXPECT_EQ(after.Int("TestProb0"), 20 - goldDraws);
+    EXPECT_EQ(after.Int("TestProb1"), 10 - gemDraws);
+    EXPECT_EQ(after.Int("Q109"), 1);
 }

@@ -6,6 +6,7 @@
 #include "scene/screens/CampaignResultScene.h"
 #include "scene/screens/DailyScene.h"
 #include "scene/screens/EndlessScene.h"
+#include "scene/screens/FighterRingScene.h"
 #include "scene/screens/CampaignScene.h"
 #include "scene/screens/HangarScene.h"
 #include "scene/screens/HomeIndicatorsScene.h"
@@ -20,7 +21,9 @@
 #include "scene/screens/TutorialScene.h"
 #include "scene/screens/VipEffectScene.h"
 #include "scene/screens/ScreenFitScene.h"
+#include "scene/screens/SkinScene.h"
 #include "battle/Done_GameController.h"
+#include "progression/ControlSkin.h"
 #include "screens/FirstPlay.h"
 #include "screens/FormCampaign.h"
 #include "screens/FormChosenLevel.h"
@@ -44,6 +47,8 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     LuckyBoxScene::BuildHomeButton(world, c);
     // The hangar brings the popups it shares with the other screens to the front.
     HangarScene::Build(world, c, canvas);
+    SkinScene::Build(world, c, canvas);
+    FighterRingScene::Build(world, c);
     CampaignResultScene::Build(world, c, canvas);
     BossScene::Build(world, c);
     EndlessScene::Build(world, c);
@@ -60,6 +65,7 @@ void ScreensScene::BuildLoading(World& world) { LoadingScene::Build(world); }
 void ScreensScene::BuildStartup(World& world) {
     GameObject& startup = world.CreateObject("OnDiableLoad");
     auto& first = startup.AddComponent<FirstPlay>();
+    if (ControlSkin::controlSkin) ControlSkin::controlSkin->firstPlay = &first;
     auto& handOver = startup.AddComponent<OnDiableLoad>();
     handOver.first = &first;
     if (Done_GameController* c = Done_GameController::Current) {
