@@ -15,6 +15,7 @@
 #include "scene/screens/LuckyWheelScene.h"
 #include "scene/screens/QuestScene.h"
 #include "scene/screens/SaveMeScene.h"
+#include "scene/screens/ShopScene.h"
 #include "battle/Done_GameController.h"
 #include "screens/FirstPlay.h"
 #include "screens/FormCampaign.h"
@@ -32,8 +33,9 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     MiniShopScene::Build(world, c);
     CampaignScene::Build(world, c);
     HomeScene::Build(world, c, canvas);
-    // Before the quests, whose go-to buttons lead to the wheel and the free rewards.
+    // Before the quests, whose go-to buttons lead to the wheel and the shop's free rewards.
     LuckyWheelScene::Build(world, c, canvas);
+    ShopScene::Build(world, c, canvas);
     QuestScene::Build(world, c, canvas);
     LuckyBoxScene::BuildHomeButton(world, c);
     // The hangar brings the popups it shares with the other screens to the front.
