@@ -15,6 +15,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
+#include "progression/FormEarnGift.h"
 #include "progression/FormShopCoin.h"
 #include "progression/watchtoEarnCoins.h"
 #include "scene/SceneBuilder.h"
