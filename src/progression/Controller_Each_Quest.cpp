@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "progression/FormDailyTask.h"
 #include "progression/FormFighter.h"
+#include "progression/FormShopCoin.h"
 #include "progression/FormLuckyBox.h"
 #include "services/FB_Controller.h"
 #include "screens/FormBoss.h"
@@ -389,7 +390,13 @@ void Controller_Each_Quest::GotoFree() {
     if (Achievement) Achievement->SetActive(false);
     Done_GameController* c = Controller();
     if (c && c->formMenuHome) c->formMenuHome->Open();
-    if (Free) Free->SetActive(true);
+    // The free rewards are a page of the coin shop: the shop opens on its tab.
+    FormShopCoin* shop = UI ? UI->FormShopCoin_.get() : nullptr;
+    const int tab = shop ? shop->TabOf(Free.get()) : -1;
+    if (tab >= 0)
+        shop->OpenTab(tab);
+    else if (Free)
+        Free->SetActive(true);
 }
 
 void Controller_Each_Quest::ShareFB() {

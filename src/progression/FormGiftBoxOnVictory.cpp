@@ -11,7 +11,11 @@
 using namespace platform;
 
 void FormGiftBoxOnVictory::GiveBoxReward() {
-    if (Store::GetInt("level_name") < 2) return;
+    // The first levels leave the box as it is; a box left showing is on offer.
+    if (Store::GetInt("level_name") < 2) {
+        offered_ = gameObject().activeSelf();
+        return;
+    }
     const bool show = GiftBoxPacing::Check();
     offered_ = show;
     gameObject().SetActive(show);
@@ -28,7 +32,7 @@ void FormGiftBoxOnVictory::ShowVideoAds() {
 
 void FormGiftBoxOnVictory::OnRewardAdcallback() {
     // A completion with no box offered, or a second one, pays nothing.
-    if (!offered_) {
+    if (!offered_ || !gameObject().activeSelf()) {
         Log::Info("FormGiftBoxOnVictory: no box is offered; the video pays nothing");
         return;
     }

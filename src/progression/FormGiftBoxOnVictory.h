@@ -19,7 +19,7 @@ public:
     void GiveBoxReward();
     // The box's button: asks for the video.
     void ShowVideoAds();
-    // Pays the box after its video; only while a box is offered and not yet claimed.
+    // Pays the box after its video; only while a box is offered, showing and not yet claimed.
     void OnRewardAdcallback();
 
     bool offered() const { return offered_; }

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/ui/NumberFormat.h"
+#include "progression/FormGiftBoxOnVictory.h"
 #include "screens/GiftBoxPacing.h"
 #include "services/Dorv_Interface.h"
 #include "services/FormAchievementGoogle.h"
@@ -27,6 +28,8 @@ FormAchievementGoogle* WorldRank() {
 void FormWinCampaign::Open() {
     FormBase::Open();
     if (objGiftBox) objGiftBox->SetActive(true);
+    boxOffered_ = objGiftBox.get() != nullptr;
+    if (giftBox) giftBox->GiveBoxReward();
     if (chickenThighs) chickenThighs->SetActive(true);
     if (FormAchievementGoogle* rank = WorldRank()) {
         rank->Open();
@@ -79,14 +82,21 @@ std::pair<std::string, int> FormWinCampaign::GiftBoxReward(bool isNewLevel, int 
 }
 
 void FormWinCampaign::OnRewardAdcallback() {
+    // A completion with no box on offer (hidden by the pacing, or already claimed) pays nothing.
+    if (!boxOffered_ || !objGiftBox || !objGiftBox->activeSelf()) {
+        Log::Info("FormWinCampaign: no gift box is offered; the video pays nothing");
+        return;
+    }
+    boxOffered_ = false;
     Done_GameController* c = Done_GameController::Current;
-    if (objGiftBox) objGiftBox->SetActive(false);
+    objGiftBox->SetActive(false);
     const bool isNew = c && c->isNewLevel;
     if (isNew) RandomTypeOfRewardVictory = Random::Range(0, 100);
     const auto [key, amount] =
         GiftBoxReward(isNew, RandomTypeOfRewardVictory, c ? c->tiencong : 0, Random::Range(0.7f, 1.2f));
     kk = {key};
     ss = {amount};
+    // The credit and the pacing keys change in one call, so one commit holds both.
     Earn_gift::Earn(key, amount);
     GiftBoxPacing::Claimed();
     if (c) c->HieuUngNhanTien(kk, ss);

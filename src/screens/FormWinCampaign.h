@@ -10,6 +10,8 @@
 #include "platform/ui/Text.h"
 #include "screens/FormBase.h"
 
+class FormGiftBoxOnVictory;
+
 // The campaign victory screen: the time bonus counted up, the run total and score, the coins
 // won, and a gift box that pays a reward after a rewarded video.
 class FormWinCampaign : public platform::Behaviour<FormWinCampaign, FormBase> {
@@ -24,6 +26,8 @@ public:
     platform::Ref<platform::Transform> TextWordRank;
     platform::Ref<platform::Transform> btnWorldRank;
     platform::Ref<platform::GameObject> objGiftBox;
+    // The pacing check of the box, run each time the screen opens; none leaves the box shown.
+    platform::Ref<FormGiftBoxOnVictory> giftBox;
     std::vector<std::string> kk;
     std::vector<int> ss;
     int RandomTypeOfRewardVictory = 0;
@@ -45,7 +49,7 @@ public:
 
     // The gift box's button: the reward follows a completed video.
     void _OnClickGetReward();
-    // Pays the gift box.
+    // Pays the gift box, only while it is offered (showing since the screen opened) and unclaimed.
     void OnRewardAdcallback();
     // What the box pays for roll `r` (0..99) after a new or a replayed level.
     static std::pair<std::string, int> GiftBoxReward(bool isNewLevel, int r, int tiencong, float goldFactor);
@@ -53,4 +57,7 @@ public:
     // The count-up both result screens run: every multiple of `step` from `current` + `step`
     // to the first at or above `end`, one a frame.
     static platform::Routine IEIncScore(int current, int end, platform::Ref<platform::Text> text, int step);
+
+private:
+    bool boxOffered_ = false;
 };

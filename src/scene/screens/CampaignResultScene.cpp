@@ -10,6 +10,7 @@
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progression/FormGiftBoxOnVictory.h"
 #include "scene/screens/ScreenLayout.h"
 #include "screens/FormDefeat.h"
 #include "screens/FormRate5Star.h"
@@ -108,9 +109,13 @@ void CampaignResultScene::Build(World& world, Done_GameController& c, GameObject
     win.objGiftBox = &w["objGiftBox"];
     win.TextWordRank = &w["TextWordRank"].transform();
     win.btnWorldRank = &w["btnWorldRank"].transform();
-    Ref<FormWinCampaign> winRef(&win);
-    w.OnClick("objGiftBox", [winRef] {
-        if (winRef) winRef->_OnClickGetReward();
+    // The box is the victory gift box: the screen runs its pacing check at each opening, and
+    // its button asks for the box's video.
+    auto& box = w["objGiftBox"].AddComponent<FormGiftBoxOnVictory>();
+    win.giftBox = &box;
+    Ref<FormGiftBoxOnVictory> boxRef(&box);
+    w.OnClick("objGiftBox", [boxRef] {
+        if (boxRef) boxRef->ShowVideoAds();
     });
     // The title loops once its entrance has played; the drumstick passes its picture on.
     auto& title = w["WinTitle"];

@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/FormBuyMoreCardTransformer.h"
+#include "progression/FormShopCoin.h"
 #include "progression/FormCardTransform.h"
 #include "progression/FormFighter.h"
 #include "progression/FormEarnGift.h"
@@ -28,6 +29,7 @@
 #include "progression/FormTranformer.h"
 #include "scene/SceneParts.h"
 #include "scene/screens/ScreenLayout.h"
+#include "scene/screens/ShopScene.h"
 #include "screens/FireAnim.h"
 #include "screens/FormBoss.h"
 #include "screens/FormMenuHome.h"
@@ -615,8 +617,11 @@ void GemPrompt(World& world, Done_GameController& c) {
         {"BuyMore2Ok", "GemPromptPanel", Anchor::Bottom, 0, 90, 360, 110, Kind::Button, "OK", kGreen, 44},
     });
     const Ref<GameObject> shown(prompt);
-    l.OnClick("BuyMore2Ok", [shown] {
+    const Ref<FormShopCoin> shop(c.UIcontrol ? c.UIcontrol->FormShopCoin_.get() : nullptr);
+    // Short of gems: the shop opens on its gem page.
+    l.OnClick("BuyMore2Ok", [shown, shop] {
         if (shown) shown->SetActive(false);
+        if (shop) shop->OpenTab(ShopScene::kGemTab);
     });
     prompt->SetActive(false);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/Done_GameController.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -89,45 +90,71 @@ void Wheel(World& world, Done_GameController& c, GameObject& canvas, watchtoEarn
     });
 }
 
-void FreeRewards(World& world, GameObject& canvas, watchtoEarnCoins& h) {
-    GameObject& screen = Child(world, "FreeRewards", canvas, false);
-    const Layout s = BuildLayout(world, screen, {
-        {"Dim", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", kDim},
-        {"FreePanel", "", Anchor::Middle, 0, 100, 1000, 900, Kind::Picture, "panel", kPanel},
-        {"FreeTitle", "FreePanel", Anchor::Top, 0, -80, 800, 90, Kind::Label, "FREE", kGold, 64},
-        {"CoinIcon", "FreePanel", Anchor::Top, -230, -260, 150, 150, Kind::Picture, "coin"},
-        {"ShowCoinFree", "FreePanel", Anchor::Top, -230, -380, 300, 70, Kind::Label, "", kGold, 48},
-        {"FreeBtnFree", "FreePanel", Anchor::Top, -230, -490, 300, 110, Kind::Button, "", kPurple},
-        {"CoinVideo", "FreeBtnFree", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "VIDEO", kWhite, 46},
-        {"timeFreeBtnFree", "FreePanel", Anchor::Top, -230, -590, 300, 60, Kind::Label, "", kWhite, 38},
-        {"GemIcon", "FreePanel", Anchor::Top, 230, -260, 150, 150, Kind::Picture, "gem"},
-        {"ShowGemFree", "FreePanel", Anchor::Top, 230, -380, 300, 70, Kind::Label, "", kGold, 48},
-        {"GemFree", "FreePanel", Anchor::Top, 230, -490, 300, 110, Kind::Button, "", kPurple},
-        {"GemVideo", "GemFree", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "VIDEO", kWhite, 46},
-        {"timeGemFree", "FreePanel", Anchor::Top, 230, -590, 300, 60, Kind::Label, "", kWhite, 38},
-        {"CloseFree", "FreePanel", Anchor::Bottom, 0, 70, 360, 100, Kind::Button, "close", kOrange, 44},
-    });
-    h.ShowCoinFree = &s.TextOf("ShowCoinFree");
-    h.ShowGemFree = &s.TextOf("ShowGemFree");
-    h.timeFreeBtnFree = &s.TextOf("timeFreeBtnFree");
-    h.FreeBtnFree = ButtonOf(s, "FreeBtnFree");
-    h.timeGemFree = &s.TextOf("timeGemFree");
-    h.GemFree = ButtonOf(s, "GemFree");
-    s.OnClick("FreeBtnFree", [] { Video(5); });
-    s.OnClick("GemFree", [] { Video(6); });
-    Ref<GameObject> panel(&screen);
-    s.OnClick("CloseFree", [panel] {
-        if (panel) panel->SetActive(false);
-    });
-}
-
 }  // namespace
 
 void LuckyWheelScene::Build(World& world, Done_GameController& c, GameObject& canvas) {
     watchtoEarnCoins* h = c.watchToEarnCoin.get();
     if (!h) return;
     Wheel(world, c, canvas, *h);
-    FreeRewards(world, canvas, *h);
+}
+
+namespace {
+
+// One timed video reward: its icon, amount, button and countdown, and the holder's fields they fill.
+struct RewardRow {
+    int id;
+    const char* icon;
+    const char* amount;
+    const char* button;
+    const char* time;
+    Ref<Text> watchtoEarnCoins::*amountField;
+    Ref<Button> watchtoEarnCoins::*buttonField;
+    Ref<Text> watchtoEarnCoins::*timeField;
+};
+
+constexpr RewardRow kRewardRows[] = {
+    {3, "coin", "ShowCoinShop", "FreeBtnShop", "timeFreeBtnShop", &watchtoEarnCoins::ShowCoinShop,
+     &watchtoEarnCoins::FreeBtnShop, &watchtoEarnCoins::timeFreeBtnShop},
+    {5, "coin", "ShowCoinFree", "FreeBtnFree", "timeFreeBtnFree", &watchtoEarnCoins::ShowCoinFree,
+     &watchtoEarnCoins::FreeBtnFree, &watchtoEarnCoins::timeFreeBtnFree},
+    {6, "gem", "ShowGemFree", "GemFree", "timeGemFree", &watchtoEarnCoins::ShowGemFree, &watchtoEarnCoins::GemFree,
+     &watchtoEarnCoins::timeGemFree},
+    {7, "gem", "ShowGemShop", "GemCoin", "timeGemCoin", &watchtoEarnCoins::ShowGemShop, &watchtoEarnCoins::GemCoin,
+     &watchtoEarnCoins::timeGemCoin},
+};
+
+}  // namespace
+
+void LuckyWheelScene::RewardColumn(World& world, GameObject& parent, watchtoEarnCoins& h, int videoId, float x,
+                                   float y) {
+    const RewardRow* row = nullptr;
+    for (const RewardRow& r : kRewardRows)
+        if (r.id == videoId) row = &r;
+    if (!row) {
+        Log::Error("Timed rewards: there is no video reward ", videoId, " to lay out");
+        return;
+    }
+    const std::string icon = std::string(row->button) + "Icon";
+    const std::string video = std::string(row->button) + "Video";
+    const Layout s = BuildLayout(world, parent, {
+        {icon.c_str(), "", Anchor::Top, x, y, 150, 150, Kind::Picture, row->icon},
+        {row->amount, "", Anchor::Top, x, y - 120, 300, 70, Kind::Label, "", kGold, 48},
+        {row->button, "", Anchor::Top, x, y - 230, 300, 110, Kind::Button, "", kPurple},
+        {video.c_str(), row->button, Anchor::Fill, 0, 0, 0, 0, Kind::Label, "VIDEO", kWhite, 46},
+        {row->time, "", Anchor::Top, x, y - 330, 300, 60, Kind::Label, "", kWhite, 38},
+    });
+    h.*(row->amountField) = &s.TextOf(row->amount);
+    h.*(row->buttonField) = ButtonOf(s, row->button);
+    h.*(row->timeField) = &s.TextOf(row->time);
+    s.OnClick(row->button, [videoId] { Video(videoId); });
+}
+
+void LuckyWheelScene::FreeRewardsPage(World& world, GameObject& page, watchtoEarnCoins& h) {
+    BuildLayout(world, page, {
+        {"FreeTitle", "", Anchor::Top, 0, -40, 800, 90, Kind::Label, "FREE", kGold, 64},
+    });
+    RewardColumn(world, page, h, 5, -230, -220);
+    RewardColumn(world, page, h, 6, 230, -220);
 }
 
 }  // namespace scene

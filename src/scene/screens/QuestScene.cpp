@@ -14,6 +14,7 @@
 #include "progression/Controller_Each_Quest.h"
 #include "progression/FormDailyGift.h"
 #include "progression/FormDailyTask.h"
+#include "progression/FormShopCoin.h"
 #include "progression/Reset_daily.h"
 #include "progression/SetImageToDailyGIFT.h"
 #include "progression/SuperAds.h"
@@ -157,7 +158,7 @@ void Quests(World& world, Done_GameController& c, GameObject& canvas, const Ques
             social->quest_fb[shareRows++] = &q;
     }
     Transform* wheel = canvas.transform().Find("Lucky_Wheel");
-    Transform* free = canvas.transform().Find("FreeRewards");
+    Transform* free = ui.FormShopCoin_ ? ui.FormShopCoin_->transform().Find("FreeRewards") : nullptr;
     for (Controller_Each_Quest* q : rows) {
         q->Achievement = &screen;
         if (wheel) q->Lucky_Wheel = &wheel->gameObject();

@@ -22,6 +22,7 @@
 #include "scene/screens/VipEffectScene.h"
 #include "scene/screens/ScreenFitScene.h"
 #include "scene/screens/SkinScene.h"
+#include "scene/screens/ShopScene.h"
 #include "battle/Done_GameController.h"
 #include "progression/ControlSkin.h"
 #include "screens/FirstPlay.h"
@@ -40,8 +41,9 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     MiniShopScene::Build(world, c);
     CampaignScene::Build(world, c);
     HomeScene::Build(world, c, canvas);
-    // Before the quests, whose go-to buttons lead to the wheel and the free rewards.
+    // Before the quests, whose go-to buttons lead to the wheel and the shop's free rewards.
     LuckyWheelScene::Build(world, c, canvas);
+    ShopScene::Build(world, c, canvas);
     QuestScene::Build(world, c, canvas);
     HomeIndicatorsScene::Build(world, c, canvas);
     LuckyBoxScene::BuildHomeButton(world, c);
