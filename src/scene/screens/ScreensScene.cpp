@@ -11,6 +11,7 @@
 #include "scene/screens/HomeScene.h"
 #include "scene/screens/LoadingScene.h"
 #include "scene/screens/MiniShopScene.h"
+#include "scene/screens/OffersScene.h"
 #include "scene/screens/LuckyBoxScene.h"
 #include "scene/screens/LuckyWheelScene.h"
 #include "scene/screens/QuestScene.h"
@@ -38,6 +39,8 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     LuckyBoxScene::BuildHomeButton(world, c);
     // The hangar brings the popups it shares with the other screens to the front.
     HangarScene::Build(world, c, canvas);
+    // Over the screens they lead to.
+    OffersScene::Build(world, c, canvas);
     CampaignResultScene::Build(world, c, canvas);
     BossScene::Build(world, c);
     EndlessScene::Build(world, c);
