@@ -36,6 +36,23 @@ bool CheckOffer::AnyShown() const {
     return false;
 }
 
+void CheckOffer::Show(GameObject& popup) {
+    popup.SetActive(true);
+    const Done_GameController* c = Controller();
+    shownAtEnd_ = c && c->state_Idle_Win_Lost != 0;
+}
+
+void CheckOffer::OnFrame() {
+    if (!shownAtEnd_) return;
+    const Done_GameController* c = Controller();
+    if (c && c->state_Idle_Win_Lost != 0) return;
+    shownAtEnd_ = false;
+    for (const Offer& o : offers)
+        if (o.popup) o.popup->SetActive(false);
+    for (const auto& d : donates)
+        if (d) d->SetActive(false);
+}
+
 void CheckOffer::TrungGian1() {
     ++defeatChecks;
     // The defeat counts itself in "countDie" within this frame; the check reads it after.
@@ -71,7 +88,7 @@ void CheckOffer::ShowOffer() {
         if (!o.popup || died < o.countDie) continue;
         if (!Store::HasKey(ShownKey(i))) {
             Store::SetInt(ShownKey(i), 1);
-            o.popup->SetActive(true);
+            Show(*o.popup);
             return;
         }
         passed.push_back(i);
@@ -79,7 +96,7 @@ void CheckOffer::ShowOffer() {
     if (passed.empty() || chanceRepeat <= 0.0f) return;
     if (chanceRepeat < 1.0f && Random::value() >= chanceRepeat) return;
     const int pick = passed[static_cast<size_t>(Random::Range(0, static_cast<int>(passed.size())))];
-    offers[static_cast<size_t>(pick)].popup->SetActive(true);
+    Show(*offers[static_cast<size_t>(pick)].popup);
 }
 
 void CheckOffer::ShowDonate() {
@@ -90,7 +107,7 @@ void CheckOffer::ShowDonate() {
         Log::Warning("Offers: donation popup ", current, " is missing");
         return;
     }
-    popup->SetActive(true);
+    Show(*popup);
     Store::SetInt("ShowBtnDonate", 1);
     ShowBtnDonate_Menu();
 }
@@ -103,7 +120,7 @@ void CheckOffer::ShowBtnDonate_Menu() {
 void CheckOffer::OpenDonate() {
     const int current = CurrentDonate();
     if (current >= static_cast<int>(donates.size()) || AnyShown()) return;
-    if (const Ref<GameObject>& popup = donates[static_cast<size_t>(current)]) popup->SetActive(true);
+    if (const Ref<GameObject>& popup = donates[static_cast<size_t>(current)]) Show(*popup);
 }
 
 void CheckOffer::TakeDonate() {

@@ -59,11 +59,16 @@ public:
     // "currentDonate", a damaged value read as 0.
     static int CurrentDonate();
 
+    // A popup that came with a level's end goes once the level is left.
+    void OnFrame() override;
+
 private:
     platform::Routine DefeatNextFrame();
     platform::Routine VictoryNextFrame();
     void ShowOffer();
     void ShowDonate();
     bool AnyShown() const;
+    void Show(platform::GameObject& popup);
     Done_GameController* Controller() const;
+    bool shownAtEnd_ = false;
 };

@@ -28,18 +28,21 @@ using namespace platform;
 
 
 TEST(OfferScheduler, EachOfferShowsOnceAtTheDefeatThatReachesItsThreshold) {
-    OfferFixture f;
-    f.offers().chanceRepeat = 0.0f;
-    ASSERT_EQ(f.offers().offers.size(), 3u);
     std::vector<int> thresholds;
-    for (const auto& o : f.offers().offers) thresholds.push_back(o.countDie);
-    std::vector<int> expected(12, -1);
-    for (size_t i = 0; i < thresholds.size(); ++i) expected[static_cast<size_t>(thresholds[i] - 1)] = static_cast<int>(i);
-    std::vector<int> shown;
-    for (int defeat = 1; defeat <= 12; ++defeat) shown.push_back(f.Defeat());
-    EXPECT_EQ(shown, expected);
-    EXPECT_EQ(f.offers().defeatChecks, 12);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Store::HasKey(CheckOffer::ShownKey(i)));
+    {
+        OfferFixture f;
+        f.offers().chanceRepeat = 0.0f;
+        ASSERT_EQ(f.offers().offers.size(), 3u);
+        for (const auto& o : f.offers().offers) thresholds.push_back(o.countDie);
+        std::vector<int> expected(12, -1);
+        for (size_t i = 0; i < thresholds.size(); ++i)
+            expected[static_cast<size_t>(thresholds[i] - 1)] = static_cast<int>(i);
+        std::vector<int> shown;
+        for (int defeat = 1; defeat <= 12; ++defeat) shown.push_back(f.Defeat());
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(f.offers().defeatChecks, 12);
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(Store::HasKey(CheckOffer::ShownKey(i)));
+    }
 
     // A later launch that passed two thresholds at once shows the first unseen, then the next.
     OfferFixture g;
@@ -65,15 +68,21 @@ TEST(OfferScheduler, AfterTheNewOnesADefeatMayShowOneAlreadyPassedAtItsChance) {
 
     // At a chance in between, some defeats repeat and some show nothing.
     f.offers().chanceRepeat = 0.5f;
-    int repeats = 0;
+    int repeats = 0, none = 0;
     for (int i = 0; i < 40; ++i) {
         const int shown = f.Defeat();
-        if (Store::GetInt("countDie") < f.offers().offers[2].countDie) {
+        const int died = Store::GetInt("countDie");
+        const int third = f.offers().offers[2].countDie;
+        if (died < third) {
             EXPECT_LE(shown, 1);
-            if (shown >= 0) ++repeats;
+        } else if (died == third) {
+            EXPECT_EQ(shown, 2) << "the new one first";
+        } else {
+            ++(shown >= 0 ? repeats : none);
         }
     }
-    (void)repeats;
+    EXPECT_GT(repeats, 5);
+    EXPECT_GT(none, 5);
     EXPECT_EQ(f.offers().defeatChecks, static_cast<int>(second - first) + 40 + 1);
 }
 
@@ -97,6 +106,16 @@ TEST(OfferScheduler, APopupOnShowHoldsBackTheNextAndTheEndOfALevelHoldsItsButton
     f.c->RayCastTarget_NoColor->SetActive(false);
     EXPECT_TRUE(f.offers().Dismiss(popup));
     EXPECT_FALSE(popup.activeSelf());
+
+    // One shown at a level's end goes when the level is left.
+    f.c->state_Idle_Win_Lost = 2;
+    f.offers().chanceRepeat = 1.0f;
+    f.offers().TrungGian1();
+    f.w.Step(2);
+    ASSERT_GE(f.ShownOffer(), 0);
+    f.c->HomeBtn();
+    f.w.Step();
+    EXPECT_EQ(f.ShownOffer(), -1);
 }
 
 TEST(OfferScheduler, DonationsComeEveryNthCountedVictoryInOrderUntilEachIsTaken) {
@@ -128,6 +147,7 @@ TEST(OfferScheduler, DonationsComeEveryNthCountedVictoryInOrderUntilEachIsTaken)
     // The home button opens the one offered now; the last taken hides it for good.
     o.OpenDonate();
     EXPECT_EQ(f.ShownDonate(), 1);
+    o.Dismiss(*o.donates[1]);
     o.TakeDonate();
     o.TakeDonate();
     EXPECT_EQ(Store::GetInt("currentDonate"), 3);

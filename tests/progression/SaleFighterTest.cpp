@@ -42,7 +42,7 @@ TEST(FighterSale, NeedsTheSwitchTheLevelAndAFighterWhoseGateIsMet) {
         {"the next fighter's gate not met", true, 5, 2, -1},
         {"the first fighter not owned", true, 8, 2, 3},
         {"owned fighters are passed over", true, 12, 3, 4},
-        {"a gate not met stops the search", true, 8, 3, -1},
+        {"no fighter left whose gate is met", true, 8, 3, -1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
