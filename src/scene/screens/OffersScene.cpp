@@ -122,6 +122,8 @@ GameObject& Popup(World& world, Done_GameController& c, GameObject& canvas, Chec
 
 void SalePanel(World& world, Done_GameController& c, watchtoEarnCoins& h) {
     GameObject& panel = *h.SaleFighterPanel.get();
+    // Over the home screen and the screens built after it.
+    panel.transform().SetAsLastSibling();
     auto& sale = panel.AddComponent<FormSaleFighter>();
     const Layout l = BuildLayout(world, panel, {
         {"Dim", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", kDim},

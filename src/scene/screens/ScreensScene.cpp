@@ -39,12 +39,12 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     LuckyBoxScene::BuildHomeButton(world, c);
     // The hangar brings the popups it shares with the other screens to the front.
     HangarScene::Build(world, c, canvas);
-    // Over the screens they lead to.
-    OffersScene::Build(world, c, canvas);
     CampaignResultScene::Build(world, c, canvas);
     BossScene::Build(world, c);
     EndlessScene::Build(world, c);
     DailyScene::Build(world, c);
+    // Last, so the popups stand over the screens they come with and lead to.
+    OffersScene::Build(world, c, canvas);
 }
 
 void ScreensScene::BuildLoading(World& world) { LoadingScene::Build(world); }
