@@ -10,6 +10,7 @@
 #include "progression/FormFighter.h"
 #include "progression/FormShopCoin.h"
 #include "screens/FormAllButon.h"
+#include "screens/FormMenuHome.h"
 #include "screens/FormMiniShop.h"
 #include "screens/FormSaveMe.h"
 #include "screens/UIcontroler.h"
@@ -37,6 +38,10 @@ struct OffersPlay : ScenePilot {
     }
     // Level 3 from its shop, as the map's tap chooses it.
     void Start() {
+        Transform* play = game.formMenuHome->transform().Find("PlayButton");
+        ASSERT_NE(play, nullptr);
+        ui.Tap(play->gameObject());
+        tw.StepSeconds(1.0);
         game.luachontenman(3);
         tw.StepSeconds(2.5);
         ASSERT_TRUE(Shown(&game.UIcontrol->formMiniShop->gameObject()));
@@ -44,11 +49,18 @@ struct OffersPlay : ScenePilot {
         tw.StepSeconds(1.0);
         ASSERT_TRUE(game.Game_state);
     }
-    // Steps frame by frame until `checks` grows; the popup must come one frame after.
+    // Steps frame by frame until `checks` grows, refusing the revive offer on the way; the
+    // popup must come one frame after.
     void AwaitCheck(const int& checks, GameObject& popup) {
         const int before = checks;
         for (int i = 0; i < 60 * 30 && checks == before; ++i) {
-            c->mang = std::max(c->mang, 1);
+            if (Shown(&game.formSaveMe->gameObject())) {
+                Transform* refuse = game.formSaveMe->transform().Find("SaveMePanel/RefuseButton");
+                ASSERT_NE(refuse, nullptr);
+                ui.Tap(refuse->gameObject());
+                ASSERT_EQ(checks, before) << "the defeat waits after the refusal";
+                continue;
+            }
             tw.Step();
         }
         ASSERT_GT(checks, before) << "no offer check came";
@@ -76,12 +88,6 @@ TEST(OffersPlay, ADefeatBringsItsOfferAFrameLaterAndItLeadsToTheHangar) {
     p.tw.StepSeconds(3.0);
     p.game.mang = 1;
     p.game.hoisinh();
-    p.tw.StepSeconds(0.3);
-    if (Shown(&p.game.formSaveMe->gameObject())) {
-        Transform* refuse = p.game.formSaveMe->transform().Find("SaveMePanel/RefuseButton");
-        ASSERT_NE(refuse, nullptr);
-        p.ui.Tap(refuse->gameObject());
-    }
     GameObject& popup = *p.offers.offers[0].popup;
     p.AwaitCheck(p.offers.defeatChecks, popup);
     p.Go(popup);
