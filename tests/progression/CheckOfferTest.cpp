@@ -139,6 +139,7 @@ TEST(OfferScheduler, DonationsComeEveryNthCountedVictoryInOrderUntilEachIsTaken)
     EXPECT_EQ(Store::GetInt("currentDonate"), 0) << "closed, not taken";
     for (int v = 1; v < n; ++v) EXPECT_EQ(f.Victory(), -1);
     EXPECT_EQ(f.Victory(false), 0) << "the same popup until it is taken";
+    ASSERT_TRUE(o.Leave(*o.donates[0]));
     o.TakeDonate();
     EXPECT_EQ(Store::GetInt("currentDonate"), 1);
     for (int v = 1; v < n; ++v) EXPECT_EQ(f.Victory(), -1);
