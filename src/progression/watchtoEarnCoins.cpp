@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "battle/DeveloperSwitch.h"
@@ -20,6 +21,9 @@
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 #include "progression/Control_VipSystem.h"
+#include "progression/FormFighter.h"
+#include "progression/FormSaleFighter.h"
+#include "screens/UIcontroler.h"
 #include "services/Dorv_Interface.h"
 #include "services/NetManager.h"
 #include "services/RemoteConfigManager.h"
@@ -275,6 +279,50 @@ void watchtoEarnCoins::UpdateLabels() {
     ShowTimer(earnGemCoin, timeGemCoin.get(), GemCoin.get(), now);
     ShowTimer(LuckyWheelFreeTime, LucKyWheelFreeTextTime.get(), LuckyWheelFreeBtn.get(), now);
     ShowTimer(LucKyWheelVideoTime, LuckyWheelVideoTextTime.get(), LuckyWheelVideoBtn.get(), now);
+}
+
+void watchtoEarnCoins::SaleFighter() {
+    if (!SaleFighterOn) return;
+    const int level = Store::GetInt("level_name");
+    if (level <= LevelSaleFighter) return;
+    const DateTime now = RewardNow();
+    const DateTime today = now.date();
+    if (Store::HasKey("SaleFighterDay")) {
+        const std::string stored = Store::GetString("SaleFighterDay");
+        const std::optional<DateTime> last = DateTime::ParseText(stored);
+        if (!last)
+            Log::Warning("Fighter sale: \"SaleFighterDay\" holds \"", stored, "\", which is no date; today counts as a new day");
+        else if (today <= last->date())
+            return;  // the same day, or the clock was set back
+    }
+    Done_GameController* c = controller ? controller.get() : Done_GameController::Current;
+    const FormFighter* hangar = c && c->UIcontrol ? c->UIcontrol->formFighter.get() : nullptr;
+    if (!hangar) {
+        Log::Warning("Fighter sale: no fighter hangar to read the gates from; no sale");
+        return;
+    }
+    int pick = -1;
+    for (int i = 0; i < FormFighter::total_num_player && pick < 0; ++i)
+        if (Store::GetInt("damua" + std::to_string(i)) != 1 && level >= hangar->levelToActiveFighter[static_cast<size_t>(i)])
+            pick = i;
+    if (pick < 0) return;
+    Store::SetString("SaleFighterDay", today.ToDateText());
+    FormSaleFighter::StartSale(pick, now.AddHours(HoursSaleFighter));
+    if (!SaleFighterPanel) return;
+    if (FormSaleFighter* panel = SaleFighterPanel->GetComponent<FormSaleFighter>())
+        panel->Open();
+    else
+        SaleFighterPanel->SetActive(true);
+}
+
+void watchtoEarnCoins::CapNhat() {
+    UpdateLabels();
+    const int f = FormSaleFighter::OnSale();
+    if (f < 0) return;
+    const std::optional<DateTime> end = FormSaleFighter::SaleEnd();
+    if (end && *end > RewardNow() && Store::GetInt("damua" + std::to_string(f)) != 1) return;
+    FormSaleFighter::EndSale();
+    if (SaleFighterPanel) SaleFighterPanel->SetActive(false);
 }
 
 std::array<DateTime*, 6> watchtoEarnCoins::Timers() {

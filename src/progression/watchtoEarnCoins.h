@@ -74,6 +74,11 @@ public:
     float add = 0.0f;
     // Victories count towards the offers above this frontier.
     int donate_level_show = 5;
+    // The daily fighter sale, off unless the scene switches it on (the remote record has no
+    // switch): from campaign progress above `LevelSaleFighter`, a window of `HoursSaleFighter`.
+    bool SaleFighterOn = false;
+    int LevelSaleFighter = 0;
+    int HoursSaleFighter = 24;
 
     // The six reward timers: shop coins, free-shop coins, free-shop gems, shop gems, free wheel
     // spin, video wheel spin. At or before now the reward is available.
@@ -142,6 +147,11 @@ public:
     void CheckFreeLuckyWheel();
     // One timer's label and button; the frame step calls it for the six timers.
     void TrungGianUpdate(const platform::DateTime& end, platform::Text* label, platform::Button* button);
+    // On a day later than the last sale's, a sale window for the first fighter not owned whose
+    // level gate is met, its panel shown at once.
+    void SaleFighter();
+    // The start-up refresh of the timer labels; an expired sale ends.
+    void CapNhat();
     // Spins paid for whose prize has not landed yet ("OwedSpin"); they survive a restart.
     static int OwedSpins();
 

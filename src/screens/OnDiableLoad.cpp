@@ -18,7 +18,10 @@ void OnDiableLoad::ResetFirst() {
         platform::Log::Error("Start-up: no battle controller; the game cannot open its home screen");
         return;
     }
-    if (watchtoEarnCoins* timed = c->watchToEarnCoin) timed->SetText();
+    if (watchtoEarnCoins* timed = c->watchToEarnCoin) {
+        timed->SetText();
+        timed->CapNhat();
+    }
     if (FormMenuHome* home = c->formMenuHome) {
         if (platform::Transform* parent = home->transform().parent()) parent->gameObject().SetActive(true);
         home->Open();

@@ -14,6 +14,7 @@
 #include "scene/screens/LoadingScene.h"
 #include "scene/screens/MenuWidgetsScene.h"
 #include "scene/screens/MiniShopScene.h"
+#include "scene/screens/OffersScene.h"
 #include "scene/screens/LuckyBoxScene.h"
 #include "scene/screens/LuckyWheelScene.h"
 #include "scene/screens/QuestScene.h"
@@ -57,6 +58,8 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     DailyScene::Build(world, c);
     TutorialScene::Build(world, c, canvas);
     VipEffectScene::Build(world, c);
+    // After the screens, so the popups stand over the screens they come with and lead to.
+    OffersScene::Build(world, c, canvas);
     // Once every screen is laid out: they move and fit what the others made.
     MenuWidgetsScene::Build(world, c, canvas);
     ScreenFitScene::Build(world, c, canvas);
