@@ -19,7 +19,10 @@ void PilotSession::Open() {
     tw_ = std::make_unique<TestWorld>(seed_, LogLevel::Info);
     (*tw_)->Module<KeyValueStore>().Open(path_);
     (*tw_)->SetSceneBuilder(scene::BuildScene);
-    pilot_ = std::make_unique<TestPilot>(*tw_);
+    if (pilot_)
+        pilot_->Attach(*tw_);
+    else
+        pilot_ = std::make_unique<TestPilot>(*tw_);
 }
 
 void PilotSession::Launch() {
@@ -31,7 +34,6 @@ void PilotSession::Launch() {
 void PilotSession::Restart() {
     earlierErrors_ += pilot_->Errors();
     (*tw_)->AppQuit();
-    pilot_.reset();
     tw_.reset();
     ++seed_;
     Open();

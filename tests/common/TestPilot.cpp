@@ -61,24 +61,44 @@ Vector3 Flat(Vector3 v) {
 
 }  // namespace
 
+void TestPilot::Attach(TestWorld& tw) {
+    tw_ = &tw;
+    fingerDown_ = false;
+    lastSeen_.clear();
+    nextChoice_ = 0.0;
+}
+
 // --- Screens -------------------------------------------------------------------------------
 
 Button* TestPilot::Reachable(std::string_view name) {
     std::vector<Button*> buttons;
-    tw_->FindAllActive(buttons);
+    (*tw_)->FindAllActive(buttons);
     for (Button* b : buttons) {
         if (b->gameObject().name() != name || !b->enabled() || !b->IsInteractable()) continue;
         if (!b->gameObject().GetComponent<RectTransform>()) continue;
         const Vector2 at = CentreOf(b->gameObject());
-        GameObject* hit = tw_->Module<EventSystem>().Raycast(at);
+        GameObject* hit = (*tw_)->Module<EventSystem>().Raycast(at);
         if (hit && EventSystem::FindHandler<PointerClickHandler>(hit) == &b->gameObject()) return b;
     }
     return nullptr;
 }
 
+std::string TestPilot::CoveredBy(std::string_view name) {
+    if (Reachable(name)) return "";
+    std::vector<Button*> buttons;
+    (*tw_)->FindAllActive(buttons);
+    for (Button* b : buttons) {
+        if (b->gameObject().name() != name || !b->gameObject().GetComponent<RectTransform>()) continue;
+        if (!b->IsInteractable()) return "not interactable";
+        GameObject* hit = (*tw_)->Module<EventSystem>().Raycast(CentreOf(b->gameObject()));
+        return hit ? hit->name() : "nothing";
+    }
+    return "not shown";
+}
+
 std::vector<std::string> TestPilot::ShownButtons() {
     std::vector<Button*> buttons;
-    tw_->FindAllActive(buttons);
+    (*tw_)->FindAllActive(buttons);
     std::vector<std::string> names;
     for (Button* b : buttons) names.push_back(b->gameObject().name());
     return names;
@@ -106,7 +126,7 @@ bool TestPilot::WaitUntil(const std::function<bool()>& done, double seconds) {
             sinceDismiss = 0.0;
             if (DismissOne()) continue;
         }
-        tw_.Step();
+        tw_->Step();
         waited += kFrame;
         sinceDismiss += kFrame;
     }
@@ -116,28 +136,45 @@ bool TestPilot::WaitUntil(const std::function<bool()>& done, double seconds) {
 void TestPilot::TapAt(Vector2 screen) {
     if (fingerDown_) {
         LiftFinger();
-        tw_.Step();
+        tw_->Step();
     }
-    tw_.TouchDown(screen);
-    tw_.Step();
-    tw_.TouchUp();
-    tw_.Step();
+    tw_->TouchDown(screen);
+    tw_->Step();
+    tw_->TouchUp();
+    tw_->Step();
 }
 
 void TestPilot::TapWorld(const GameObject& object) { TapAt(ScreenOf(object.transform().position())); }
 
+GameObject* TestPilot::Shown(std::string_view name, std::string_view under) {
+    for (const auto& o : (*tw_)->objects()) {
+        if (o->name() != name || !o->activeInHierarchy()) continue;
+        if (under.empty()) return o.get();
+        for (const Transform* t = o->transform().parent(); t; t = t->parent())
+            if (t->gameObject().name() == under) return o.get();
+    }
+    return nullptr;
+}
+
+bool TestPilot::TapWorld(std::string_view name, std::string_view under) {
+    GameObject* o = Shown(name, under);
+    if (!o || !Camera::main()) return false;
+    TapWorld(*o);
+    return true;
+}
+
 void TestPilot::PressKey(KeyCode key) {
-    tw_.KeyDown(key);
-    tw_.Step();
-    tw_.KeyUp(key);
-    tw_.Step();
+    tw_->KeyDown(key);
+    tw_->Step();
+    tw_->KeyUp(key);
+    tw_->Step();
 }
 
 bool TestPilot::DismissOne() {
     auto kept = [&](const std::string& name) { return std::find(keep.begin(), keep.end(), name) != keep.end(); };
     // A tutorial hand points at the button to press: the nearest button holding it.
     std::vector<Image*> images;
-    tw_->FindAllActive(images);
+    (*tw_)->FindAllActive(images);
     for (Image* image : images) {
         if (image->sprite != "hand") continue;
         GameObject* holder = EventSystem::FindHandler<PointerClickHandler>(&image->gameObject());
@@ -146,15 +183,23 @@ bool TestPilot::DismissOne() {
             return true;
         }
     }
-    // A popup: the top-most reachable close button.
+    // A popup: the top-most reachable close button, or else its taking or agreeing one.
+    auto closes = [](const std::string& name) { return Contains(name, "close"); };
+    auto agrees = [](const std::string& name) {
+        std::string lower(name);
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+        return Contains(lower, "claim") || lower == "takeonce" || (lower.size() >= 2 && lower.ends_with("ok"));
+    };
     std::vector<Button*> buttons;
-    tw_->FindAllActive(buttons);
-    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-        const std::string& name = (*it)->gameObject().name();
-        if (!Contains(name, "close") || kept(name)) continue;
-        if (Reachable(name)) {
-            TapAt(CentreOf((*it)->gameObject()));
-            return true;
+    (*tw_)->FindAllActive(buttons);
+    for (auto kind : {+closes, +agrees}) {
+        for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+            const std::string& name = (*it)->gameObject().name();
+            if (!kind(name) || kept(name)) continue;
+            if (Reachable(name)) {
+                TapAt(CentreOf((*it)->gameObject()));
+                return true;
+            }
         }
     }
     return false;
@@ -171,28 +216,18 @@ Vector3 TestPilot::WorldOf(Vector2 screen) const {
     return Flat(Camera::main()->ScreenToWorldPoint(Vector3(screen.x, screen.y, 0.0f)));
 }
 
-Vector3 TestPilot::Goal(const Vector3& ship) {
-    Done_GameController* c = Done_GameController::Current;
+Vector3 TestPilot::Goal(const Vector3& ship, const std::vector<Vector3>& enemies, const std::vector<Vector3>& pickups) {
     // A pickup within reach below the upper third comes first.
-    const GameObject* pickup = nullptr;
+    const Vector3* pickup = nullptr;
     float best = 9.0f;
-    for (const auto& o : tw_->objects()) {
-        if (!o->activeInHierarchy() || !IsPickup(*o)) continue;
-        const Vector3 p = Flat(o->transform().position());
+    for (const Vector3& p : pickups) {
         if (p.y > 2.0f || p.y < -4.6f) continue;
         const float d = (p - ship).sqrMagnitude();
-        if (d < best) best = d, pickup = o.get();
+        if (d < best) best = d, pickup = &p;
     }
-    if (pickup) return Flat(pickup->transform().position());
+    if (pickup) return *pickup;
 
     // Otherwise under one of the enemies, chosen now and then at random.
-    std::vector<Vector3> enemies;
-    if (c) {
-        std::vector<Done_DestroyByContact*> all;
-        tw_->FindAllActive(all);
-        for (Done_DestroyByContact* e : all)
-            if (e->gameObject().CompareTag("Enemy")) enemies.push_back(Flat(e->transform().position()));
-    }
     const double now = Time::unscaledTime();
     if (now >= nextChoice_) {
         nextChoice_ = now + Random::Range(0.8f, 2.0f);
@@ -201,8 +236,10 @@ Vector3 TestPilot::Goal(const Vector3& ship) {
     }
     float x = jitter_;
     if (!enemies.empty()) {
-        std::sort(enemies.begin(), enemies.end(), [](const Vector3& a, const Vector3& b) { return a.x < b.x; });
-        x = enemies[static_cast<size_t>(targetEnemy_) % enemies.size()].x + jitter_;
+        std::vector<float> xs;
+        for (const Vector3& e : enemies) xs.push_back(e.x);
+        std::sort(xs.begin(), xs.end());
+        x = xs[static_cast<size_t>(targetEnemy_) % xs.size()] + jitter_;
     }
     return {x, kHomeY, 0.0f};
 }
@@ -213,7 +250,7 @@ void TestPilot::FlyFrame() {
     GameObject* ship = c && c->player ? c->player.get() : nullptr;
     if (!ship || !steering || !ship->activeInHierarchy() || !steering->iscontrol || !Camera::main()) {
         LiftFinger();
-        tw_.Step();
+        tw_->Step();
         return;
     }
     const Vector3 at = Flat(ship->transform().position());
@@ -222,41 +259,56 @@ void TestPilot::FlyFrame() {
     if (!fingerDown_) {
         // Press on the ship itself, or beside it when a button is there.
         Vector2 press = ScreenOf(at);
-        auto& events = tw_->Module<EventSystem>();
+        auto& events = (*tw_)->Module<EventSystem>();
         for (float dy : {0.0f, -0.8f, 0.8f, -1.6f}) {
             press = ScreenOf(at + Vector3(0.0f, dy, 0.0f));
             if (!events.IsPointerOverUi(press)) break;
         }
-        tw_.TouchDown(press);
+        tw_->TouchDown(press);
         finger_ = press;
         grab_ = WorldOf(press) - at;
         fingerDown_ = true;
         lastShip_ = at;
-        tw_.Step();
+        tw_->Step();
         return;
     }
 
-    // Weigh the places within one step by the threats near them, now and a little later.
+    // One look at the field: enemies, their bullets and rocks, and pickups.
     struct Threat {
         Vector3 p, v;
         float r;
     };
     std::vector<Threat> threats;
-    std::vector<Done_DestroyByContact*> all;
-    tw_->FindAllActive(all);
-    for (Done_DestroyByContact* e : all) {
-        const Vector3 p = Flat(e->transform().position());
+    std::vector<Vector3> enemies, pickups, anything;
+    std::map<const void*, Vector3> seenNow;
+    for (const auto& o : (*tw_)->objects()) {
+        if (!o->activeInHierarchy()) continue;
+        if (IsPickup(*o)) {
+            pickups.push_back(Flat(o->transform().position()));
+            continue;
+        }
+        const auto* e = o->GetComponent<Done_DestroyByContact>();
+        if (!e || !e->enabled()) continue;
+        const Vector3 p = Flat(o->transform().position());
+        const bool body = o->CompareTag("Enemy");
+        if (body) enemies.push_back(p);
+        if (std::fabs(p.x) < 3.0f && std::fabs(p.y) < 5.0f) anything.push_back(p);
+        seenNow[e] = p;
         if ((p - at).magnitude() > kThreatRange) continue;
         Vector3 v;
-        auto seen = lastSeen_.find(e);
-        if (seen != lastSeen_.end()) v = (p - seen->second) * 60.0f;
-        const bool body = e->gameObject().CompareTag("Enemy");
+        if (auto seen = lastSeen_.find(e); seen != lastSeen_.end()) v = (p - seen->second) * 60.0f;
         threats.push_back({p, v, body ? 0.9f : 0.45f});
     }
-    lastSeen_.clear();
-    for (Done_DestroyByContact* e : all) lastSeen_[e] = Flat(e->transform().position());
+    lastSeen_ = std::move(seenNow);
 
-    const Vector3 goal = Goal(at);
+    Vector3 goal = Goal(at, enemies, pickups);
+    if (reckless) {
+        float nearest = 1e30f;
+        for (const Vector3& p : anything)
+            if ((p - at).sqrMagnitude() < nearest) nearest = (p - at).sqrMagnitude(), goal = p;
+        threats.clear();
+    }
+
     Vector3 best = at;
     float bestScore = 1e30f;
     for (int ring = 0; ring <= 2; ++ring) {
@@ -281,8 +333,8 @@ void TestPilot::FlyFrame() {
         }
     }
     finger_ = ScreenOf(best + grab_);
-    tw_.TouchMove(finger_);
-    tw_.Step();
+    tw_->TouchMove(finger_);
+    tw_->Step();
     lastShip_ = Flat(ship->transform().position());
 }
 
@@ -294,19 +346,21 @@ bool TestPilot::FlyUntil(const std::function<bool()>& done, double seconds) {
         }
         FlyFrame();
     }
+    // Time is up but the fight goes on: the finger stays on the ship for the next call.
+    if (!done()) return false;
     LiftFinger();
-    return done();
+    return true;
 }
 
 void TestPilot::LiftFinger() {
     if (!fingerDown_) return;
-    tw_.TouchUp();
+    tw_->TouchUp();
     fingerDown_ = false;
 }
 
 std::string TestPilot::Errors() const {
     std::string errors;
-    for (const auto& line : tw_.log())
+    for (const auto& line : tw_->log())
         if (line.level == LogLevel::Error) errors += line.text + "\n";
     return errors;
 }

@@ -25,14 +25,18 @@ namespace testing_support {
 // random source, so a run with a given seed repeats exactly.
 class TestPilot {
 public:
-    explicit TestPilot(TestWorld& tw) : tw_(tw) {}
+    explicit TestPilot(TestWorld& tw) : tw_(&tw) {}
 
-    TestWorld& world() { return tw_; }
+    TestWorld& world() { return *tw_; }
+    // Plays on in another world (the game reopened); what it held in battle is let go.
+    void Attach(TestWorld& tw);
 
     // --- Screens ---------------------------------------------------------------------------
     // The shown, interactable button of that object name that a tap at its centre reaches;
     // null when there is none (or something covers it).
     platform::Button* Reachable(std::string_view name);
+    // What a tap at the button's centre would hit instead, for messages; empty when reachable.
+    std::string CoveredBy(std::string_view name);
     // Every shown button, reachable or not (for messages).
     std::vector<std::string> ShownButtons();
     // Taps the button of that name; false when it is not reachable now.
@@ -46,6 +50,10 @@ public:
     void TapAt(platform::Vector2 screen);
     // A tap on an object of the world (a map button), at its place on screen.
     void TapWorld(const platform::GameObject& object);
+    // The shown object of that name, below a shown object named `under` when given.
+    platform::GameObject* Shown(std::string_view name, std::string_view under = "");
+    // Taps the shown world object of that name below `under` (a map level by its number).
+    bool TapWorld(std::string_view name, std::string_view under);
     void PressKey(platform::KeyCode key);
     // One step towards clearing the screen: taps the button a tutorial hand points at, or
     // else the close button of the top-most popup. False when there was nothing to dismiss.
@@ -58,9 +66,11 @@ public:
     // Flies one frame: keeps one finger on the screen and drags the ship under the enemies,
     // away from the nearest bullets and towards pickups.
     void FlyFrame();
-    // Flies until `done` or `seconds`; lifts the finger at the end.
+    // Flies until `done` (then lifts the finger) or `seconds` (the finger stays down).
     bool FlyUntil(const std::function<bool()>& done, double seconds);
     void LiftFinger();
+    // A player who means to lose: the ship seeks the nearest enemy or bullet instead.
+    bool reckless = false;
 
     // Error lines of the run so far.
     std::string Errors() const;
@@ -68,9 +78,10 @@ public:
 private:
     platform::Vector2 ScreenOf(const platform::Vector3& world) const;
     platform::Vector3 WorldOf(platform::Vector2 screen) const;
-    platform::Vector3 Goal(const platform::Vector3& ship);
+    platform::Vector3 Goal(const platform::Vector3& ship, const std::vector<platform::Vector3>& enemies,
+                           const std::vector<platform::Vector3>& pickups);
 
-    TestWorld& tw_;
+    TestWorld* tw_;
     bool fingerDown_ = false;
     platform::Vector2 finger_;
     platform::Vector3 grab_;  // finger minus ship, in world units, at the press
