@@ -27,6 +27,7 @@
 #include "battle/Done_GameController.h"
 #include "progression/ControlSkin.h"
 #include "screens/FirstPlay.h"
+#include "screens/FormMenuHome.h"
 #include "screens/FormCampaign.h"
 #include "screens/FormChosenLevel.h"
 #include "screens/OnDiableLoad.h"
@@ -76,7 +77,10 @@ void ScreensScene::BuildStartup(World& world) {
     if (Done_GameController* c = Done_GameController::Current) {
         handOver.controler = c;
         first.control = c;
-        if (c->UIcontrol && c->UIcontrol->formChosenLevel) first.menuLevel = &c->UIcontrol->formChosenLevel->gameObject();
+        // The first run leaves the home menu for level 1 as the play button does; the level
+        // map stays whole for the player's return.
+        if (c->formMenuHome && c->formMenuHome->transform().parent())
+            first.menuLevel = &c->formMenuHome->transform().parent()->gameObject();
         if (c->formCampaign) first.CAMPAIGN = &c->formCampaign->gameObject();
     }
     LoadingScene::BuildOverlay(world);

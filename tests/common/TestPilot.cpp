@@ -1,0 +1,368 @@
+#include "common/TestPilot.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "battle/Done_DestroyByContact.h"
+#include "battle/Done_GameController.h"
+#include "battle/PlayerControll.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace testing_support {
+
+using namespace platform;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+// How far the ship may be dragged in one frame, in world units.
+constexpr float kMaxStep = 0.22f;
+// Threats farther than this are not weighed.
+constexpr float kThreatRange = 2.6f;
+// Where the ship waits, in world units from the centre: low on the screen.
+constexpr float kHomeY = -3.2f;
+
+bool Contains(std::string_view text, std::string_view part) {
+    auto lower = [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); };
+    std::string a(text), b(part);
+    std::transform(a.begin(), a.end(), a.begin(), lower);
+    std::transform(b.begin(), b.end(), b.begin(), lower);
+    return a.find(b) != std::string::npos;
+}
+
+bool IsPickup(const GameObject& o) {
+    const std::string& t = o.tag();
+    if (t == "DuiGa" || t == "battu" || t == "congmang" || t == "congdan" || t == "pow") return true;
+    return t.size() == 5 && t.starts_with("type") && t[4] >= '0' && t[4] <= '6';
+}
+
+Vector2 CentreOf(const GameObject& element) {
+    for (const Transform* t = &element.transform(); t; t = t->parent()) {
+        if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->isRootCanvas()) c->UpdateLayout();
+    }
+    return RectTransform::Of(const_cast<GameObject&>(element)).worldRect().center();
+}
+
+Vector3 Flat(Vector3 v) {
+    v.z = 0.0f;
+    return v;
+}
+
+}  // namespace
+
+void TestPilot::Attach(TestWorld& tw) {
+    tw_ = &tw;
+    fingerDown_ = false;
+    lastSeen_.clear();
+    nextChoice_ = 0.0;
+}
+
+// --- Screens -------------------------------------------------------------------------------
+
+Button* TestPilot::Reachable(std::string_view name) {
+    std::vector<Button*> buttons;
+    (*tw_)->FindAllActive(buttons);
+    for (Button* b : buttons) {
+        if (b->gameObject().name() != name || !b->enabled() || !b->IsInteractable()) continue;
+        if (!b->gameObject().GetComponent<RectTransform>()) continue;
+        const Vector2 at = CentreOf(b->gameObject());
+        GameObject* hit = (*tw_)->Module<EventSystem>().Raycast(at);
+        if (hit && EventSystem::FindHandler<PointerClickHandler>(hit) == &b->gameObject()) return b;
+    }
+    return nullptr;
+}
+
+std::string TestPilot::CoveredBy(std::string_view name) {
+    if (Reachable(name)) return "";
+    std::vector<Button*> buttons;
+    (*tw_)->FindAllActive(buttons);
+    for (Button* b : buttons) {
+        if (b->gameObject().name() != name || !b->gameObject().GetComponent<RectTransform>()) continue;
+        if (!b->IsInteractable()) return "not interactable";
+        GameObject* hit = (*tw_)->Module<EventSystem>().Raycast(CentreOf(b->gameObject()));
+        return hit ? hit->name() : "nothing";
+    }
+    return "not shown";
+}
+
+std::vector<std::string> TestPilot::ShownButtons() {
+    std::vector<Button*> buttons;
+    (*tw_)->FindAllActive(buttons);
+    std::vector<std::string> names;
+    for (Button* b : buttons) names.push_back(b->gameObject().name());
+    return names;
+}
+
+bool TestPilot::Tap(std::string_view name) {
+    Button* b = Reachable(name);
+    if (!b) return false;
+    TapAt(CentreOf(b->gameObject()));
+    return true;
+}
+
+bool TestPilot::TapWhenReady(std::string_view name, double seconds) {
+    if (!WaitUntil([&] { return Reachable(name) != nullptr; }, seconds)) return false;
+    return Tap(name);
+}
+
+bool TestPilot::WaitUntil(const std::function<bool()>& done, double seconds) {
+    double waited = 0.0;
+    double sinceDismiss = 0.0;
+    while (!done()) {
+        if (waited >= seconds) return false;
+        // Give a screen a moment to come up before taking anything for a popup.
+        if (sinceDismiss >= 0.5) {
+            sinceDismiss = 0.0;
+            if (DismissOne()) continue;
+        }
+        tw_->Step();
+        waited += kFrame;
+        sinceDismiss += kFrame;
+    }
+    return true;
+}
+
+void TestPilot::TapAt(Vector2 screen) {
+    if (fingerDown_) {
+        LiftFinger();
+        tw_->Step();
+    }
+    tw_->TouchDown(screen);
+    tw_->Step();
+    tw_->TouchUp();
+    tw_->Step();
+}
+
+void TestPilot::TapWorld(const GameObject& object) { TapAt(ScreenOf(object.transform().position())); }
+
+GameObject* TestPilot::Shown(std::string_view name, std::string_view under) {
+    for (const auto& o : (*tw_)->objects()) {
+        if (o->name() != name || !o->activeInHierarchy()) continue;
+        if (under.empty()) return o.get();
+        for (const Transform* t = o->transform().parent(); t; t = t->parent())
+            if (t->gameObject().name() == under) return o.get();
+    }
+    return nullptr;
+}
+
+bool TestPilot::TapWorld(std::string_view name, std::string_view under) {
+    GameObject* o = Shown(name, under);
+    if (!o || !Camera::main()) return false;
+    TapWorld(*o);
+    return true;
+}
+
+void TestPilot::PressKey(KeyCode key) {
+    tw_->KeyDown(key);
+    tw_->Step();
+    tw_->KeyUp(key);
+    tw_->Step();
+}
+
+bool TestPilot::DismissOne() {
+    auto kept = [&](const std::string& name) { return std::find(keep.begin(), keep.end(), name) != keep.end(); };
+    // A tutorial hand points at the button to press: the nearest button holding it.
+    std::vector<Image*> images;
+    (*tw_)->FindAllActive(images);
+    for (Image* image : images) {
+        if (image->sprite != "hand") continue;
+        GameObject* holder = EventSystem::FindHandler<PointerClickHandler>(&image->gameObject());
+        if (holder && !kept(holder->name()) && Reachable(holder->name())) {
+            TapAt(CentreOf(*holder));
+            return true;
+        }
+    }
+    // A popup: the top-most reachable close button, or else its taking or agreeing one.
+    auto closes = [](const std::string& name) { return Contains(name, "close"); };
+    auto agrees = [](const std::string& name) {
+        std::string lower(name);
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+        return Contains(lower, "claim") || lower == "takeonce" || (lower.size() >= 2 && lower.ends_with("ok"));
+    };
+    std::vector<Button*> buttons;
+    (*tw_)->FindAllActive(buttons);
+    for (auto kind : {+closes, +agrees}) {
+        for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+            const std::string& name = (*it)->gameObject().name();
+            if (!kind(name) || kept(name)) continue;
+            if (Reachable(name)) {
+                TapAt(CentreOf((*it)->gameObject()));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// --- Battle --------------------------------------------------------------------------------
+
+Vector2 TestPilot::ScreenOf(const Vector3& world) const {
+    const Vector3 s = Camera::main()->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+Vector3 TestPilot::WorldOf(Vector2 screen) const {
+    return Flat(Camera::main()->ScreenToWorldPoint(Vector3(screen.x, screen.y, 0.0f)));
+}
+
+Vector3 TestPilot::Goal(const Vector3& ship, const std::vector<Vector3>& enemies, const std::vector<Vector3>& pickups) {
+    // A pickup within reach below the upper third comes first.
+    const Vector3* pickup = nullptr;
+    float best = 9.0f;
+    for (const Vector3& p : pickups) {
+        if (p.y > 2.0f || p.y < -4.6f) continue;
+        const float d = (p - ship).sqrMagnitude();
+        if (d < best) best = d, pickup = &p;
+    }
+    if (pickup) return *pickup;
+
+    // Otherwise under one of the enemies, chosen now and then at random.
+    const double now = Time::unscaledTime();
+    if (now >= nextChoice_) {
+        nextChoice_ = now + Random::Range(0.8f, 2.0f);
+        targetEnemy_ = Random::Range(0, 1 << 16);
+        jitter_ = Random::Range(-0.4f, 0.4f);
+    }
+    float x = jitter_;
+    if (!enemies.empty()) {
+        std::vector<float> xs;
+        for (const Vector3& e : enemies) xs.push_back(e.x);
+        std::sort(xs.begin(), xs.end());
+        x = xs[static_cast<size_t>(targetEnemy_) % xs.size()] + jitter_;
+    }
+    return {x, kHomeY, 0.0f};
+}
+
+void TestPilot::FlyFrame() {
+    Done_GameController* c = Done_GameController::Current;
+    PlayerControll* steering = c ? c->playerControll.get() : nullptr;
+    GameObject* ship = c && c->player ? c->player.get() : nullptr;
+    if (!ship || !steering || !ship->activeInHierarchy() || !steering->iscontrol || !Camera::main()) {
+        LiftFinger();
+        tw_->Step();
+        return;
+    }
+    const Vector3 at = Flat(ship->transform().position());
+    // The ship was put elsewhere (a new life, an entrance): take hold of it again.
+    if (fingerDown_ && (at - lastShip_).magnitude() > 0.05f) LiftFinger();
+    if (!fingerDown_) {
+        // Press on the ship itself, or beside it when a button is there.
+        Vector2 press = ScreenOf(at);
+        auto& events = (*tw_)->Module<EventSystem>();
+        for (float dy : {0.0f, -0.8f, 0.8f, -1.6f}) {
+            press = ScreenOf(at + Vector3(0.0f, dy, 0.0f));
+            if (!events.IsPointerOverUi(press)) break;
+        }
+        tw_->TouchDown(press);
+        finger_ = press;
+        grab_ = WorldOf(press) - at;
+        fingerDown_ = true;
+        lastShip_ = at;
+        tw_->Step();
+        return;
+    }
+
+    // One look at the field: enemies, their bullets and rocks, and pickups.
+    struct Threat {
+        Vector3 p, v;
+        float r;
+    };
+    std::vector<Threat> threats;
+    std::vector<Vector3> enemies, pickups, anything;
+    std::map<const void*, Vector3> seenNow;
+    for (const auto& o : (*tw_)->objects()) {
+        if (!o->activeInHierarchy()) continue;
+        if (IsPickup(*o)) {
+            pickups.push_back(Flat(o->transform().position()));
+            continue;
+        }
+        const auto* e = o->GetComponent<Done_DestroyByContact>();
+        if (!e || !e->enabled()) continue;
+        const Vector3 p = Flat(o->transform().position());
+        const bool body = o->CompareTag("Enemy");
+        if (body) enemies.push_back(p);
+        if (std::fabs(p.x) < 3.0f && std::fabs(p.y) < 5.0f) anything.push_back(p);
+        seenNow[e] = p;
+        if ((p - at).magnitude() > kThreatRange) continue;
+        Vector3 v;
+        if (auto seen = lastSeen_.find(e); seen != lastSeen_.end()) v = (p - seen->second) * 60.0f;
+        threats.push_back({p, v, body ? 0.9f : 0.45f});
+    }
+    lastSeen_ = std::move(seenNow);
+
+    Vector3 goal = Goal(at, enemies, pickups);
+    if (reckless) {
+        float nearest = 1e30f;
+        for (const Vector3& p : anything)
+            if ((p - at).sqrMagnitude() < nearest) nearest = (p - at).sqrMagnitude(), goal = p;
+        threats.clear();
+    }
+
+    Vector3 best = at;
+    float bestScore = 1e30f;
+    for (int ring = 0; ring <= 2; ++ring) {
+        const int n = ring == 0 ? 1 : 12;
+        for (int k = 0; k < n; ++k) {
+            const float angle = 6.2831853f * static_cast<float>(k) / static_cast<float>(n);
+            const float reach = kMaxStep * static_cast<float>(ring) / 2.0f;
+            Vector3 q = at + Vector3(std::cos(angle) * reach, std::sin(angle) * reach, 0.0f);
+            q.x = std::clamp(q.x, steering->xMin, steering->xMax);
+            q.y = std::clamp(q.y, steering->yMin, steering->yMax);
+            float danger = 0.0f;
+            for (const Threat& t : threats) {
+                for (float ahead : {0.0f, 0.15f, 0.3f}) {
+                    const Vector3 tp = t.p + t.v * ahead;
+                    const float d = (tp - q).magnitude();
+                    const float margin = t.r + 0.25f;
+                    if (d < margin * 2.5f) danger += (margin * 2.5f - d) / (d + 0.05f);
+                }
+            }
+            const float score = danger * 4.0f + (goal - q).magnitude();
+            if (score < bestScore) bestScore = score, best = q;
+        }
+    }
+    finger_ = ScreenOf(best + grab_);
+    tw_->TouchMove(finger_);
+    tw_->Step();
+    lastShip_ = Flat(ship->transform().position());
+}
+
+bool TestPilot::FlyUntil(const std::function<bool()>& done, double seconds) {
+    for (double t = 0.0; t < seconds; t += kFrame) {
+        if (done()) {
+            LiftFinger();
+            return true;
+        }
+        FlyFrame();
+    }
+    // Time is up but the fight goes on: the finger stays on the ship for the next call.
+    if (!done()) return false;
+    LiftFinger();
+    return true;
+}
+
+void TestPilot::LiftFinger() {
+    if (!fingerDown_) return;
+    tw_->TouchUp();
+    fingerDown_ = false;
+}
+
+std::string TestPilot::Errors() const {
+    std::string errors;
+    for (const auto& line : tw_->log())
+        if (line.level == LogLevel::Error) errors += line.text + "\n";
+    return errors;
+}
+
+}  // namespace testing_support
