@@ -478,7 +478,6 @@ void watchtoEarnCoins::ShowVerSionUpdate() {
     if (versionAndroid > app && PopUpdate) PopUpdate->SetActive(true);
 }
 
-void watchtoEarnCoins::SaleFighter() { ++saleFighterChecks; }
 
 void watchtoEarnCoins::CheckHasKey(const std::string& name, int value) {
     if (!Store::HasKey(name)) Store::SetInt(name, value);

@@ -173,9 +173,6 @@ public:
     void SetDamage();
     float AdditionalCoefficients(int fighter);
     void ShowVerSionUpdate();
-    // The daily fighter sale. So far it counts the times it is asked.
-    void SaleFighter();
-    int saleFighterChecks = 0;
     static void CheckHasKey(const std::string& name, int value);
     static platform::DateTime ReadTimestamp(std::string_view key, const platform::DateTime& def);
     static void WriteTimestamp(std::string_view key, const platform::DateTime& time);
