@@ -282,6 +282,7 @@ void watchtoEarnCoins::UpdateLabels() {
 }
 
 void watchtoEarnCoins::SaleFighter() {
+    ++saleFighterChecks;
     if (!SaleFighterOn) return;
     const int level = Store::GetInt("level_name");
     if (level <= LevelSaleFighter) return;

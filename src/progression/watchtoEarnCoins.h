@@ -173,6 +173,8 @@ public:
     void SetDamage();
     float AdditionalCoefficients(int fighter);
     void ShowVerSionUpdate();
+    // Times the daily sale was asked for, as the home screen's tests read them.
+    int saleFighterChecks = 0;
     static void CheckHasKey(const std::string& name, int value);
     static platform::DateTime ReadTimestamp(std::string_view key, const platform::DateTime& def);
     static void WriteTimestamp(std::string_view key, const platform::DateTime& time);
