@@ -19,6 +19,7 @@
 #include "scene/SceneBuilder.h"
 #include "scene/screens/ShopScene.h"
 #include "screens/FormMenuHome.h"
+#include "screens/FormMiniShop.h"
 #include "screens/FormTilleCoinAndGem.h"
 #include "screens/UIcontroler.h"
 #include "battle/Done_GameController.h"
@@ -214,4 +215,25 @@ TEST(FormShopCoin, TheWaysInOpenTheShopOnTheirTabs) {
         s.w.StepSeconds(1.0);
     }
     EXPECT_EQ(s.Errors(), "");
+}
+
+// Short of gold in the hangar: the prompt is on screen over it, and its OK opens the shop on
+// the coin tab, which hides the hangar until the shop closes.
+TEST(FormShopCoin, AGoldShortageInTheHangarLeadsToTheCoinTab) {
+    Shop s;
+    Store::SetInt("gold", 10);
+    Store::SetInt("level_name", 60);
+    s.hangar().Open();
+    s.hangar().showing_player = 0;
+    s.hangar().OpenPlayer();
+    s.hangar().Upgrade_power();
+    GameObject& prompt = *s.c->UIcontrol->formMiniShop->buymore1;
+    ASSERT_TRUE(prompt.activeInHierarchy()) << "the prompt shows over the hangar";
+    prompt.transform().Find("BuyMore1Ok")->gameObject().GetComponent<Button>()->onClick.Invoke();
+    EXPECT_FALSE(prompt.activeSelf());
+    EXPECT_TRUE(s.Shown(s.shop));
+    EXPECT_EQ(s.ShownTab(), 0);
+    EXPECT_FALSE(s.Shown(&s.hangar()));
+    s.shop->Close();
+    EXPECT_TRUE(s.Shown(&s.hangar()));
 }

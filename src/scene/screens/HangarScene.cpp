@@ -33,6 +33,7 @@
 #include "screens/FireAnim.h"
 #include "screens/FormBoss.h"
 #include "screens/FormMenuHome.h"
+#include "screens/FormMiniShop.h"
 #include "screens/FormNotification.h"
 #include "screens/FormTilleCoinAndGem.h"
 #include "screens/TutorialUpgradeFighter1.h"
@@ -626,13 +627,17 @@ void GemPrompt(World& world, Done_GameController& c) {
     prompt->SetActive(false);
 }
 
-// Screens that must draw over the hangar's: the opening show, the reward popup, the gem
-// prompt, the toast and the coin bar, in that order.
+// Screens that must draw over the hangar's: the opening show, the reward popup, the gem and
+// gold prompts, the toast and the coin bar, in that order.
 void OnTop(Done_GameController& c) {
     std::vector<Transform*> tops;
     for (Component* top : std::initializer_list<Component*>{c.formOpenBoxOrCard.get(), c.formEarnGift.get()})
         if (top) tops.push_back(&top->transform());
     if (c.buymore2) tops.push_back(&c.buymore2->transform());
+    // The gold prompts that lead to the coin shop (on the canvas, see ShopScene).
+    if (FormMiniShop* mini = c.UIcontrol ? c.UIcontrol->formMiniShop.get() : nullptr)
+        for (GameObject* prompt : {mini->buymore1.get(), mini->buymore3.get()})
+            if (prompt) tops.push_back(&prompt->transform());
     for (Component* top : std::initializer_list<Component*>{c.formNotification.get(), c.formCoinGem.get()})
         if (top) tops.push_back(&top->transform());
     for (Transform* top : tops)

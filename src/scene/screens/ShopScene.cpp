@@ -15,6 +15,7 @@
 #include "scene/screens/LuckyWheelScene.h"
 #include "scene/screens/ScreenLayout.h"
 #include "screens/FormMenuHome.h"
+#include "screens/FormMiniShop.h"
 #include "screens/FormTilleCoinAndGem.h"
 #include "screens/UIcontroler.h"
 
@@ -176,6 +177,12 @@ void ShopScene::Build(World& world, Done_GameController& c, GameObject& canvas) 
         s["groupBTNCoinShop2"].transform().GetChild(i)->gameObject().SetActive(i == kCoinTab);
     }
     WaysIn(world, c, self);
+
+    // The gold prompts of the mini shop, the hangar and the wheel lead here; they stand on the
+    // canvas so that they show over whichever screen ran short, not only in the mini shop.
+    if (FormMiniShop* mini = ui->formMiniShop.get())
+        for (GameObject* prompt : {mini->buymore1.get(), mini->buymore3.get()})
+            if (prompt && shop.transform().parent()) prompt->transform().SetParent(shop.transform().parent(), false);
 }
 
 }  // namespace scene
