@@ -4,6 +4,10 @@
 
 namespace platform {
 
+namespace {
+constexpr size_t kSpareTexts = 2048;
+}  // namespace
+
 void DrawList::Register(Drawable& d) {
     if (std::find(drawables_.begin(), drawables_.end(), &d) == drawables_.end())
         drawables_.push_back(&d);
@@ -34,11 +38,23 @@ DrawItem& DrawList::NewItem() {
         }
     }
     DrawItem& i = items_[used_++];
+    // Kept up to a bound: runs of items added whole are never taken back.
+    for (TextRun& run : i.runs)
+        if (run.text.capacity() > std::string().capacity() && spareTexts_.size() < kSpareTexts)
+            spareTexts_.push_back(std::move(run.text));
     // Copying a blank item keeps the capacity of the slot's strings and lists.
     static const DrawItem kBlank;
     i = kBlank;
     i.seq = nextSeq_++;
     return i;
+}
+
+std::string DrawList::SpareText() {
+    if (spareTexts_.empty()) return {};
+    std::string text = std::move(spareTexts_.back());
+    spareTexts_.pop_back();
+    text.clear();
+    return text;
 }
 
 void DrawList::Draw() {
