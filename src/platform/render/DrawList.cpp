@@ -58,6 +58,17 @@ std::string DrawList::SpareText() {
 }
 
 void DrawList::Draw() {
+    // Back into last frame's emission order: each slot then holds the buffers (points, runs)
+    // of the item emitted there last frame, which a steady scene emits there again, so that
+    // refilling it allocates nothing. The seqs are 0..n-1; each swap puts one item home.
+    const size_t n = items_.size();
+    for (size_t i = 0; i < n; ++i) {
+        while (items_[i].seq != i) {
+            const uint64_t home = items_[i].seq;
+            if (home >= n || items_[home].seq == home) break;  // not a permutation: leave it
+            std::swap(items_[i], items_[home]);
+        }
+    }
     used_ = 0;
     nextSeq_ = 0;
     // Drawables may register or unregister while emitting: new ones wait for the next frame.
