@@ -84,22 +84,25 @@ int main(int argc, char** argv) {
     std::vector<Row> rows;
     for (int d = 0; d < 3; ++d) {
         if (only >= 0 && d != only) continue;
-        TestWorld tw(9000 + static_cast<uint64_t>(d), LogLevel::Info);
-        tw->SetSceneBuilder(scene::BuildScene);
-        testing_support::MarkReturningPlayer();
-        Store::SetInt("TutorialSaveMe", 1);
-        tw->LoadScene(scene::kMainScene);
-        tw.StepSeconds(1.0);
-        Store::SetInt("Touch", 2);
+        // One game per level, the player's coins carried over from the level before.
+        int gold = 0, won = 0;
         for (int level = 1; level <= kLevels; ++level) {
+            TestWorld tw(9000 + static_cast<uint64_t>(100 * d + level), LogLevel::Info);
+            tw->SetSceneBuilder(scene::BuildScene);
+            testing_support::MarkReturningPlayer();
+            Store::SetInt("TutorialSaveMe", 1);
+            Store::SetInt("gold", gold);
             // Normal goes on from what was won; hard and hell open on a finished normal campaign.
-            if (d > 0) Store::SetInt("level_name", kLevels);
-            else Store::SetInt("level_name", std::max(Store::GetInt("level_name"), level - 1));
+            Store::SetInt("level_name", d > 0 ? kLevels : std::max(won, level - 1));
+            tw->LoadScene(scene::kMainScene);
+            tw.StepSeconds(1.0);
+            Store::SetInt("Touch", 2);
             Row row = PlayLevel(tw, level, d);
+            gold = Store::GetInt("gold");
+            if (row.won) won = level;
             std::fprintf(stderr, "%s %d: %s, %d lives, %.0f s, %d coins, score %d\n", kDifficulties[d], level,
                          row.won ? "won" : "lost", row.livesUsed, row.seconds, row.coins, row.score);
             rows.push_back(row);
-            tw.StepSeconds(2.0);
         }
     }
 
