@@ -46,6 +46,7 @@ void ObjectPool::CreatePool(GameObject* prefab, int initialPoolSize) {
     ObjectPool& pool = instance();
     auto [it, added] = pool.pooledObjects.try_emplace(KeyOf(prefab));
     if (!added) return;
+    it->second.seq = pool.nextSeq_++;
     it->second.prefab = prefab;
     it->second.toMake = std::max(initialPoolSize, 0);
     pool.unfilled_ = pool.unfilled_ || it->second.toMake > 0;
@@ -75,7 +76,11 @@ const ObjectPool::IdleList* ObjectPool::Filled(const GameObject* prefab) {
 void ObjectPool::FillAll() {
     if (!unfilled_) return;
     unfilled_ = false;
-    for (auto& [key, list] : pooledObjects) Fill(list);
+    std::vector<IdleList*> lists;
+    lists.reserve(pooledObjects.size());
+    for (auto& [key, list] : pooledObjects) lists.push_back(&list);
+    std::sort(lists.begin(), lists.end(), [](const IdleList* a, const IdleList* b) { return a->seq < b->seq; });
+    for (IdleList* list : lists) Fill(*list);
 }
 
 GameObject* ObjectPool::TakeIdle(IdleList& list) {
@@ -117,7 +122,7 @@ GameObject* ObjectPool::SpawnCore(GameObject* prefab, Transform* parent, const V
         if (!resetScaleAndStayInactive) copy->SetActive(true);
     }
     SpawnedCopy& entry = spawnedObjects[KeyOf(copy)];
-    if (!entry.copy) entry = SpawnedCopy{Ref<GameObject>(copy), KeyOf(prefab), true};
+    if (!entry.copy) entry = SpawnedCopy{Ref<GameObject>(copy), KeyOf(prefab), true, nextSeq_++};
     entry.out = true;
     return copy;
 }
@@ -187,11 +192,16 @@ void ObjectPool::RecycleAll(GameObject* prefab) {
         } else if (!it->second.copy) {
             it = pool.spawnedObjects.erase(it);  // destroyed by other code
         } else {
-            tempList.push_back(it->second.copy);
+            tempList.emplace_back(it->second.seq, it->second.copy);
             ++it;
         }
     }
-    for (const Ref<GameObject>& copy : tempList) Recycle(copy.get());
+    RecycleInOrder();
+}
+
+void ObjectPool::RecycleInOrder() {
+    std::sort(tempList.begin(), tempList.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [seq, copy] : tempList) Recycle(copy.get());
     tempList.clear();
 }
 
@@ -201,12 +211,11 @@ void ObjectPool::RecycleAll() {
         if (!it->second.copy) {
             it = pool.spawnedObjects.erase(it);
         } else {
-            if (it->second.out) tempList.push_back(it->second.copy);
+            if (it->second.out) tempList.emplace_back(it->second.seq, it->second.copy);
             ++it;
         }
     }
-    for (const Ref<GameObject>& copy : tempList) Recycle(copy.get());
-    tempList.clear();
+    RecycleInOrder();
 }
 
 void ObjectPool::RecycleAllBut(const Transform* keep) {
@@ -225,11 +234,10 @@ void ObjectPool::RecycleAllBut(const Transform* keep) {
             it = pool.spawnedObjects.erase(it);
             continue;
         }
-        if (it->second.out && !under(*it->second.copy)) tempList.push_back(it->second.copy);
+        if (it->second.out && !under(*it->second.copy)) tempList.emplace_back(it->second.seq, it->second.copy);
         ++it;
     }
-    for (const Ref<GameObject>& copy : tempList) Recycle(copy.get());
-    tempList.clear();
+    RecycleInOrder();
 }
 
 bool ObjectPool::IsSpawned(const GameObject* obj) {
@@ -285,9 +293,14 @@ std::vector<GameObject*> ObjectPool::GetPooled(const GameObject* prefab) {
 std::vector<GameObject*>& ObjectPool::GetSpawned(const GameObject* prefab, std::vector<GameObject*>& list,
                                                  bool appendList) {
     if (!appendList) list.clear();
-    for (const auto& [key, entry] : instance().spawnedObjects) {
+    const size_t first = list.size();
+    auto& spawned = instance().spawnedObjects;
+    for (const auto& [key, entry] : spawned) {
         if (entry.prefab == KeyOf(prefab) && entry.copy && entry.out) list.push_back(entry.copy.get());
     }
+    std::sort(list.begin() + static_cast<std::ptrdiff_t>(first), list.end(), [&spawned](GameObject* a, GameObject* b) {
+        return spawned.find(KeyOf(a))->second.seq < spawned.find(KeyOf(b))->second.seq;
+    });
     return list;
 }
 

@@ -117,6 +117,7 @@ private:
     static Key KeyOf(const platform::GameObject* o) { return o ? o->handle().get() : nullptr; }
 
     struct IdleList {
+        uint64_t seq = 0;  // the order pools were made in
         platform::Ref<platform::GameObject> prefab;
         std::deque<platform::Ref<platform::GameObject>> idle;
         int toMake = 0;  // first copies not made yet
@@ -127,7 +128,11 @@ private:
         platform::Ref<platform::GameObject> copy;
         Key prefab = nullptr;
         bool out = false;
+        uint64_t seq = 0;  // the order copies were first handed out in
     };
+    // The maps are keyed by address, so their order changes from run to run; whatever is done
+    // to many entries at once goes in the order of `seq` instead, so that a run repeats.
+    static void RecycleInOrder();
 
     platform::GameObject* SpawnCore(platform::GameObject* prefab, platform::Transform* parent,
                                     const platform::Vector3& position, const platform::Quaternion& rotation,
@@ -141,9 +146,10 @@ private:
 
     static inline ObjectPool* _instance = nullptr;
     // Scratch list of the two RecycleAll forms; empty between calls.
-    static inline std::vector<platform::Ref<platform::GameObject>> tempList;
+    static inline std::vector<std::pair<uint64_t, platform::Ref<platform::GameObject>>> tempList;
 
     std::unordered_map<Key, IdleList> pooledObjects;
     std::unordered_map<Key, SpawnedCopy> spawnedObjects;
     bool unfilled_ = false;  // some list still waits for its first copies
+    uint64_t nextSeq_ = 0;
 };

@@ -4,6 +4,10 @@
 
 namespace platform {
 
+namespace {
+constexpr size_t kSpareTexts = 2048;
+}  // namespace
+
 void DrawList::Register(Drawable& d) {
     if (std::find(drawables_.begin(), drawables_.end(), &d) == drawables_.end())
         drawables_.push_back(&d);
@@ -34,6 +38,10 @@ DrawItem& DrawList::NewItem() {
         }
     }
     DrawItem& i = items_[used_++];
+    // Kept up to a bound: runs of items added whole are never taken back.
+    for (TextRun& run : i.runs)
+        if (run.text.capacity() > std::string().capacity() && spareTexts_.size() < kSpareTexts)
+            spareTexts_.push_back(std::move(run.text));
     // Copying a blank item keeps the capacity of the slot's strings and lists.
     static const DrawItem kBlank;
     i = kBlank;
@@ -41,7 +49,26 @@ DrawItem& DrawList::NewItem() {
     return i;
 }
 
+std::string DrawList::SpareText() {
+    if (spareTexts_.empty()) return {};
+    std::string text = std::move(spareTexts_.back());
+    spareTexts_.pop_back();
+    text.clear();
+    return text;
+}
+
 void DrawList::Draw() {
+    // Back into last frame's emission order: each slot then holds the buffers (points, runs)
+    // of the item emitted there last frame, which a steady scene emits there again, so that
+    // refilling it allocates nothing. The seqs are 0..n-1; each swap puts one item home.
+    const size_t n = items_.size();
+    for (size_t i = 0; i < n; ++i) {
+        while (items_[i].seq != i) {
+            const uint64_t home = items_[i].seq;
+            if (home >= n || items_[home].seq == home) break;  // not a permutation: leave it
+            std::swap(items_[i], items_[home]);
+        }
+    }
     used_ = 0;
     nextSeq_ = 0;
     // Drawables may register or unregister while emitting: new ones wait for the next frame.

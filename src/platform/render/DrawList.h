@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/WorldModule.h"
@@ -22,6 +23,9 @@ public:
     // A blank item to fill in place: it reuses the memory of earlier frames, so that a frame
     // of many sprites allocates nothing once the list has grown.
     DrawItem& NewItem();
+    // An empty text with the buffer of a text run of an earlier frame, for items filled in
+    // place, so that a frame of texts allocates nothing either.
+    std::string SpareText();
     // An item for the next drawn frame, from code that runs before drawing (debug lines).
     void Queue(DrawItem item);
     // An item over everything already drawn this frame, from the overlay step.
@@ -37,6 +41,7 @@ private:
     std::vector<DrawItem> items_;
     std::vector<DrawItem> spare_;  // slots not needed lately, kept for their buffers
     std::vector<DrawItem> queued_;
+    std::vector<std::string> spareTexts_;  // the runs' texts of reused slots
     size_t used_ = 0;              // slots of items_ filled this frame
     bool emitting_ = false;
     uint64_t nextSeq_ = 0;

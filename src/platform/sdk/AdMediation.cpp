@@ -222,21 +222,25 @@ void AdMediation::HideBanner(const std::string& unit) {
 void AdMediation::EmitDrawItems(DrawList& list) {
     if (!bannerShown_) return;
     const Rect r = BannerRect();
-    DrawItem quad;
-    quad.space = DrawSpace::Screen;
-    quad.sortingLayer = AdPanel::kSortingLayer - 1;
+    // Filled in place, as sprites are: the banner shows in every frame of a battle.
+    auto place = [&](DrawItem& item) {
+        item.space = DrawSpace::Screen;
+        item.sortingLayer = AdPanel::kSortingLayer - 1;
+        item.center = {r.x + r.width / 2, r.y + r.height / 2};
+        item.size = {r.width, r.height};
+    };
+    DrawItem& quad = list.NewItem();
+    place(quad);
     quad.sprite = "ad_banner";
-    quad.center = {r.x + r.width / 2, r.y + r.height / 2};
-    quad.size = {r.width, r.height};
     quad.color = Color(0.95f, 0.85f, 0.3f, 1.0f);
-    list.Add(quad);
-    DrawItem text = quad;
+    DrawItem& text = list.NewItem();
+    place(text);
     text.kind = DrawKind::Text;
-    text.sprite.clear();
     text.color = Color::black();
-    text.runs.push_back({"Ad - " + ScriptFor(bannerUnit_).network, Color::black()});
+    std::string label = list.SpareText();
+    label.append("Ad - ").append(ScriptFor(bannerUnit_).network);
+    text.runs.push_back({std::move(label), Color::black()});
     text.fontSize = 44.0f;
-    list.Add(text);
 }
 
 }  // namespace platform

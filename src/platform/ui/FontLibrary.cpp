@@ -106,8 +106,8 @@ _TTF_Font* FontLibrary::Open(const FontKey& key, int pixelSize) {
                             "); text is measured approximately");
         return nullptr;
     }
-    std::string path = ResolvePath(key);
-    auto slot = faces_.find({path, pixelSize});
+    const std::string& path = CachedPath(key);
+    auto slot = faces_.find(std::forward_as_tuple(path, pixelSize));
     if (slot != faces_.end()) return slot->second;
 
     TTF_Font* face = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
@@ -128,6 +128,14 @@ _TTF_Font* FontLibrary::Open(const FontKey& key, int pixelSize) {
 }
 
 _TTF_Font* FontLibrary::MeasureFace(const FontKey& key) { return Open(key, kMeasureSize); }
+
+const std::string& FontLibrary::CachedPath(const FontKey& key) {
+    const std::string& dataDir = Resources::dataDir();
+    auto found = paths_.find(std::forward_as_tuple(key.name, key.bold, key.italic, key.cjk, dataDir));
+    if (found != paths_.end()) return found->second;
+    return paths_.emplace(std::make_tuple(key.name, key.bold, key.italic, key.cjk, dataDir), ResolvePath(key))
+        .first->second;
+}
 
 float FontLibrary::LineWidth(std::string_view text, const FontKey& key, float size) {
     if (text.empty()) return 0.0f;

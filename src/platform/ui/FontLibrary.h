@@ -48,10 +48,15 @@ private:
     FontLibrary();
     // The face measured at the reference size, or null for the approximate metric.
     _TTF_Font* MeasureFace(const FontKey& key);
+    // ResolvePath, looked up once per key and data folder: texts are measured every time they
+    // change, and asking the file system each time cost more than the measuring.
+    const std::string& CachedPath(const FontKey& key);
     void WarnOnce(const std::string& what, const std::string& message);
 
     bool ttfReady_ = false;
-    std::map<std::tuple<std::string, int>, _TTF_Font*> faces_;  // (path, size) -> face
+    std::map<std::tuple<std::string, int>, _TTF_Font*, std::less<>> faces_;  // (path, size) -> face
+    // (name, bold, italic, cjk, data folder) -> path
+    std::map<std::tuple<std::string, bool, bool, bool, std::string>, std::string, std::less<>> paths_;
     std::set<std::string> warned_;
 };
 

@@ -121,6 +121,10 @@ float Text::preferredHeight() {
 }
 
 void Text::WrapOffsets(float size, float width) {
+    if (wrapValid_ && size == wrapSize_ && width == wrapWidth_) return;
+    wrapValid_ = true;
+    wrapSize_ = size;
+    wrapWidth_ = width;
     breaks_.clear();
     if (horizontalOverflow_ != HorizontalWrapMode::Wrap || width <= 0.0f) return;
     TextLayout::BreakLines(plain_, Key(), size, width, lines_);
@@ -138,7 +142,8 @@ void Text::Emit(DrawList& list, const UiDrawContext& context) {
     Rect r = rectTransform().rect();
     Vector3 scale = t.lossyScale();
 
-    DrawItem item;
+    // Filled in place: the list's slot keeps its buffers from frame to frame.
+    DrawItem& item = list.NewItem();
     item.kind = DrawKind::Text;
     item.space = DrawSpace::Screen;
     item.order = context.sortingOrder;
@@ -155,7 +160,7 @@ void Text::Emit(DrawList& list, const UiDrawContext& context) {
     for (const auto& s : spans_) {
         // A tag sets the colour; the text's own alpha and fades still apply to it.
         Color c = s.color ? FinalColor(s.color->WithAlpha(s.color->a * color().a), context) : item.color;
-        std::string text;
+        std::string text = list.SpareText();
         text.reserve(s.text.size() + 2);
         for (size_t i = 0; i < s.text.size(); ++i, ++at) {
             if (nextBreak != breaks_.end() && at == *nextBreak) {
@@ -179,7 +184,6 @@ void Text::Emit(DrawList& list, const UiDrawContext& context) {
         item.outlineColor = oc;
     }
     item.source = &gameObject();
-    list.Add(std::move(item));
 }
 
 }  // namespace platform

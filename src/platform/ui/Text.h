@@ -64,7 +64,10 @@ public:
 private:
     void Parse();
     FontKey Key();
-    void Invalidate() { fitValid_ = false; }
+    void Invalidate() {
+        fitValid_ = false;
+        wrapValid_ = false;
+    }
     // Where a wrapped line starts, as offsets into the plain text; the backends break only at
     // '\n', so the emitted runs carry the breaks the layout measured.
     void WrapOffsets(float size, float width);
@@ -91,6 +94,10 @@ private:
     Vector2 fitBox_;
     int fitSize_ = 0;
     std::vector<TextLine> lines_;
+    // The breaks of the last wrap, kept while the text, its face, its size and its width stay.
+    bool wrapValid_ = false;
+    float wrapSize_ = 0.0f;
+    float wrapWidth_ = 0.0f;
     std::vector<size_t> breaks_;
 };
 

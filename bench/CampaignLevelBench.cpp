@@ -1,0 +1,55 @@
+// Each campaign level that ends with a big boss, played headless from its start to its
+// victory. Reports the ratio of game time to wall time (the budget is at least 100 times real
+// time) and the heap allocations of its frames once the first second is past (budget none).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "AllocationCount.h"
+#include "CampaignPlay.h"
+
+using bench_support::Allocations;
+using bench_support::CampaignPlay;
+
+namespace {
+
+constexpr long kBoundFrames = 60L * 60 * 20;  // twenty minutes of game time
+
+void BM_CampaignLevelWithBoss(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    double game = 0.0, wall = 0.0;
+    long allocations = 0, steadyFrames = 0;
+    bool won = true;
+    int waves = 0;
+    for (auto _ : state) {
+        CampaignPlay play(level, 4000 + static_cast<uint64_t>(level));
+        if (!play.started()) {
+            state.SkipWithError("the level did not start");
+            return;
+        }
+        waves = play.waves();
+        const auto start = std::chrono::steady_clock::now();
+        while (!play.won() && play.frames() < kBoundFrames) {
+            play.Prepare();
+            const long before = Allocations();
+            play.Step();
+            if (play.frames() > 60) {
+                allocations += Allocations() - before;
+                ++steadyFrames;
+            }
+        }
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        game += play.gameSeconds();
+        won = won && play.won();
+        state.SetIterationTime(wall);
+    }
+    state.counters["waves"] = waves;
+    state.counters["won"] = won ? 1 : 0;
+    state.counters["game_s"] = game / static_cast<double>(state.iterations());
+    state.counters["x_real_time"] = game / wall;
+    state.counters["allocs_per_frame"] =
+        steadyFrames ? static_cast<double>(allocations) / static_cast<double>(steadyFrames) : 0.0;
+}
+BENCHMARK(BM_CampaignLevelWithBoss)->DenseRange(4, 60, 4)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace

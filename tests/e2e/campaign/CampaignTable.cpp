@@ -1,0 +1,137 @@
+// The pilot plays all 60 campaign levels at each difficulty, one save per difficulty carried
+// from level to level, and writes a table of the runs (level, difficulty, won, lives used,
+// time, coins earned, score) and its summary. Run by scripts/campaign, not by ctest.
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "battle/Done_GameController.h"
+#include "common/ReturningPlayer.h"
+#include "common/TestPilot.h"
+#include "common/TestWorld.h"
+#include "platform/core/World.h"
+#include "platform/store/Store.h"
+#include "scene/SceneBuilder.h"
+
+using namespace platform;
+using testing_support::TestPilot;
+using testing_support::TestWorld;
+
+namespace {
+
+constexpr int kLevels = 60;
+constexpr const char* kDifficulties[] = {"normal", "hard", "hell"};
+
+struct Row {
+    int level = 0;
+    int difficulty = 0;
+    bool won = false;
+    int livesUsed = 0;
+    double seconds = 0.0;
+    int coins = 0;
+    int score = 0;
+    std::string errors;
+};
+
+// One level from its start to its end, the pilot flying; the reward is counted once the
+// result screen has paid it.
+Row PlayLevel(TestWorld& tw, int level, int difficulty) {
+    Row row;
+    row.level = level;
+    row.difficulty = difficulty;
+    Done_GameController& c = *Done_GameController::Current;
+    TestPilot pilot(tw);
+    c.Default_State();
+    c.luachontenman(level);
+    c.difficulty = difficulty;
+    if (!c.Lv) c.Khoidong();  // the pre-level shop's start button
+    if (!c.Lv) {
+        row.errors = "the level did not start";
+        return row;
+    }
+    const int goldBefore = Store::GetInt("gold");
+    const int livesAtStart = c.mang;
+    int lowest = c.mang;
+    const double start = tw->clock().unscaledTime();
+    const int waves = c.Lv->transform().childCount();
+    const double bound = 60.0 + 60.0 * waves;
+    pilot.FlyUntil(
+        [&] {
+            lowest = std::min(lowest, c.mang);
+            return c.state_Idle_Win_Lost != 0;
+        },
+        bound);
+    row.seconds = tw->clock().unscaledTime() - start;
+    row.won = c.state_Idle_Win_Lost == 1;
+    row.livesUsed = row.won ? livesAtStart - lowest : livesAtStart;
+    row.score = c.campaignScore;
+    tw.StepSeconds(8.0);  // the result screen pays the reward
+    row.coins = Store::GetInt("gold") - goldBefore;
+    row.errors = pilot.Errors();
+    tw.ClearLog();
+    return row;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string out = argc > 1 ? argv[1] : "campaign-table.md";
+    const int only = argc > 2 ? std::atoi(argv[2]) : -1;  // one difficulty, or all
+    std::vector<Row> rows;
+    for (int d = 0; d < 3; ++d) {
+        if (only >= 0 && d != only) continue;
+        // One game per level, the player's coins carried over from the level before.
+        int gold = 0, won = 0;
+        for (int level = 1; level <= kLevels; ++level) {
+            TestWorld tw(9000 + static_cast<uint64_t>(100 * d + level), LogLevel::Info);
+            tw->SetSceneBuilder(scene::BuildScene);
+            testing_support::MarkReturningPlayer();
+            Store::SetInt("TutorialSaveMe", 1);
+            Store::SetInt("gold", gold);
+            // Normal goes on from what was won; hard and hell open on a finished normal campaign.
+            Store::SetInt("level_name", d > 0 ? kLevels : std::max(won, level - 1));
+            tw->LoadScene(scene::kMainScene);
+            tw.StepSeconds(1.0);
+            Store::SetInt("Touch", 2);
+            Row row = PlayLevel(tw, level, d);
+            gold = Store::GetInt("gold");
+            if (row.won) won = level;
+            std::fprintf(stderr, "%s %d: %s, %d lives, %.0f s, %d coins, score %d\n", kDifficulties[d], level,
+                         row.won ? "won" : "lost", row.livesUsed, row.seconds, row.coins, row.score);
+            rows.push_back(row);
+        }
+    }
+
+    std::ofstream f(out);
+    f << "| level | difficulty | won | lives used | time (s) | coins earned | score |\n";
+    f << "|---:|---|---|---:|---:|---:|---:|\n";
+    for (const Row& r : rows)
+        f << "| " << r.level << " | " << kDifficulties[r.difficulty] << " | " << (r.won ? "yes" : "no") << " | "
+          << r.livesUsed << " | " << static_cast<int>(r.seconds + 0.5) << " | " << r.coins << " | " << r.score << " |\n";
+    f << "\n| difficulty | won | lives used | time (min) | coins earned |\n|---|---:|---:|---:|---:|\n";
+    for (int d = 0; d < 3; ++d) {
+        int won = 0, played = 0, lives = 0, coins = 0;
+        double seconds = 0.0;
+        for (const Row& r : rows)
+            if (r.difficulty == d) {
+                ++played;
+                won += r.won;
+                lives += r.livesUsed;
+                coins += r.coins;
+                seconds += r.seconds;
+            }
+        if (played)
+            f << "| " << kDifficulties[d] << " | " << won << " / " << played << " | " << lives << " | "
+              << static_cast<int>(seconds / 60.0 + 0.5) << " | " << coins << " |\n";
+    }
+    std::string errors;
+    for (const Row& r : rows)
+        if (!r.errors.empty()) errors += std::string(kDifficulties[r.difficulty]) + " " + std::to_string(r.level) + ": " + r.errors;
+    if (!errors.empty()) f << "\nError lines:\n\n```\n" << errors << "```\n";
+    std::cout << "wrote " << out << "\n";
+    return 0;
+}
