@@ -83,7 +83,9 @@ void SetPositon::OnFrame() {
         const Touch touch = Input::GetTouch(0);
         if (touch.phase == TouchPhase::Began) {
             m = World(touch.position);
-        } else if (touch.phase == TouchPhase::Ended && m.x > -1.0f) {
+            down_ = true;
+        } else if (touch.phase == TouchPhase::Ended && down_ && m.x > -1.0f) {
+            down_ = false;
             n = World(touch.position);
             const float d = n.y - m.y;
             if (d > kSwipe) {

@@ -37,12 +37,16 @@ public:
 
     void OnCreate() override { ResetVitri(); }
     void OnFrame() override;
+    void OnDeactivate() override { down_ = false; }
 
     void ResetVitri();
     void CungChieu();
     void NguocChieu();
 
 private:
+    // The touch went down while the ring was listening: the release of the tap that opened
+    // the hangar is no swipe.
+    bool down_ = false;
     void Turn(bool forward);
     platform::Routine Movexoay();
     platform::Vector3 World(platform::Vector2 screen) const;

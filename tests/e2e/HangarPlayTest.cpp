@@ -91,6 +91,7 @@ TEST(HangarPlay, BuyAndUpgradeByTouchKeepAcrossARestartAndHitHarderInBattle) {
     Store::SetInt("Touch", 2);
     Store::SetInt("TutorialSaveMe", 1);
     Store::SetInt("TutorialUpgrade", 1);
+    Store::SetInt("daxoay", 1);  // the fighter ring made its first spin in an earlier run
     // Today's login gift was taken already, so the calendar stays closed.
     Store::SetString("begindaily", watchtoEarnCoins::RewardNow().ToDateText());
     Store::SetInt("received_daily_gift", 1);

@@ -93,6 +93,15 @@ TEST(FighterRing, SwipesTurnTheRingWithTheHangarAndShortOnesDoNothing) {
     r.Swipe(0.6f);
     EXPECT_EQ(r.hangar->showing_player, 0);
     EXPECT_EQ(r.ring->mid, 0);
+    // A release whose touch went down before the ring listened (the tap that opened the
+    // hangar) turns nothing.
+    r.ring->gameObject().SetActive(false);
+    r.w.TouchDown({540, 1500});
+    r.w.Step();
+    r.ring->gameObject().SetActive(true);
+    r.w.TouchUp();
+    r.w.Step();
+    EXPECT_EQ(r.hangar->showing_player, 0);
     r.w.StepSeconds(1.2);
     EXPECT_NEAR(r.ring->transform().GetChild(0)->localScale().x, r.ring->scale1, 1e-3f);
     EXPECT_NEAR(r.ring->transform().GetChild(3)->localScale().x, r.ring->scale3, 1e-3f);
