@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PilotPlay.h"
+#include "common/ReturningPlayer.h"
 #include "screens/FormCampaign.h"
 #include "screens/FormChosenLevel.h"
 #include "screens/FormMiniShop.h"
@@ -56,3 +57,55 @@ TEST(PilotCampaign, TheFirstRunLeavesTheHomeMenuAndKeepsTheMap) {
     ASSERT_TRUE(map.allLV[1]) << "the level map has no buttons";
     EXPECT_EQ(s.Errors(), "");
 }
+
+namespace {
+
+// A save as the campaign's earlier levels leave it: `won` levels won, past the first run's
+// steering and pickup tutorials, today's login day begun.
+void SeedCampaignSave(int won) {
+    Store::SetInt("level_name", won);
+    Store::SetInt("Touch", 2);
+    Store::SetInt("TutorialStart", 1);
+    testing_support::MarkReturningPlayer();
+}
+
+}  // namespace
+
+// Each normal level from 2 to 10 in order, with its boss, from the home screen through the
+// map and the shop, won by the pilot; the save reopened has it won and goes on from home.
+// A level takes the pilot two to five minutes under the sanitizer build, past the suite's
+// per-test limit on a loaded machine: run them by hand with --gtest_also_run_disabled_tests.
+class PilotCampaignLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(PilotCampaignLevel, DISABLED_IsWonFromTheMapAndKeptAfterARestart) {
+    const int level = GetParam();
+    PilotSession s;
+    SeedCampaignSave(level - 1);
+    s.Launch();
+    TestPilot& p = s.pilot();
+    ASSERT_TRUE(p.TapWhenReady("PlayButton", 10.0)) << PilotPlay::Where(p);
+    s.tw().StepSeconds(1.0);
+    ASSERT_TRUE(p.TapWorld(std::to_string(level), "ParentOfLv")) << PilotPlay::Where(p);
+    ASSERT_TRUE(PilotPlay::EnterBattle(p)) << PilotPlay::Where(p);
+    EXPECT_EQ(PilotPlay::Game().mandangchon, level - 1);
+    ASSERT_EQ(PilotPlay::FlyToEnd(p, 420.0), 1) << PilotPlay::Where(p);
+    EXPECT_EQ(Store::GetInt("level_name"), level);
+    ASSERT_TRUE(p.WaitUntil([&] { return p.Reachable("HomeBtn") || p.Reachable("nextLevelCampaign"); }, 20.0))
+        << PilotPlay::Where(p);
+    const int gold = Store::GetInt("gold");
+    EXPECT_GT(gold, 0);
+
+    s.Restart();
+    EXPECT_EQ(Store::GetInt("level_name"), level);
+    EXPECT_EQ(Store::GetInt("gold"), gold);
+    ASSERT_TRUE(p.TapWhenReady("PlayButton", 10.0)) << PilotPlay::Where(p);
+    s.tw().StepSeconds(1.0);
+    if (level < 10) {
+        ASSERT_TRUE(p.TapWorld(std::to_string(level + 1), "ParentOfLv")) << PilotPlay::Where(p);
+        ASSERT_TRUE(PilotPlay::EnterBattle(p)) << PilotPlay::Where(p);
+        EXPECT_EQ(PilotPlay::Game().mandangchon, level) << "the next level opens";
+    }
+    EXPECT_EQ(s.Errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Normal, PilotCampaignLevel, ::testing::Range(2, 11));
