@@ -1,6 +1,5 @@
 #include "scene/ResultScene.h"
 #include "scene/SceneParts.h"
-#include "scene/screens/ScreenLayout.h"
 
 #include <string>
 #include <utility>
@@ -8,7 +7,6 @@
 #include "battle/Done_GameController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
-#include "platform/math/Color.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progression/Control_VipSystem.h"
@@ -36,9 +34,18 @@ using namespace platform;
 namespace scene {
 namespace {
 
-const Color kHome(0.8f, 0.45f, 0.2f);
-const Color kReplay(0.3f, 0.55f, 0.85f);
-const Color kNext(0.25f, 0.7f, 0.35f);
+// An anchor of the end buttons, in world units across the bottom of the result screens.
+Ref<Transform> Anchor(World& world, const std::string& name, GameObject& parent, float x, float y) {
+    GameObject& o = Child(world, name, parent);
+    o.transform().SetPosition(Vector3(x, y, 0.0f));
+    return &o.transform();
+}
+
+GameObject& EndButton(World& world, const std::string& name, GameObject& bar) {
+    GameObject& o = Child(world, name, bar, false);
+    o.AddComponent<Button>();
+    return o;
+}
 
 }  // namespace
 
@@ -62,42 +69,24 @@ void ResultScene::Build(World& world, Done_GameController& c) {
     // The result screens are laid out with the other screens. The double-coins offer's routines release the input blocker, so its object stays up; its buttons do not.
     c.formShowX2Coin->gameObject().SetActive(true);
 
-    // The end-button bar and where its buttons stand on each screen: buttons on the screen
-    // along its bottom, over the result panels and clear of the banner ad. The anchors are
-    // screen elements too, so a button moved to one lands where a finger can reach it.
+    // The end-button bar and where its buttons stand on each screen.
     auto& bar = MakeForm<FormAllButon>(world, "FormAllButon", canvas);
-    const Layout b = BuildLayout(world, bar.gameObject(), {
-        {"HomeBtn", "", Anchor::Bottom, -340, 260, 300, 140, Kind::Button, "Menu", kHome, 50, false},
-        {"Replay", "", Anchor::Bottom, 0, 260, 300, 140, Kind::Button, "Tutorial_PlayAgain", kReplay, 42, false},
-        {"nextLevelCampaign", "", Anchor::Bottom, 340, 260, 300, 140, Kind::Button, "Tutorial_next", kNext, 50, false},
-        {"NextLevelBoss", "", Anchor::Bottom, 340, 260, 300, 140, Kind::Button, "Tutorial_next", kNext, 50, false},
-        {"btnUpgrade", "", Anchor::Bottom, 340, 260, 300, 140, Kind::Button, "UpgradeFighterTitle", kNext, 36, false},
-    });
-    bar.HomeBtn = &b["HomeBtn"];
-    bar.Replay = &b["Replay"];
-    bar.nextLevelCampaign = &b["nextLevelCampaign"];
-    bar.NextLevelBoss = &b["NextLevelBoss"];
-    bar.btnUpgrade = &b["btnUpgrade"];
+    bar.HomeBtn = &EndButton(world, "HomeBtn", bar.gameObject());
+    bar.Replay = &EndButton(world, "Replay", bar.gameObject());
+    bar.nextLevelCampaign = &EndButton(world, "nextLevelCampaign", bar.gameObject());
+    bar.NextLevelBoss = &EndButton(world, "NextLevelBoss", bar.gameObject());
+    bar.btnUpgrade = &EndButton(world, "btnUpgrade", bar.gameObject());
+    bar.HomeBtn->transform().SetPosition(Vector3(-2.0f, -6.5f, 0.0f));
     c.formAllButon = &bar;
-    GameObject& anchors = Child(world, "EndButtonAnchors", canvas);
-    const Layout a = BuildLayout(world, anchors, {
-        {"tranNextLevelCampaign", "", Anchor::Bottom, 340, 260, 10, 10, Kind::Panel},
-        {"tranNextLevelBoss", "", Anchor::Bottom, 340, 260, 10, 10, Kind::Panel},
-        {"ReplayCampaign", "", Anchor::Bottom, 0, 260, 10, 10, Kind::Panel},
-        {"tranReplayResult", "", Anchor::Bottom, 0, 260, 10, 10, Kind::Panel},
-        {"ReplayBossLost", "", Anchor::Bottom, 0, 260, 10, 10, Kind::Panel},
-        {"tranUpgradeCampaign", "", Anchor::Bottom, 340, 260, 10, 10, Kind::Panel},
-        {"tranUpgradeResult", "", Anchor::Bottom, 340, 260, 10, 10, Kind::Panel},
-        {"tranUpgradeBoss", "", Anchor::Bottom, 340, 260, 10, 10, Kind::Panel},
-    });
-    c.tranNextLevelCampaign = &a["tranNextLevelCampaign"].transform();
-    c.tranNextLevelBoss = &a["tranNextLevelBoss"].transform();
-    c.ReplayCampaign = &a["ReplayCampaign"].transform();
-    c.tranReplayResult = &a["tranReplayResult"].transform();
-    c.ReplayBossLost = &a["ReplayBossLost"].transform();
-    c.tranUpgradeCampaign = &a["tranUpgradeCampaign"].transform();
-    c.tranUpgradeResult = &a["tranUpgradeResult"].transform();
-    c.tranUpgradeBoss = &a["tranUpgradeBoss"].transform();
+    GameObject& anchors = Child(world, "EndButtonAnchors", battle);
+    c.tranNextLevelCampaign = Anchor(world, "tranNextLevelCampaign", anchors, 2.0f, -6.5f);
+    c.tranNextLevelBoss = Anchor(world, "tranNextLevelBoss", anchors, 2.0f, -6.5f);
+    c.ReplayCampaign = Anchor(world, "ReplayCampaign", anchors, 0.0f, -6.5f);
+    c.tranReplayResult = Anchor(world, "tranReplayResult", anchors, 0.0f, -6.5f);
+    c.ReplayBossLost = Anchor(world, "ReplayBossLost", anchors, 0.0f, -6.5f);
+    c.tranUpgradeCampaign = Anchor(world, "tranUpgradeCampaign", anchors, 2.0f, -6.5f);
+    c.tranUpgradeResult = Anchor(world, "tranUpgradeResult", anchors, 2.0f, -6.5f);
+    c.tranUpgradeBoss = Anchor(world, "tranUpgradeBoss", anchors, 2.0f, -6.5f);
 
     // The buy-more prompts and the coin shop they open.
     c.buymore2 = &Child(world, "buymore2", canvas, false);

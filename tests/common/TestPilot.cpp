@@ -32,6 +32,7 @@ constexpr float kMaxStep = 0.22f;
 constexpr float kThreatRange = 2.6f;
 // Where the ship waits, in world units from the centre: low on the screen.
 constexpr float kHomeY = -3.2f;
+constexpr float kLowest = -4.5f;
 
 bool Contains(std::string_view text, std::string_view part) {
     auto lower = [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); };
@@ -235,13 +236,16 @@ Vector3 TestPilot::Goal(const Vector3& ship, const std::vector<Vector3>& enemies
         jitter_ = Random::Range(-0.4f, 0.4f);
     }
     float x = jitter_;
+    float y = kHomeY;
     if (!enemies.empty()) {
-        std::vector<float> xs;
-        for (const Vector3& e : enemies) xs.push_back(e.x);
-        std::sort(xs.begin(), xs.end());
-        x = xs[static_cast<size_t>(targetEnemy_) % xs.size()] + jitter_;
+        std::vector<Vector3> row(enemies);
+        std::sort(row.begin(), row.end(), [](const Vector3& a, const Vector3& b) { return a.x < b.x; });
+        const Vector3& target = row[static_cast<size_t>(targetEnemy_) % row.size()];
+        x = target.x + jitter_;
+        // Below it, by a clear gap, even when it comes down low.
+        y = std::min(kHomeY, target.y - 1.6f);
     }
-    return {x, kHomeY, 0.0f};
+    return {x, std::max(y, kLowest), 0.0f};
 }
 
 void TestPilot::FlyFrame() {
@@ -297,7 +301,7 @@ void TestPilot::FlyFrame() {
         if ((p - at).magnitude() > kThreatRange) continue;
         Vector3 v;
         if (auto seen = lastSeen_.find(e); seen != lastSeen_.end()) v = (p - seen->second) * 60.0f;
-        threats.push_back({p, v, body ? 0.9f : 0.45f});
+        threats.push_back({p, v, body ? 0.55f : 0.3f});
     }
     lastSeen_ = std::move(seenNow);
 
@@ -324,8 +328,8 @@ void TestPilot::FlyFrame() {
                 for (float ahead : {0.0f, 0.15f, 0.3f}) {
                     const Vector3 tp = t.p + t.v * ahead;
                     const float d = (tp - q).magnitude();
-                    const float margin = t.r + 0.25f;
-                    if (d < margin * 2.5f) danger += (margin * 2.5f - d) / (d + 0.05f);
+                    const float margin = t.r + 0.3f;
+                    if (d < margin * 2.0f) danger += (margin * 2.0f - d) / (d + 0.05f);
                 }
             }
             const float score = danger * 4.0f + (goal - q).magnitude();

@@ -54,6 +54,8 @@ TEST(Startup, TheGameOpensOnTheHomeScreen) {
 // logo plays and brings up the game by itself, with no key pressed, on the home screen.
 TEST(Startup, TheLoadingScreenLoadsTheGameWithoutAKey) {
     TestWorld tw;
+    // A returning player: a brand-new save goes on from the loading screen into level 1.
+    testing_support::MarkReturningPlayer();
     tw->SetSceneBuilder(scene::BuildScene);
     tw->LoadScene(scene::kLoadingScene);
     auto* loader = tw->FindFirstActive<WaitForLoad>();
