@@ -16,4 +16,11 @@ inline void MarkReturningPlayer() {
         if (!platform::Store::HasKey(step)) platform::Store::SetInt(step, 1);
 }
 
+// A player past levels 4 and 6 has been shown boss mode and endless mode, so the campaign
+// map opens without their unlock panels over it.
+inline void MarkModesIntroduced() {
+    platform::Store::SetInt("TutorialBossLv4", 1);
+    platform::Store::SetInt("TutorialEndless", 1);
+}
+
 }  // namespace testing_support

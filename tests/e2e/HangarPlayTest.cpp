@@ -87,6 +87,7 @@ TEST(HangarPlay, BuyAndUpgradeByTouchKeepAcrossARestartAndHitHarderInBattle) {
     auto first = std::make_unique<TestWorld>();
     StoreRestart save(*first);
     Store::SetInt("level_name", 10);
+    testing_support::MarkModesIntroduced();
     Store::SetInt("gold", 20000);
     Store::SetInt("Touch", 2);
     Store::SetInt("TutorialSaveMe", 1);

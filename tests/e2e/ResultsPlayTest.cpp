@@ -62,9 +62,7 @@ struct ResultsPlay : ScenePilot {
     explicit ResultsPlay(int levels) : ScenePilot(777) {
         Store::SetInt("level_name", levels);
         Store::SetInt("TutorialSaveMe", 1);
-        Store::SetInt("TutorialBossLv4", 1);
-        // Both modes were introduced already, so their buttons are not covered.
-        Store::SetInt("TutorialEndless", 1);
+        testing_support::MarkModesIntroduced();
         Store::SetInt("LvShowDailyChallenger", 5);
         Store::SetInt("darate", 1);
         game.UIcontrol->formBoss->Unlock_Boss();

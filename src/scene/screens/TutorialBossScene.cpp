@@ -72,13 +72,13 @@ void TutorialBossScene::Build(World& world, Done_GameController& c, GameObject& 
     // The covers stand on the mode buttons' places (the component moves them there too); the
     // highlights go around the real buttons once the covers are gone.
     const Layout l = BuildLayout(world, canvas, {
-        {"EffectBoss", "", Anchor::Bottom, -300, 330, 440, 200, Kind::Picture, "glow ring", kGlow, 48, false},
-        {"EffectEndless", "", Anchor::Bottom, 300, 330, 440, 200, Kind::Picture, "glow ring", kGlow, 48, false},
+        {"EffectBoss", "", Anchor::Bottom, -300, 110, 440, 200, Kind::Picture, "glow ring", kGlow, 48, false},
+        {"EffectEndless", "", Anchor::Bottom, 300, 110, 440, 200, Kind::Picture, "glow ring", kGlow, 48, false},
         {"TutorialBoss", "", Anchor::Fill, 0, 0, 0, 0, Kind::Panel},
         {"Mid", "TutorialBoss", Anchor::Middle, 0, 150, 10, 10, Kind::Panel},
         {"TutorialBossPanel", "TutorialBoss", Anchor::Fill, 0, 0, 0, 0, Kind::Panel},
         {"DarkOnBtnBoss", "TutorialBossPanel", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", kDim, 48, false},
-        {"BtnTutorialBoss", "TutorialBossPanel", Anchor::Bottom, -300, 330, 380, 140, Kind::Button, "BossTxt", kCover, 50},
+        {"BtnTutorialBoss", "TutorialBossPanel", Anchor::Bottom, -300, 110, 380, 140, Kind::Button, "BossTxt", kCover, 50},
         {"LockBossOnbtn", "BtnTutorialBoss", Anchor::Middle, -150, 40, 80, 80, Kind::Panel},
         {"InfoPanelBoss", "TutorialBossPanel", Anchor::Middle, 0, 150, 860, 720, Kind::Picture, "panel", kPanel, 48, false},
         {"InfoTitleBoss", "InfoPanelBoss", Anchor::Top, 0, -90, 760, 110, Kind::Text, "Tutorial_TitleBoss", kWhite, 70},
@@ -87,7 +87,7 @@ void TutorialBossScene::Build(World& world, Done_GameController& c, GameObject& 
         {"LockBoss", "TutorialBossPanel", Anchor::Middle, 0, 150, 320, 320, Kind::Panel, "", kWhite, 48, false},
         {"TutorialEndlessPanel", "TutorialBoss", Anchor::Fill, 0, 0, 0, 0, Kind::Panel},
         {"DarkOnBtnEndless", "TutorialEndlessPanel", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", kDim, 48, false},
-        {"BtnTutorialEndless", "TutorialEndlessPanel", Anchor::Bottom, 300, 330, 380, 140, Kind::Button, "Endlesstxt", kCover, 50},
+        {"BtnTutorialEndless", "TutorialEndlessPanel", Anchor::Bottom, 300, 110, 380, 140, Kind::Button, "Endlesstxt", kCover, 50},
         {"LockEndlessOnbtn", "BtnTutorialEndless", Anchor::Middle, -150, 40, 80, 80, Kind::Panel},
         {"InfoPanelEndless", "TutorialEndlessPanel", Anchor::Middle, 0, 150, 860, 720, Kind::Picture, "panel", kPanel, 48, false},
         {"InfoTitleEndless", "InfoPanelEndless", Anchor::Top, 0, -90, 760, 110, Kind::Text, "Tutorial_TitleEndless", kWhite, 70},
