@@ -1,5 +1,6 @@
 #include "scene/ResultScene.h"
 #include "scene/SceneParts.h"
+#include "scene/screens/ScreenLayout.h"
 
 #include <string>
 #include <utility>
@@ -34,12 +35,10 @@ using namespace platform;
 namespace scene {
 namespace {
 
-// An anchor of the end buttons, in world units across the bottom of the result screens.
-Ref<Transform> Anchor(World& world, const std::string& name, GameObject& parent, float x, float y) {
-    GameObject& o = Child(world, name, parent);
-    o.transform().SetPosition(Vector3(x, y, 0.0f));
-    return &o.transform();
-}
+// The end buttons stand in a row along the bottom of the result screens, above the banner;
+// each screen moves them onto its own anchors, which stand in the same bar.
+constexpr float kEndRowY = 300.0f;
+constexpr float kEndLeft = -340.0f, kEndMiddle = 0.0f, kEndRight = 340.0f;
 
 GameObject& EndButton(World& world, const std::string& name, GameObject& bar) {
     GameObject& o = Child(world, name, bar, false);
@@ -76,17 +75,31 @@ void ResultScene::Build(World& world, Done_GameController& c) {
     bar.nextLevelCampaign = &EndButton(world, "nextLevelCampaign", bar.gameObject());
     bar.NextLevelBoss = &EndButton(world, "NextLevelBoss", bar.gameObject());
     bar.btnUpgrade = &EndButton(world, "btnUpgrade", bar.gameObject());
-    bar.HomeBtn->transform().SetPosition(Vector3(-2.0f, -6.5f, 0.0f));
+    const Color kHome(0.3f, 0.4f, 0.85f), kGo(0.2f, 0.7f, 0.35f), kUp(0.85f, 0.55f, 0.15f);
+    Layout row = BuildLayout(world, bar.gameObject(), {
+        {"HomeBtn", "", Anchor::Bottom, kEndLeft, kEndRowY, 300, 130, Kind::Button, "Menu", kHome, 46, false},
+        {"Replay", "", Anchor::Bottom, kEndMiddle, kEndRowY, 300, 130, Kind::Button, "Tutorial_PlayAgain", kGo, 46, false},
+        {"nextLevelCampaign", "", Anchor::Bottom, kEndRight, kEndRowY, 300, 130, Kind::Button, "Tutorial_next", kGo, 46, false},
+        {"NextLevelBoss", "", Anchor::Bottom, kEndRight, kEndRowY, 300, 130, Kind::Button, "Tutorial_next", kGo, 46, false},
+        {"btnUpgrade", "", Anchor::Bottom, kEndRight, kEndRowY, 300, 130, Kind::Button, "UpgradeFighterTitle", kUp, 40, false},
+        {"tranNextLevelCampaign", "", Anchor::Bottom, kEndRight, kEndRowY, 0, 0, Kind::Panel},
+        {"tranNextLevelBoss", "", Anchor::Bottom, kEndRight, kEndRowY, 0, 0, Kind::Panel},
+        {"ReplayCampaign", "", Anchor::Bottom, kEndMiddle, kEndRowY, 0, 0, Kind::Panel},
+        {"tranReplayResult", "", Anchor::Bottom, kEndMiddle, kEndRowY, 0, 0, Kind::Panel},
+        {"ReplayBossLost", "", Anchor::Bottom, kEndMiddle, kEndRowY, 0, 0, Kind::Panel},
+        {"tranUpgradeCampaign", "", Anchor::Bottom, kEndRight, kEndRowY, 0, 0, Kind::Panel},
+        {"tranUpgradeResult", "", Anchor::Bottom, kEndRight, kEndRowY, 0, 0, Kind::Panel},
+        {"tranUpgradeBoss", "", Anchor::Bottom, kEndRight, kEndRowY, 0, 0, Kind::Panel},
+    });
     c.formAllButon = &bar;
-    GameObject& anchors = Child(world, "EndButtonAnchors", battle);
-    c.tranNextLevelCampaign = Anchor(world, "tranNextLevelCampaign", anchors, 2.0f, -6.5f);
-    c.tranNextLevelBoss = Anchor(world, "tranNextLevelBoss", anchors, 2.0f, -6.5f);
-    c.ReplayCampaign = Anchor(world, "ReplayCampaign", anchors, 0.0f, -6.5f);
-    c.tranReplayResult = Anchor(world, "tranReplayResult", anchors, 0.0f, -6.5f);
-    c.ReplayBossLost = Anchor(world, "ReplayBossLost", anchors, 0.0f, -6.5f);
-    c.tranUpgradeCampaign = Anchor(world, "tranUpgradeCampaign", anchors, 2.0f, -6.5f);
-    c.tranUpgradeResult = Anchor(world, "tranUpgradeResult", anchors, 2.0f, -6.5f);
-    c.tranUpgradeBoss = Anchor(world, "tranUpgradeBoss", anchors, 2.0f, -6.5f);
+    c.tranNextLevelCampaign = &row["tranNextLevelCampaign"].transform();
+    c.tranNextLevelBoss = &row["tranNextLevelBoss"].transform();
+    c.ReplayCampaign = &row["ReplayCampaign"].transform();
+    c.tranReplayResult = &row["tranReplayResult"].transform();
+    c.ReplayBossLost = &row["ReplayBossLost"].transform();
+    c.tranUpgradeCampaign = &row["tranUpgradeCampaign"].transform();
+    c.tranUpgradeResult = &row["tranUpgradeResult"].transform();
+    c.tranUpgradeBoss = &row["tranUpgradeBoss"].transform();
 
     // The buy-more prompts and the coin shop they open.
     c.buymore2 = &Child(world, "buymore2", canvas, false);

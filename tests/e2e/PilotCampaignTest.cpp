@@ -40,18 +40,6 @@ TEST(PilotCampaign, TheFirstLaunchWinsLevelOneAndGoesOn) {
     EXPECT_EQ(s.Errors(), "");
 }
 
-// The end buttons of the result screens stand where a finger can reach them. They do not
-// yet: they carry no picture and stand at world places on a screen canvas (see the report of
-// this branch); the pilot then cannot leave a result screen but by a restart.
-TEST(PilotCampaign, DISABLED_TheResultScreensEndButtonsCanBeTapped) {
-    PilotSession s;
-    s.Launch();
-    TestPilot& p = s.pilot();
-    ASSERT_TRUE(PilotPlay::EnterBattle(p)) << PilotPlay::Where(p);
-    ASSERT_EQ(PilotPlay::FlyToEnd(p, 400.0), 1) << PilotPlay::Where(p);
-    EXPECT_TRUE(p.TapWhenReady("nextLevelCampaign", 20.0)) << PilotPlay::Where(p);
-}
-
 // The first run leaves the home menu for level 1 as the play button would: the home does
 // not stand over the fight to take the first touch, and the level map stays whole for later.
 TEST(PilotCampaign, TheFirstRunLeavesTheHomeMenuAndKeepsTheMap) {
@@ -79,6 +67,25 @@ void SeedCampaignSave(int won) {
 }
 
 }  // namespace
+
+// The end buttons of the result screens stand where a finger can reach them: a won level is
+// left for the next one by a tap on its next button.
+TEST(PilotCampaign, TheResultScreensEndButtonsCanBeTapped) {
+    PilotSession s;
+    SeedCampaignSave(1);
+    Store::SetInt("TutorialNextLevel", 1);
+    s.Launch();
+    TestPilot& p = s.pilot();
+    ASSERT_TRUE(p.TapWhenReady("PlayButton", 10.0)) << PilotPlay::Where(p);
+    s.tw().StepSeconds(1.0);
+    ASSERT_TRUE(p.TapWorld("1", "ParentOfLv")) << PilotPlay::Where(p);
+    ASSERT_TRUE(PilotPlay::EnterBattle(p)) << PilotPlay::Where(p);
+    ASSERT_EQ(PilotPlay::FlyToEnd(p, 400.0), 1) << PilotPlay::Where(p);
+    ASSERT_TRUE(p.TapWhenReady("nextLevelCampaign", 20.0)) << PilotPlay::Where(p);
+    ASSERT_TRUE(PilotPlay::EnterBattle(p)) << PilotPlay::Where(p);
+    EXPECT_EQ(PilotPlay::Game().mandangchon, 1) << "the next button opens level 2";
+    EXPECT_EQ(s.Errors(), "");
+}
 
 // Each normal level from 2 to 10 in order, with its boss, from the home screen through the
 // map and the shop, won by the pilot; the save reopened has it won and goes on from home.

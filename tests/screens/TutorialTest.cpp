@@ -37,6 +37,8 @@ struct TutorialFixture : ScreensFixture {
     TutorialFixture() {
         Store::SetInt("level_name", 10);  // past every upgrade gate
         Store::SetInt("gold", 1000000);
+        // The ring's first-visit spin is over, so the fighter on show stays fighter 0.
+        Store::SetInt("daxoay", 1);
     }
     static bool At(const GameObject& pointer, const Transform* target) {
         return target && (pointer.transform().position() - target->position()).magnitude() < 0.01f;
