@@ -18,7 +18,6 @@
 #include "screens/ControlerLogo.h"
 #include "screens/FormMenuHome.h"
 #include "screens/FormMiniShop.h"
-#include "screens/TransformMainMenu2.h"
 #include "screens/TutorialUpgradeFighter1.h"
 #include "screens/UIcontroler.h"
 #include "screens/WaitForLoad.h"
@@ -81,9 +80,8 @@ TEST(FirstRun, FromTheLoadingScreenThroughLevelOneToLevelTwosShop) {
 
     tw.StepSeconds(0.5);
     Done_GameController& c = *Done_GameController::Current;
-    EXPECT_TRUE(c.formMenuHome->isOpened);
-    auto* overlay = tw->FindFirstActive<TransformMainMenu2>();
-    EXPECT_TRUE(overlay) << "the launch overlay covers home";
+    // The first run leaves home for level 1 at once, as the play button would.
+    EXPECT_FALSE(c.formMenuHome->gameObject().activeInHierarchy()) << "home over the first fight";
     EXPECT_TRUE(c.Game_state);
     EXPECT_EQ(c.mandangchon, 0);
     EXPECT_EQ(c.mang, 10000);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/Done_GameController.h"
+#include "common/ReturningPlayer.h"
 #include "common/TempFolder.h"
 #include "common/TestWorld.h"
 #include "common/UiDriver.h"
@@ -44,6 +45,7 @@ struct Launch {
         w->Module<KeyValueStore>().Open(save);
         w->Module<CheatResistantClock>().SetDeviceClock([now] { return now; });
         if (level >= 0) Store::SetInt("level_name", level);
+        testing_support::MarkSaleShownToday();
         w->SetSceneBuilder(scene::BuildScene);
         w->LoadScene(scene::kMainScene);
         w.StepSeconds(0.5);

@@ -167,6 +167,7 @@ Played PlayOnce(uint64_t seed, const TempFolder& folder, const std::string& save
         Store::SetInt("TutorialSaveMe", 1);
         Store::SetInt("received_daily_gift", 1);
         testing_support::MarkReturningPlayer();
+        testing_support::MarkModesIntroduced();
         if (replay) tw->Module<InputScript>().SetEvents(InputScript::Parse(*replay, "replay"));
         tw->SetSceneBuilder(scene::BuildScene);
         tw->LoadScene(scene::kMainScene);

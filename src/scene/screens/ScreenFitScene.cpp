@@ -36,7 +36,8 @@ constexpr float kBelowNotch = -20.0f;
 constexpr float kAboveHomeIndicator = 40.0f;
 
 void Fit(GameObject& canvas) {
-    if (canvas.GetComponent<FixResolutionCanvas>()) return;
+    // A scene with no camera shows nothing, so it has no screen to fit.
+    if (canvas.GetComponent<FixResolutionCanvas>() || !Camera::main()) return;
     // Set up before it is added: an active canvas measures the screen as it arrives.
     FixResolutionCanvas fit;
     fit.MainCam = Camera::main();
