@@ -49,6 +49,7 @@ struct FamilyRule {
 // First match wins, so the specific families stand before the broad ones.
 constexpr FamilyRule kRules[] = {
     {ArtFamily::Background, {"background", "backdrop", "bgr", "space", "galaxy"}, {"bg", "nen", "sky"}},
+    {ArtFamily::Hand, {}, {"hand", "pointer"}},
     {ArtFamily::Panel, {"panel", "popup", "frame", "board", "dialog", "khung", "window"}, {}},
     {ArtFamily::Button, {"button", "btn"}, {"nut"}},
     {ArtFamily::Bar, {"slider", "progress", "healthbar", "fill"}, {"bar", "hp"}},
@@ -121,6 +122,7 @@ constexpr FamilyLook kLooks[] = {
     {{0.10f, 0.14f, 0.30f, 0.92f}, {0.55f, 0.70f, 1.00f}, 800, 600, "panel"},
     {{0.30f, 0.85f, 0.35f}, {0.10f, 0.10f, 0.12f}, 400, 40, "bar"},
     {{0.02f, 0.03f, 0.12f}, {0.10f, 0.05f, 0.25f}, 1080, 1920, "background"},
+    {{0.99f, 0.92f, 0.82f}, {0.22f, 0.16f, 0.14f}, 100, 100, "hand"},
     {{0.60f, 0.60f, 0.60f}, {1.00f, 1.00f, 1.00f}, 100, 100, "default"},
 };
 
@@ -301,6 +303,19 @@ void PaintFamily(PixelCanvas& cv, const ProceduralArt::Style& s, uint32_t seed) 
                 float size = 0.0015f + (r >> 4) % 3 * 0.001f;
                 cv.FillEllipse({x, y}, {size, size * asp}, Color::white().WithAlpha(0.8f));
             }
+            break;
+        }
+        case ArtFamily::Hand: {
+            // A hand pointing up with its index finger: outlined, so it reads on any screen.
+            auto hand = [&](float grow, Color c) {
+                cv.FillRoundRect({0.40f - grow, 0.40f}, {0.58f + grow, 0.97f + grow}, 0.09f, c);  // index finger
+                cv.FillRoundRect({0.22f - grow, 0.06f - grow}, {0.82f + grow, 0.56f + grow}, 0.13f, c);  // palm
+                for (float x : {0.58f, 0.70f})
+                    cv.FillRoundRect({x - grow, 0.40f}, {x + 0.12f + grow, 0.64f + grow}, 0.06f, c);  // curled fingers
+                cv.FillPolygon({{0.24f, 0.40f}, {0.05f - grow, 0.58f}, {0.12f, 0.68f + grow}, {0.34f, 0.52f}}, c);  // thumb
+            };
+            hand(0.03f, a);
+            hand(0.0f, m);
             break;
         }
         case ArtFamily::Default:

@@ -80,7 +80,9 @@ void LoadingScene::Build(World& world) {
     GameObject& screen = Child(world, "Loading", canvas);
     const Layout l = BuildLayout(world, screen, {
         {"Background", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.04f, 0.05f, 0.12f)},
-        {"Logo", "", Anchor::Middle, 0, 250, 700, 300, Kind::Label, "VEXORA", Color(0.6f, 0.85f, 1.0f), 150, false},
+        // The ship draws at the logo's centre, the name under it.
+        {"Logo", "", Anchor::Middle, 0, 250, 700, 560, Kind::Panel, "", Color::white(), 48, false},
+        {"LogoTitle", "Logo", Anchor::Bottom, 0, 60, 700, 160, Kind::Label, "VEXORA", Color(0.6f, 0.85f, 1.0f), 150},
         {"BarBack", "", Anchor::Bottom, 0, 420, 800, 50, Kind::Picture, "", Color(0.15f, 0.17f, 0.25f)},
         {"Bar", "BarBack", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.3f, 0.75f, 1.0f)},
         {"Percent", "", Anchor::Bottom, 0, 500, 400, 80, Kind::Label, "0%", Color::white(), 56},

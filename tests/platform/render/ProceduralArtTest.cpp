@@ -29,6 +29,7 @@ TEST(ProceduralArt, NamesPickTheirFamily) {
         {"battu", ArtFamily::Shield},          {"laze_boss", ArtFamily::Beam},
         {"explosion", ArtFamily::Explosion},   {"gem", ArtFamily::Gem},
         {"StarOn", ArtFamily::Star},           {"cloud1", ArtFamily::Cloud},
+        {"tutorial_hand_touch", ArtFamily::Hand}, {"chande", ArtFamily::Default},
         {"mega", ArtFamily::Default},          {"", ArtFamily::Default},
     };
     for (const auto& c : cases) {
@@ -46,7 +47,7 @@ TEST(ProceduralArt, ColourWordsTintAndOtherNamesStillDiffer) {
 }
 
 TEST(ProceduralArt, PaintsAShapeNotABlock) {
-    for (const char* name : {"PlayerShip", "EnemyRed", "Coin", "egg", "BtnPlay", "whatever"}) {
+    for (const char* name : {"PlayerShip", "EnemyRed", "Coin", "egg", "BtnPlay", "hand", "whatever"}) {
         ArtImage img = ProceduralArt::Paint(name);
         auto style = ProceduralArt::StyleOf(name);
         ASSERT_EQ(img.width, style.width);
