@@ -31,6 +31,7 @@ void Fan(std::vector<Shot>& out, int n, int m) {
 std::vector<Shot> Shoot_Player1::Pattern(int level) {
     std::vector<Shot> out;
     if (level < 1 || level > kLevels) return out;
+    out.reserve(11);  // the widest volley: three abreast, four angled mounts and two pairs
     static constexpr int kCentre[kLevels] = {1, 2, 3, 1, 2, 3, 2, 3, 2, 2, 2, 3};
     Centre(out, kCentre[level - 1]);
     if (level == 4) Fan(out, 1, 2);
