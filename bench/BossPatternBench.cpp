@@ -5,13 +5,11 @@
 // level-16 boss's ring frame: three rings of 24 pooled 2D-body bullets at once.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "battle/Done_DestroyByContact.h"
 #include "battle/Done_GameController.h"
 #include "battle/PlayerControll.h"
@@ -32,22 +30,6 @@
 #include "platform/core/World.h"
 #include "platform/render/DrawList.h"
 #include "scene/SceneBuilder.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacements of the global allocator; GCC cannot see that they pair up.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace platform;
 
@@ -139,12 +121,12 @@ void BM_PatternBossDailyTier9(benchmark::State& state) {
     long allocations = 0, frames = 0;
     double seconds = 0.0;
     for (auto _ : state) {
-        const long before = g_allocations.load();
+        const long before = bench_support::Allocations();
         const auto start = std::chrono::steady_clock::now();
         world.Step();
         if (drawn) list.Draw();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        allocations += g_allocations.load() - before;
+        allocations += bench_support::Allocations() - before;
         ++frames;
     }
     state.counters["live"] = daily.pool().liveCount();
@@ -173,10 +155,10 @@ void BM_Level16RingFrame(benchmark::State& state) {
     world.Step();
     long allocations = 0, frames = 0;
     for (auto _ : state) {
-        const long before = g_allocations.load();
+        const long before = bench_support::Allocations();
         lv16.Fire1();
         world.Step();
-        allocations += g_allocations.load() - before;
+        allocations += bench_support::Allocations() - before;
         ++frames;
         state.PauseTiming();
         ObjectPool::RecycleAll(bullet);

@@ -4,12 +4,10 @@
 // gun firing minus one without) and the heap allocations of a warm frame, which should be none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <ctime>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "AllocationCount.h"
 #include "battle/Done_DestroyByContact.h"
 #include "battle/Done_GameController.h"
 #include "battle/PlayerControll.h"
@@ -18,22 +16,6 @@
 #include "platform/store/Store.h"
 #include "scene/BattleScene.h"
 #include "weapons/Shoot_Player1_1.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacements of the global allocator; GCC cannot see that they pair up.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace platform;
 
@@ -83,11 +65,11 @@ struct Battle {
     // Seconds of this thread's processor time per frame over `frames`, so that other work on
     // the machine does not count, and the allocations they made.
     double Frames(int frames, long& allocations) {
-        const long before = g_allocations.load();
+        const long before = bench_support::Allocations();
         const double start = ThreadSeconds();
         for (int i = 0; i < frames; ++i) world.Step();
         const double seconds = ThreadSeconds() - start;
-        allocations = g_allocations.load() - before;
+        allocations = bench_support::Allocations() - before;
         return seconds / frames;
     }
 

@@ -8,13 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "battle/Done_DestroyByContact.h"
 #include "battle/Done_GameController.h"
 #include "battle/EnemyLevel1_2.h"
@@ -27,22 +25,6 @@
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "scene/SceneBuilder.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacements of the global allocator; GCC cannot see that they pair up.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace platform;
 
@@ -108,9 +90,9 @@ void Measure(benchmark::State& state, int kind, const std::vector<int>& rows, in
     for (int i = 0; i < 600; ++i) world.Step();
     long allocations = 0, frames = 0;
     for (auto _ : state) {
-        const long before = g_allocations.load();
+        const long before = bench_support::Allocations();
         world.Step();
-        allocations += g_allocations.load() - before;
+        allocations += bench_support::Allocations() - before;
         ++frames;
     }
     int members = 0;

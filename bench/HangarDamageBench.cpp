@@ -4,30 +4,11 @@
 // 100 ns a call.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCount.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progression/FormFighter.h"
 #include "progression/FormTranformer.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacements of the global allocator; GCC cannot see that they pair up.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace platform;
 
@@ -61,7 +42,7 @@ void Run(benchmark::State& state, Read read) {
     Screens s;
     float sum = 0.0f;
     for (int i = 0; i < kCalls; ++i) sum += read(s, i % 7);  // warm: keys built once
-    const long before = g_allocations.load();
+    const long before = bench_support::Allocations();
     long calls = 0;
     for (auto _ : state) {
         for (int i = 0; i < kCalls; ++i) sum += read(s, i % 7);
@@ -71,7 +52,7 @@ void Run(benchmark::State& state, Read read) {
     state.SetItemsProcessed(calls);
     state.counters["seconds_per_call"] =
         benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_call"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(calls);
+    state.counters["allocs_per_call"] = static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(calls);
 }
 
 void BM_GetDameFighter(benchmark::State& state) {

@@ -7,16 +7,14 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <map>
 #include <tuple>
 #include <vector>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "AllocationCount.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
@@ -24,22 +22,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/window/DrawListPainter.h"
 #include "platform/window/WindowBackend.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacements of the global allocator; GCC cannot see that they pair up.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace platform;
 
@@ -75,9 +57,9 @@ void BM_EmitAndSortBattleSprites(benchmark::State& state) {
     auto& list = world.Module<DrawList>();
     long allocations = 0, frames = 0;
     for (auto _ : state) {
-        long before = g_allocations.load();
+        long before = bench_support::Allocations();
         list.Draw();
-        allocations += g_allocations.load() - before;
+        allocations += bench_support::Allocations() - before;
         ++frames;
         benchmark::DoNotOptimize(list.items().data());
     }

@@ -4,31 +4,12 @@
 // when its text changes). Budget: 2 us per step.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCount.h"
 #include "battle/Done_GameController.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progression/watchtoEarnCoins.h"
 #include "scene/BattleScene.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacements of the global allocator; GCC cannot see that they pair up.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace platform;
 
@@ -44,14 +25,14 @@ void BM_RewardHolderFrameStep(benchmark::State& state) {
     h.Click3();
     h.VideoLucKyWheel();
     for (int i = 0; i < 10; ++i) h.OnFrame();
-    const long before = g_allocations.load();
+    const long before = bench_support::Allocations();
     long steps = 0;
     for (auto _ : state) {
         h.OnFrame();
         ++steps;
     }
     state.counters["allocs_per_step"] =
-        steps ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(steps) : 0.0;
+        steps ? static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(steps) : 0.0;
 }
 BENCHMARK(BM_RewardHolderFrameStep)->Unit(benchmark::kMicrosecond);
 

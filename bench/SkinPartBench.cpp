@@ -4,10 +4,7 @@
 // none (each part builds its wear key once). Budget: 200 ns an activation.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCount.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
@@ -15,22 +12,6 @@
 #include "progression/ControlSkin.h"
 #include "progression/SetSkin.h"
 #include "weapons/Move_type0.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacements of the global allocator; GCC cannot see that they pair up.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace platform;
 
@@ -72,7 +53,7 @@ struct Bullet {
 void Run(benchmark::State& state, Look look) {
     Bullet b(look);
     for (int i = 0; i < kActivations; ++i) b.skin->OnActivate();  // warm
-    const long before = g_allocations.load();
+    const long before = bench_support::Allocations();
     long activations = 0;
     for (auto _ : state) {
         for (int i = 0; i < kActivations; ++i) {
@@ -86,7 +67,7 @@ void Run(benchmark::State& state, Look look) {
     state.counters["seconds_per_activation"] = benchmark::Counter(
         static_cast<double>(activations), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_activation"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(activations);
+        static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(activations);
 }
 
 void BM_SkinPartDefault(benchmark::State& state) { Run(state, Look::Default); }
