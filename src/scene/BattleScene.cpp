@@ -78,12 +78,10 @@ int HellStars(int level) { return level < 3 ? 0 : 2 * level + 5; }
 // A fighter: idle, the change into its transformer (ending in "chuyen_2"), the transformer's
 // idle, the power change (ending in "chuyen_4"), the power idle and a spare idle.
 std::shared_ptr<const SkeletonData> FighterSkeleton(int fighter) {
-    static const char* const kSprites[] = {"fighter red", "fighter blue", "fighter green", "fighter gold",
-                                           "fighter purple", "fighter white", "fighter orange"};
     auto data = std::make_shared<SkeletonData>();
     const std::string n = std::to_string(fighter + 1);
     data->name = "fighter_" + n;
-    data->sprite = kSprites[fighter];
+    data->sprite = kFighterSprites[static_cast<size_t>(fighter)];
     data->size = Vector2(1.4f, 1.4f);
     data->animations = {
         {"idle_1", 1.0f, {}, AnimationPose::Idle},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -14,6 +15,10 @@ class World;
 
 // The small steps every authored part of the scene is made of.
 namespace scene {
+
+// The seven fighters' pictures, as the battle draws them; a skin adds " skin".
+inline constexpr std::array<const char*, 7> kFighterSprites = {
+    "fighter red", "fighter blue", "fighter green", "fighter gold", "fighter purple", "fighter white", "fighter orange"};
 
 platform::GameObject& Node(platform::World& world, const std::string& name, platform::Transform* parent,
                            bool active = true);

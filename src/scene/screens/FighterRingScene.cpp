@@ -15,6 +15,8 @@
 #include "progression/FormFighter.h"
 #include "progression/FormTranformer.h"
 #include "progression/SetSkin.h"
+#include "scene/SceneParts.h"
+#include "scene/screens/ScreenLayout.h"
 #include "screens/FireAnim.h"
 #include "screens/SetPositon.h"
 #include "screens/UIcontroler.h"
@@ -27,18 +29,7 @@ namespace {
 
 constexpr int kPlaces = ControlSkin::kFighters;
 constexpr float kRadius = 250.0f;
-const std::array<const char*, kPlaces> kSprites = {"fighter red",    "fighter blue",  "fighter green", "fighter gold",
-                                                   "fighter purple", "fighter white", "fighter orange"};
 
-GameObject& Rect(World& world, const std::string& name, GameObject& parent, Vector2 at, Vector2 size) {
-    GameObject& o = world.CreateObject(name, &parent.transform());
-    RectTransform& r = RectTransform::Of(o);
-    r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    r.SetPivot({0.5f, 0.5f});
-    r.SetSizeDelta(size);
-    r.SetAnchoredPosition(at);
-    return o;
-}
 
 void Bind(GameObject* button, std::function<void()> after) {
     if (Button* b = button ? button->GetComponent<Button>() : nullptr) b->onClick.AddListener(std::move(after));
@@ -63,21 +54,21 @@ void FighterRingScene::Build(World& world, Done_GameController& c) {
     }
 
     // The ring circles the stage's model; its front place, at the left, is the fighter on show.
-    GameObject& stand = Rect(world, "RingStand", hangar->gameObject(), {0, 420}, {10, 10});
-    GameObject& ringObject = Rect(world, "Ring", stand, {0, 0}, {10, 10});
+    GameObject& stand = CentredRect(world, "RingStand", hangar->gameObject(), {0, 420}, {10, 10});
+    GameObject& ringObject = CentredRect(world, "Ring", stand, {0, 0}, {10, 10});
     ringObject.SetActive(false);
     for (int i = 0; i < kPlaces; ++i) {
-        GameObject& place = Rect(world, "Place" + std::to_string(i), ringObject, {kRadius, 0}, {10, 10});
-        GameObject& picture = Rect(world, "Picture", place, {0, 0}, {100, 100});
+        GameObject& place = CentredRect(world, "Place" + std::to_string(i), ringObject, {kRadius, 0}, {10, 10});
+        GameObject& picture = CentredRect(world, "Picture", place, {0, 0}, {100, 100});
         Image& image = picture.AddComponent<Image>();
-        image.sprite = kSprites[static_cast<size_t>(i)];
+        image.sprite = kFighterSprites[static_cast<size_t>(i)];
         image.SetColor(Color(1, 1, 1, 0.8f));
         auto& look = picture.AddComponent<SetSkin>();
         look.loaimaybay = i;
         look.namePlayerPreftMoi = ControlSkin::WearKey(i);
         look.isAnh = true;
-        look.anhmacdinh = kSprites[static_cast<size_t>(i)];
-        look.anhskin = std::string(kSprites[static_cast<size_t>(i)]) + " skin";
+        look.anhmacdinh = kFighterSprites[static_cast<size_t>(i)];
+        look.anhskin = std::string(kFighterSprites[static_cast<size_t>(i)]) + " skin";
         look.myimage = &image;
     }
     SetPositon& ring = ringObject.AddComponent<SetPositon>();

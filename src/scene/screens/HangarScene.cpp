@@ -61,10 +61,6 @@ const Color kOrange(0.85f, 0.5f, 0.2f);
 const Color kGrey(0.4f, 0.4f, 0.45f);
 const Color kDim(0.0f, 0.0f, 0.0f, 0.75f);
 
-// The fighters' pictures, as the battle draws them.
-const std::array<const char*, kFighters> kFighterSprites = {"fighter red",    "fighter blue",  "fighter green",
-                                                            "fighter gold",   "fighter purple", "fighter white",
-                                                            "fighter orange"};
 const std::array<Color, kFighters> kFighterGlow = {Color(0.9f, 0.3f, 0.3f, 0.35f), Color(0.3f, 0.5f, 0.95f, 0.35f),
                                                    Color(0.3f, 0.85f, 0.4f, 0.35f), Color(0.95f, 0.8f, 0.3f, 0.35f),
                                                    Color(0.7f, 0.35f, 0.9f, 0.35f), Color(0.95f, 0.95f, 0.95f, 0.35f),
@@ -187,26 +183,7 @@ namespace {
 
 // --- The carousels ------------------------------------------------------------------------
 
-GameObject& Rect(World& world, const std::string& name, GameObject& parent, Vector2 at, Vector2 size,
-                 bool active = true) {
-    GameObject& o = world.CreateObject(name, &parent.transform());
-    o.SetActive(active);
-    RectTransform& r = RectTransform::Of(o);
-    r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    r.SetPivot({0.5f, 0.5f});
-    r.SetSizeDelta(size);
-    r.SetAnchoredPosition(at);
-    return o;
-}
 
-Image& Pic(World& world, const std::string& name, GameObject& parent, Vector2 at, Vector2 size, const std::string& sprite,
-           Color color = Color::white(), bool active = true) {
-    GameObject& o = Rect(world, name, parent, at, size, active);
-    Image& image = o.AddComponent<Image>();
-    image.sprite = sprite;
-    image.SetColor(color);
-    return image;
-}
 
 // A pip row of `count` pips along `row`, each pip with its fill as its first child.
 void PipRow(World& world, GameObject& row, int count) {
@@ -214,8 +191,8 @@ void PipRow(World& world, GameObject& row, int count) {
     const float step = width / static_cast<float>(count);
     for (int k = 0; k < count; ++k) {
         const float x = -width / 2 + step * (static_cast<float>(k) + 0.5f);
-        Image& pip = Pic(world, "Pip" + std::to_string(k), row, {x, 0}, {step * 0.8f, 34}, "", Color(0.2f, 0.2f, 0.3f));
-        Pic(world, "Fill", pip.gameObject(), {0, 0}, {step * 0.8f - 6, 28}, "", kCyan);
+        Image& pip = CentredPicture(world, "Pip" + std::to_string(k), row, {x, 0}, {step * 0.8f, 34}, "", Color(0.2f, 0.2f, 0.3f));
+        CentredPicture(world, "Fill", pip.gameObject(), {0, 0}, {step * 0.8f - 6, 28}, "", kCyan);
     }
 }
 
@@ -229,14 +206,14 @@ struct Carousel {
 Carousel MakeCarousel(World& world, GameObject& stage, GameObject& miniRow, const FormFighter& hangar,
                       const std::function<void(int)>& choose) {
     Carousel c;
-    c.top = &Rect(world, "topPlayer", stage, {0, 0}, {700, 560});
-    c.mid = &Rect(world, "midPlayer", stage, {0, 0}, {700, 560});
-    c.bot = &Rect(world, "botPlayer", stage, {0, 0}, {700, 560});
+    c.top = &CentredRect(world, "topPlayer", stage, {0, 0}, {700, 560});
+    c.mid = &CentredRect(world, "midPlayer", stage, {0, 0}, {700, 560});
+    c.bot = &CentredRect(world, "botPlayer", stage, {0, 0}, {700, 560});
     for (int k = 0; k < kFighters; ++k) {
         const std::string n = std::to_string(k);
-        Pic(world, "Glow" + n, *c.bot, {0, 0}, {560, 560}, "circle", kFighterGlow[k], false);
-        Pic(world, "Ring" + n, *c.mid, {0, -210}, {460, 90}, "circle", Color(1, 1, 1, 0.15f), false);
-        GameObject& title = Rect(world, "Name" + n, *c.top, {0, 250}, {640, 70}, false);
+        CentredPicture(world, "Glow" + n, *c.bot, {0, 0}, {560, 560}, "circle", kFighterGlow[k], false);
+        CentredPicture(world, "Ring" + n, *c.mid, {0, -210}, {460, 90}, "circle", Color(1, 1, 1, 0.15f), false);
+        GameObject& title = CentredRect(world, "Name" + n, *c.top, {0, 250}, {640, 70}, false);
         Text& t = title.AddComponent<Text>();
         t.SetText(hangar.nameFighter[k]);
         t.SetFontSize(54);
@@ -244,13 +221,13 @@ Carousel MakeCarousel(World& world, GameObject& stage, GameObject& miniRow, cons
         t.SetResizeTextForBestFit(true);
         t.SetResizeTextMaxSize(54);
         t.SetColor(kGold);
-        c.big[k] = &Pic(world, "Model" + n, stage, {0, -10}, {380, 380}, kFighterSprites[k], kWhite, false).gameObject();
-        c.tag[k] = &Pic(world, "Tag" + n, stage, {0, -250}, {300, 16}, "", kFighterGlow[k], false).gameObject();
+        c.big[k] = &CentredPicture(world, "Model" + n, stage, {0, -10}, {380, 380}, kFighterSprites[k], kWhite, false).gameObject();
+        c.tag[k] = &CentredPicture(world, "Tag" + n, stage, {0, -250}, {300, 16}, "", kFighterGlow[k], false).gameObject();
         const float x = static_cast<float>(k - 3) * 140.0f;
-        Image& mini = Pic(world, "Mini" + n, miniRow, {x, 0}, {110, 110}, kFighterSprites[k], Color(1, 1, 1, 0.55f));
+        Image& mini = CentredPicture(world, "Mini" + n, miniRow, {x, 0}, {110, 110}, kFighterSprites[k], Color(1, 1, 1, 0.55f));
         c.mini[k] = &mini.gameObject();
-        Image& mini2 = Pic(world, "Mini2_" + n, miniRow, {x, 0}, {130, 130}, kFighterSprites[k], kWhite, false);
-        Pic(world, "Frame", mini2.gameObject(), {0, -62}, {120, 8}, "", kGold);
+        Image& mini2 = CentredPicture(world, "Mini2_" + n, miniRow, {x, 0}, {130, 130}, kFighterSprites[k], kWhite, false);
+        CentredPicture(world, "Frame", mini2.gameObject(), {0, -62}, {120, 8}, "", kGold);
         c.mini2[k] = &mini2.gameObject();
         auto& button = mini.gameObject().AddComponent<Button>();
         button.onClick.AddListener([choose, k] { choose(k); });

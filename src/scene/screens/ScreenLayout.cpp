@@ -137,4 +137,24 @@ Layout BuildLayout(World& world, GameObject& screen, std::initializer_list<Row> 
     return made;
 }
 
+GameObject& CentredRect(World& world, const std::string& name, GameObject& parent, Vector2 at, Vector2 size,
+                        bool active) {
+    GameObject& o = world.CreateObject(name, &parent.transform());
+    o.SetActive(active);
+    RectTransform& r = RectTransform::Of(o);
+    r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    r.SetPivot({0.5f, 0.5f});
+    r.SetSizeDelta(size);
+    r.SetAnchoredPosition(at);
+    return o;
+}
+
+Image& CentredPicture(World& world, const std::string& name, GameObject& parent, Vector2 at, Vector2 size,
+                      const std::string& sprite, Color color, bool active) {
+    Image& image = CentredRect(world, name, parent, at, size, active).AddComponent<Image>();
+    image.sprite = sprite;
+    image.SetColor(color);
+    return image;
+}
+
 }  // namespace scene

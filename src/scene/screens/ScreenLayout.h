@@ -7,6 +7,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
 
 namespace platform {
 class Button;
@@ -56,6 +57,15 @@ public:
 // so later rows draw on top. A row whose name is
 // already a child of its parent reuses that object, so a screen made elsewhere gets its layout.
 Layout BuildLayout(platform::World& world, platform::GameObject& screen, std::initializer_list<Row> rows);
+
+// An element centred on `at` from its parent's centre, of `size`, in reference pixels; for
+// parts placed by code rather than by a table.
+platform::GameObject& CentredRect(platform::World& world, const std::string& name, platform::GameObject& parent,
+                                  platform::Vector2 at, platform::Vector2 size, bool active = true);
+// The same with a picture (sprite or plain colour).
+platform::Image& CentredPicture(platform::World& world, const std::string& name, platform::GameObject& parent,
+                                platform::Vector2 at, platform::Vector2 size, const std::string& sprite,
+                                platform::Color color = platform::Color::white(), bool active = true);
 
 // The language table's text of `key`, or the key itself when the table has none.
 std::string Localized(const std::string& key);

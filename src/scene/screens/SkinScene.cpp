@@ -20,6 +20,7 @@
 #include "progression/FormFighter.h"
 #include "progression/FormTranformer.h"
 #include "progression/SetSkin.h"
+#include "scene/SceneParts.h"
 #include "scene/screens/ScreenLayout.h"
 #include "screens/ControlInventory.h"
 #include "services/Dorv_Interface.h"
@@ -46,10 +47,7 @@ const Color kPurple(0.55f, 0.35f, 0.8f);
 const Color kOrange(0.85f, 0.5f, 0.2f);
 const Color kDim(0.0f, 0.0f, 0.0f, 0.8f);
 
-// The pictures of each fighter's two looks, as the battle draws them.
-const std::array<const char*, kFighters> kSprites = {"fighter red",   "fighter blue",   "fighter green", "fighter gold",
-                                                     "fighter purple", "fighter white", "fighter orange"};
-std::string SkinSprite(int fighter) { return std::string(kSprites[static_cast<size_t>(fighter)]) + " skin"; }
+std::string SkinSprite(int fighter) { return std::string(kFighterSprites[static_cast<size_t>(fighter)]) + " skin"; }
 
 // The carousel: four cards one slot apart, child 2 in the centre, the looks alternating so that
 // either neighbour of the centre shows the other look.
@@ -79,24 +77,7 @@ std::string Fault(int fighter, const std::vector<TungSkin>& looks) {
     return {};
 }
 
-GameObject& Rect(World& world, const std::string& name, GameObject& parent, Vector2 at, Vector2 size, bool active = true) {
-    GameObject& o = world.CreateObject(name, &parent.transform());
-    o.SetActive(active);
-    RectTransform& r = RectTransform::Of(o);
-    r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    r.SetPivot({0.5f, 0.5f});
-    r.SetSizeDelta(size);
-    r.SetAnchoredPosition(at);
-    return o;
-}
 
-Image& Pic(World& world, const std::string& name, GameObject& parent, Vector2 at, Vector2 size, const std::string& sprite,
-           Color color = Color::white(), bool active = true) {
-    Image& image = Rect(world, name, parent, at, size, active).AddComponent<Image>();
-    image.sprite = sprite;
-    image.SetColor(color);
-    return image;
-}
 
 // A menu picture that shows the fighter's worn or tried look each time it is shown.
 void Dress(GameObject& picture, int fighter) {
@@ -105,25 +86,25 @@ void Dress(GameObject& picture, int fighter) {
     look.loaimaybay = fighter;
     look.namePlayerPreftMoi = ControlSkin::WearKey(fighter);
     look.isAnh = true;
-    look.anhmacdinh = kSprites[static_cast<size_t>(fighter)];
+    look.anhmacdinh = kFighterSprites[static_cast<size_t>(fighter)];
     look.anhskin = SkinSprite(fighter);
     look.myimage = picture.GetComponent<Image>();
 }
 
 // A sparkle under a hangar picture: the skin's or the default one, by the look.
 void Sparkle(World& world, GameObject& picture, int fighter) {
-    GameObject& holder = Rect(world, "Sparkle", picture, {0, -150}, {300, 60});
+    GameObject& holder = CentredRect(world, "Sparkle", picture, {0, -150}, {300, 60});
     auto& look = holder.AddComponent<SetSkin>();
     look.loaimaybay = fighter;
     look.namePlayerPreftMoi = ControlSkin::WearKey(fighter);
     look.isPatical = true;
-    look.patical1 = &Pic(world, "SkinSparkle", holder, {0, 0}, {300, 60}, "sparkle skin", kGold).gameObject();
-    look.patical2 = &Pic(world, "DefaultSparkle", holder, {0, 0}, {240, 40}, "sparkle", Color(1, 1, 1, 0.4f)).gameObject();
+    look.patical1 = &CentredPicture(world, "SkinSparkle", holder, {0, 0}, {300, 60}, "sparkle skin", kGold).gameObject();
+    look.patical2 = &CentredPicture(world, "DefaultSparkle", holder, {0, 0}, {240, 40}, "sparkle", Color(1, 1, 1, 0.4f)).gameObject();
 }
 
 void Page(World& world, ControlSkin& skins, GameObject& panel, int fighter) {
     Skin& s = skins.myskin[static_cast<size_t>(fighter)];
-    GameObject& page = Rect(world, "Page" + std::to_string(fighter), panel, {0, 0}, {1080, 1920}, false);
+    GameObject& page = CentredRect(world, "Page" + std::to_string(fighter), panel, {0, 0}, {1080, 1920}, false);
     RectTransform::Of(page).Stretch();
     if (s.tungSkin.size() != 2) {
         return;  // its record was refused at load
@@ -147,10 +128,10 @@ void Page(World& world, ControlSkin& skins, GameObject& panel, int fighter) {
     });
     GameObject& group = l["Carousel"];
     for (size_t k = 0; k < kSlots.size(); ++k) {
-        GameObject& card = Rect(world, "Card" + std::to_string(k), group, {kSlots[k], 0}, {220, 300});
-        const std::string sprite = kCardLooks[k] == 0 ? kSprites[static_cast<size_t>(fighter)] : SkinSprite(fighter);
-        Image& picture = Pic(world, "Picture", card, {0, 0}, {210, 210}, sprite);
-        Pic(world, "Marker", picture.gameObject(), {0, -130}, {180, 12}, "", kGold, false);
+        GameObject& card = CentredRect(world, "Card" + std::to_string(k), group, {kSlots[k], 0}, {220, 300});
+        const std::string sprite = kCardLooks[k] == 0 ? kFighterSprites[static_cast<size_t>(fighter)] : SkinSprite(fighter);
+        Image& picture = CentredPicture(world, "Picture", card, {0, 0}, {210, 210}, sprite);
+        CentredPicture(world, "Marker", picture.gameObject(), {0, -130}, {180, 12}, "", kGold, false);
     }
     s.group = &group;
     s.NameKill = &l.TextOf("NameKill");
@@ -241,10 +222,10 @@ void Inventory(World& world, FormFighter& hangar) {
         GameObject& row = l[name];
         const float step = 1000.0f / static_cast<float>(count);
         for (int k = 0; k < count; ++k) {
-            GameObject& cell = Rect(world, name + std::to_string(k), row, {-500 + step * (k + 0.5f), 0}, {step, 150});
-            Image& picture = Pic(world, "Picture", cell, {0, 0}, {std::min(step - 10, 120.0f), 120}, sprite(k));
+            GameObject& cell = CentredRect(world, name + std::to_string(k), row, {-500 + step * (k + 0.5f), 0}, {step, 150});
+            Image& picture = CentredPicture(world, "Picture", cell, {0, 0}, {std::min(step - 10, 120.0f), 120}, sprite(k));
             if (!labelled) continue;
-            GameObject& label = Rect(world, "Count", picture.gameObject(), {0, -85}, {step, 50});
+            GameObject& label = CentredRect(world, "Count", picture.gameObject(), {0, -85}, {step, 50});
             Text& t = label.AddComponent<Text>();
             t.SetText("0");
             t.SetFontSize(34);
@@ -255,7 +236,7 @@ void Inventory(World& world, FormFighter& hangar) {
     };
     inventory.Boostertop = rowOf("Boostertop", 5, true, [](int k) { return "Present" + std::to_string(k); });
     inventory.Boosterbot = rowOf("Boosterbot", 6, true, [](int k) { return "Present" + std::to_string(k + 5); });
-    inventory.fighter = rowOf("fighter", kFighters, false, [](int k) { return std::string(kSprites[static_cast<size_t>(k)]); });
+    inventory.fighter = rowOf("fighter", kFighters, false, [](int k) { return std::string(kFighterSprites[static_cast<size_t>(k)]); });
     inventory.Skin = rowOf("Skin", kFighters, false, [](int k) { return SkinSprite(k); });
     inventory.Puzzle_pieces = rowOf("Puzzle_pieces", kFighters, true, [](int k) { return "skin" + std::to_string(k); });
     inventory.LuckyBox = rowOf("LuckyBox", 5, true, [](int k) { return "LuckyBox" + std::to_string(k); });
