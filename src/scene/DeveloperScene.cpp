@@ -30,7 +30,6 @@ namespace scene {
 
 namespace {
 
-const Color kWhite = Color::white();
 const Color kField(0.12f, 0.12f, 0.2f);
 const Color kPanel(0.08f, 0.1f, 0.22f, 0.96f);
 const Color kOn(0.3f, 0.85f, 0.4f);

@@ -16,7 +16,6 @@ namespace scene {
 namespace {
 
 const Color kHud(1.0f, 1.0f, 1.0f, 1.0f);
-const Color kGold(1.0f, 0.85f, 0.3f, 1.0f);
 const Color kBar(0.05f, 0.05f, 0.15f, 0.55f);
 const Color kDim(0.0f, 0.0f, 0.0f, 0.7f);
 

@@ -28,8 +28,6 @@ namespace scene {
 namespace {
 
 const Color kPanel(0.16f, 0.12f, 0.36f);
-const Color kGold(1.0f, 0.85f, 0.3f);
-const Color kWhite = Color::white();
 const Color kLocked(0.3f, 0.3f, 0.35f);
 
 // The bosses' looks on their cards, one per boss.

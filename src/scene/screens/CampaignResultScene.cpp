@@ -29,9 +29,6 @@ namespace scene {
 namespace {
 
 const Color kPanel(0.12f, 0.18f, 0.42f);
-const Color kGold(1.0f, 0.85f, 0.3f);
-const Color kWhite = Color::white();
-const Color kGreen(0.25f, 0.7f, 0.35f);
 
 // The banner's entrance: the particles burst at "burst", and at "loop" the idle takes over.
 std::shared_ptr<const SkeletonData> BannerSkeleton(const std::string& name, const std::string& sprite) {

@@ -26,9 +26,6 @@ namespace scene {
 namespace {
 
 const Color kPanel(0.3f, 0.1f, 0.14f);
-const Color kGold(1.0f, 0.85f, 0.3f);
-const Color kWhite = Color::white();
-const Color kGreen(0.25f, 0.7f, 0.35f);
 
 constexpr int kLevels = 61;  // "level_name" 0 to 60
 constexpr int kFighters = 7;

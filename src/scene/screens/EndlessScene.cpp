@@ -20,8 +20,6 @@ namespace scene {
 namespace {
 
 const Color kPanel(0.1f, 0.22f, 0.38f);
-const Color kGold(1.0f, 0.85f, 0.3f);
-const Color kWhite = Color::white();
 
 // The box each milestone pays, as the reward popup pictures it.
 constexpr const char* kBoxSprites[FormEndless::kRows] = {"box blue", "box purple", "box gold", "box red", "box white"};

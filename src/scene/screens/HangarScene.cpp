@@ -50,11 +50,8 @@ constexpr int kFighters = 7;
 constexpr const char* kFighterTable = "Fighters";
 constexpr const char* kTransformerTable = "Transformers";
 
-const Color kWhite = Color::white();
-const Color kGold(1.0f, 0.85f, 0.3f);
 const Color kCyan(0.55f, 0.9f, 1.0f);
 const Color kPanel(0.1f, 0.12f, 0.3f, 0.92f);
-const Color kGreen(0.25f, 0.7f, 0.35f);
 const Color kBlue(0.3f, 0.5f, 0.85f);
 const Color kPurple(0.55f, 0.35f, 0.8f);
 const Color kOrange(0.85f, 0.5f, 0.2f);

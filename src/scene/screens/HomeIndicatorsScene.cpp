@@ -21,7 +21,6 @@ namespace {
 // The login buttons that carry the coin badge, by their path under the canvas.
 constexpr const char* kLoginButtons[] = {"LoginPanel/LoginButton", "SocialLeaderboard/NotLogin/LoginButton"};
 
-const Color kGold(1.0f, 0.85f, 0.3f);
 
 }  // namespace
 

@@ -25,8 +25,6 @@ namespace scene {
 
 namespace {
 
-const Color kWhite = Color::white();
-const Color kGold(1.0f, 0.85f, 0.3f);
 const Color kRed(0.9f, 0.15f, 0.15f);
 
 }  // namespace

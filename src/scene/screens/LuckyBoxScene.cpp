@@ -22,10 +22,7 @@ namespace scene {
 
 namespace {
 
-const Color kWhite = Color::white();
-const Color kGold(1.0f, 0.85f, 0.3f);
 const Color kRowBack(0.08f, 0.1f, 0.22f, 0.9f);
-const Color kGreen(0.25f, 0.7f, 0.35f);
 const Color kBlue(0.3f, 0.55f, 0.85f);
 const Color kPurple(0.55f, 0.3f, 0.8f);
 const Color kOrange(0.8f, 0.45f, 0.2f);

@@ -27,8 +27,6 @@ constexpr const char* kItemSprites[kItems] = {"power bullet", "power up",      "
 
 const Color kPanel(0.12f, 0.18f, 0.42f);
 const Color kCell(0.2f, 0.28f, 0.55f);
-const Color kGold(1.0f, 0.85f, 0.3f);
-const Color kWhite = Color::white();
 
 // Where item k's cell stands: boosters 0..4 in one row of the shop, fighters 5..10 in two
 // rows of the fighter panel.

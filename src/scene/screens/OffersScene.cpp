@@ -23,10 +23,7 @@ namespace scene {
 
 namespace {
 
-const Color kWhite = Color::white();
-const Color kGold(1.0f, 0.85f, 0.3f);
 const Color kPanel(0.14f, 0.1f, 0.32f);
-const Color kGreen(0.25f, 0.7f, 0.35f);
 const Color kOrange(0.8f, 0.45f, 0.2f);
 const Color kPink(0.8f, 0.3f, 0.55f);
 const Color kDim(0.0f, 0.0f, 0.0f, 0.8f);

@@ -18,6 +18,11 @@ class World;
 
 namespace scene {
 
+// The colours the screens share: text, highlights and the go buttons.
+inline constexpr platform::Color kWhite{1.0f, 1.0f, 1.0f};
+inline constexpr platform::Color kGold{1.0f, 0.85f, 0.3f};
+inline constexpr platform::Color kGreen{0.25f, 0.7f, 0.35f};
+
 // Where an element hangs in its parent: at the parent's top, middle or bottom centre, or
 // filling it.
 enum class Anchor { Top, Middle, Bottom, Fill };

@@ -25,13 +25,10 @@ namespace scene {
 
 namespace {
 
-const Color kWhite = Color::white();
-const Color kGold(1.0f, 0.85f, 0.3f);
 const Color kPanel(0.12f, 0.16f, 0.35f);
 const Color kTabOff(0.25f, 0.3f, 0.5f);
 const Color kTabOn(0.85f, 0.6f, 0.2f);
 const Color kOrange(0.8f, 0.45f, 0.2f);
-const Color kGreen(0.25f, 0.7f, 0.35f);
 const Color kDim(0.0f, 0.0f, 0.0f, 0.88f);
 
 // The pages in tab order: object name and tab caption.

@@ -53,11 +53,9 @@ SkeletonGraphic& Lock(GameObject& o, std::shared_ptr<const SkeletonData> data) {
     return g;
 }
 
-const Color kWhite = Color::white();
 const Color kDim(0.0f, 0.0f, 0.0f, 0.72f);
 const Color kCover(0.35f, 0.35f, 0.4f);
 const Color kPanel(0.12f, 0.18f, 0.42f);
-const Color kGreen(0.25f, 0.7f, 0.35f);
 const Color kGlow(1.0f, 0.9f, 0.4f, 0.8f);
 
 }  // namespace

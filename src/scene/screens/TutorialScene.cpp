@@ -31,10 +31,7 @@ namespace scene {
 namespace {
 
 const Color kDim(0.0f, 0.0f, 0.0f, 0.6f);
-const Color kWhite = Color::white();
-const Color kGreen(0.25f, 0.7f, 0.35f);
 const Color kOrange(0.85f, 0.45f, 0.15f);
-const Color kGold(1.0f, 0.85f, 0.3f);
 const Color kPanel(0.1f, 0.14f, 0.34f);
 
 // A named element anywhere below `root`.
