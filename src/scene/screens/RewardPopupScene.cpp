@@ -2,6 +2,7 @@
 
 #include "battle/Done_GameController.h"
 #include "platform/math/Color.h"
+#include "platform/ui/Image.h"
 #include "progression/FormEarnGift.h"
 #include "scene/screens/ScreenLayout.h"
 
@@ -23,7 +24,7 @@ void RewardPopupScene::Build(World& world, Done_GameController& c) {
     if (!popup) return;
     // The objects exist already (the popup's code finds slots by child index); the rows give
     // them places and faces. Rows and slots start hidden: the popup shows as many as it fills.
-    BuildLayout(world, popup->gameObject(), {
+    const Layout l = BuildLayout(world, popup->gameObject(), {
         {"Dim", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.0f, 0.0f, 0.0f, 0.72f)},
         {"Title", "", Anchor::Middle, 0, 330, 820, 100, Kind::Text, "Reward", kGold, 64},
         {"RewardPanel", "", Anchor::Middle, 0, -60, 940, 700, Kind::Picture, "panel", kPanel, 48, false},
@@ -39,6 +40,8 @@ void RewardPopupScene::Build(World& world, Done_GameController& c) {
         {"Slot5", "Row1", Anchor::Middle, 290, 0, 250, 240, Kind::Panel, "", Color::white(), 48, false},
         {"ButTonOk", "RewardPanel", Anchor::Bottom, 0, 90, 360, 120, Kind::Button, "OK", kGreen, 52, false},
     });
+    // The popup is not modal: the screen below keeps its buttons while the slots show.
+    for (const char* name : {"Dim", "RewardPanel"}) l.ImageOf(name).raycastTarget = false;
     // Each slot: its frame, the icon a little above the centre, the amount along the bottom.
     for (int i = 0; i < FormEarnGift::kSlots; ++i) {
         GameObject* slot = popup->anhTrucHieuUng[i].get();
