@@ -10,18 +10,25 @@ std::string Word(const PopupPaper* language, std::string PopupPaper::*field) {
     return language ? language->*field : std::string();
 }
 
+// A word that leads a number or a name: a space keeps them apart unless the word ends in one.
+std::string Lead(const PopupPaper* language, std::string PopupPaper::*field) {
+    std::string word = Word(language, field);
+    if (!word.empty() && word.back() != ' ') word += ' ';
+    return word;
+}
+
 }  // namespace
 
 std::string Done_GameController::LevelTitle(int level) const {
-    return Word(language, &PopupPaper::Level1) + std::to_string(level);
+    return Lead(language, &PopupPaper::Level1) + std::to_string(level);
 }
 
 std::string Done_GameController::ShopLevelText(int level) const {
-    return Word(language, &PopupPaper::Level) + std::to_string(level);
+    return Lead(language, &PopupPaper::Level) + std::to_string(level);
 }
 
 std::string Done_GameController::ShopWaveText(int waves) const {
-    return Word(language, &PopupPaper::Sowave) + std::to_string(waves);
+    return Lead(language, &PopupPaper::Sowave) + std::to_string(waves);
 }
 
 std::string Done_GameController::EndlessText() const { return Word(language, &PopupPaper::ENDLESS); }
@@ -29,7 +36,7 @@ std::string Done_GameController::EndlessText() const { return Word(language, &Po
 std::string Done_GameController::BossTitle(int boss) const {
     std::string name;
     if (language && boss >= 0 && boss < static_cast<int>(language->NameBoss.size())) name = language->NameBoss[boss];
-    return Word(language, &PopupPaper::NameBossInGame) + name;
+    return Lead(language, &PopupPaper::NameBossInGame) + name;
 }
 
 std::string Done_GameController::CombatPowerText() const { return Word(language, &PopupPaper::CombatPowerIngame); }
@@ -37,9 +44,9 @@ std::string Done_GameController::CombatPowerText() const { return Word(language,
 std::string Done_GameController::ModeText(int difficulty, bool& named) const {
     static std::string PopupPaper::*const kNames[] = {&PopupPaper::Ease, &PopupPaper::Medium, &PopupPaper::Hard};
     named = difficulty >= 0 && difficulty < 3;
-    return named ? Word(language, &PopupPaper::ModeInGame) + Word(language, kNames[difficulty]) : std::string();
+    return named ? Lead(language, &PopupPaper::ModeInGame) + Word(language, kNames[difficulty]) : std::string();
 }
 
 std::string Done_GameController::TimeText(int seconds) const {
-    return Word(language, &PopupPaper::TimeInGame) + std::to_string(seconds);
+    return Lead(language, &PopupPaper::TimeInGame) + std::to_string(seconds);
 }

@@ -93,7 +93,7 @@ void FormEarnGift::HieuUngNhanTien(const std::vector<std::string>& keys, const s
     if (hieuung) hieuung->Set(pictures);
     gameObject().SetActive(true);
     Show(CumAnhHieuUng, true);
-    if (transform().childCount() > 2) transform().GetChild(2)->gameObject().SetActive(true);
+    ShowFrame(true);
     if (ButTonOk) ButTonOk->gameObject().SetActive(true);
 }
 
@@ -130,6 +130,12 @@ void FormEarnGift::TruocTatAnh() {
     if (GameObject* row = Row(CumAnhHieuUng2, 0)) row->SetActive(false);
     if (GameObject* row = Row(CumAnhHieuUng2, 1)) row->SetActive(false);
     Show(CumAnhHieuUng, false);
+    // The dim, the title and the panel go with the slots; only the flight plays on.
+    ShowFrame(false);
+}
+
+void FormEarnGift::ShowFrame(bool on) {
+    for (int i = 0; i < std::min(3, transform().childCount()); ++i) transform().GetChild(i)->gameObject().SetActive(on);
 }
 
 void FormEarnGift::MoveAnh() {

@@ -50,4 +50,6 @@ public:
     void SetAnhTruocHieuUng(int slot, const std::string& picture, int amount);
     // Puts every slot icon back in its place.
     void SetAnh();
+    // Children 0 to 2: the dim, the title and the panel with the slots and the OK button.
+    void ShowFrame(bool on);
 };

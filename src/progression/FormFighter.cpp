@@ -273,8 +273,8 @@ void FormFighter::Show_strength() {
     const int i = showing_player;
     ShowStep(true);
     ShowStep(false);
-    SetText(Fighter_CP, "<color=yellow>" + Words("Fighter_CP") + "</color>" + std::to_string(ShowCP_Fighter(i)));
-    SetText(Total_CP, "<color=yellow>" + Words("total_CP") + "</color>" + std::to_string(Total_CP_int()));
+    SetText(Fighter_CP, "<color=yellow>" + Words("Fighter_CP") + "</color> " + std::to_string(ShowCP_Fighter(i)));
+    SetText(Total_CP, "<color=yellow>" + Words("total_CP") + "</color> " + std::to_string(Total_CP_int()));
     const bool vip = Store::GetInt("currentVip") > 3;
     const long percent = std::lrint((VipDamage() - 1.0f) * 100.0f);
     for (const TextRef& t : {Fighter_CP, Total_CP}) {

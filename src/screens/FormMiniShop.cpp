@@ -142,7 +142,7 @@ void FormMiniShop::DifficultySetting(int a) {
             c->difficulty = a;
             if (c->formParameterCampaign && texts) {
                 const std::string& mode = a == 0 ? texts->normalMode : a == 1 ? texts->HardMode : texts->Hellmode;
-                c->formParameterCampaign->UpdateDifficulty_InGame(texts->ModeInGame + mode);
+                c->formParameterCampaign->UpdateDifficulty_InGame(texts->ModeInGame + " " + mode);
             }
         }
     }
@@ -154,13 +154,13 @@ void FormMiniShop::DifficultySetting(int a) {
         else
             isNew = Store::GetInt((a == 1 ? "level_name_hard" : "level_name_hell") + index) == 0;
         const int reward = c->Addmonney(isNew, a);
-        Write(txtRewards, (texts ? texts->Reward : std::string()) + Grouped(reward));
+        Write(txtRewards, (texts ? texts->Reward + " " : std::string()) + Grouped(reward));
     }
 
     for (int i = 0; i < 3; ++i)
         if (Request[i]) Request[i]->gameObject().SetActive(i == a);
-    if (texts && a == 1) Write(Request[1], texts->Request + std::to_string(hard));
-    if (texts && a == 2) Write(Request[2], texts->Request + std::to_string(hell));
+    if (texts && a == 1) Write(Request[1], texts->Request + " " + std::to_string(hard));
+    if (texts && a == 2) Write(Request[2], texts->Request + " " + std::to_string(hell));
 }
 
 void FormMiniShop::Updatequa() {

@@ -39,10 +39,10 @@ TEST(Titles, CampaignLevelNamesItselfOnTheDisplayAndInTheShop) {
     ASSERT_FALSE(f.paper->Level1.empty());
     Store::SetInt("level_name", 59);
     f.c->luachontenman(60);
-    EXPECT_EQ(f.display().txtLevel_title->text(), f.paper->Level1 + "60");
-    EXPECT_EQ(f.c->UIcontrol->formMiniShop->txtLevel->text(), f.paper->Level + "60");
+    EXPECT_EQ(f.display().txtLevel_title->text(), f.paper->Level1 + " " + "60");
+    EXPECT_EQ(f.c->UIcontrol->formMiniShop->txtLevel->text(), f.paper->Level + " " + "60");
     EXPECT_EQ(f.c->UIcontrol->formMiniShop->txtWave->text(),
-              f.paper->Sowave + std::to_string(f.c->thongtinwave ? f.c->thongtinwave->countWaveEachLV[59] : 0));
+              f.paper->Sowave + " " + std::to_string(f.c->thongtinwave ? f.c->thongtinwave->countWaveEachLV[59] : 0));
 }
 
 TEST(Titles, BossModeShowsTheBossAndTheDifficultyName) {
@@ -50,8 +50,8 @@ TEST(Titles, BossModeShowsTheBossAndTheDifficultyName) {
     f.c->UIcontrol->formBoss->showing_boss = 2;
     f.c->difficulty = 1;
     f.c->luachontenman(503);
-    EXPECT_EQ(f.display().txtLevel_titleBoss->text(), f.paper->NameBossInGame + f.paper->NameBoss[2]);
-    EXPECT_EQ(f.display().txtModeBoss->text(), f.paper->ModeInGame + f.paper->Medium);
+    EXPECT_EQ(f.display().txtLevel_titleBoss->text(), f.paper->NameBossInGame + " " + f.paper->NameBoss[2]);
+    EXPECT_EQ(f.display().txtModeBoss->text(), f.paper->ModeInGame + " " + f.paper->Medium);
     EXPECT_EQ(f.display().CombatPower->text(), f.paper->CombatPowerIngame);
 }
 
@@ -63,7 +63,7 @@ TEST(Titles, ScoreTimeAndCoinsCarryTheirWords) {
     EXPECT_EQ(f.display().txtCoinBonus->text(), f.paper->Bonus_inGame + "3");
     f.c->mang = 2;
     f.c->Khoidong();
-    EXPECT_EQ(f.display().time->text(), f.paper->TimeInGame + "1");
+    EXPECT_EQ(f.display().time->text(), f.paper->TimeInGame + " " + "1");
 }
 
 TEST(Titles, GoingIdleRefreshesTheCoinBar) {

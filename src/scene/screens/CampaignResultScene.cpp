@@ -82,7 +82,7 @@ void CampaignResultScene::Build(World& world, Done_GameController& c, GameObject
         {"scoreWin", "WinPanel", Anchor::Top, 200, -230, 360, 60, Kind::Label, "", kWhite, 44},
         {"TimeCaption", "WinPanel", Anchor::Top, -180, -310, 400, 60, Kind::Text, "TimeInGame", kWhite, 44},
         {"timeTotal", "WinPanel", Anchor::Top, 200, -310, 360, 60, Kind::Label, "", kWhite, 44},
-        {"BonusCaption", "WinPanel", Anchor::Top, -180, -390, 400, 60, Kind::Text, "Bonus_inGame", kWhite, 44},
+        {"BonusCaption", "WinPanel", Anchor::Top, -180, -390, 400, 60, Kind::Text, "BonusInGame", kWhite, 44},
         {"bonus_victory", "WinPanel", Anchor::Top, 200, -390, 360, 60, Kind::Label, "", kGold, 44},
         {"high_score", "WinPanel", Anchor::Top, 0, -470, 760, 60, Kind::Label, "", kWhite, 40},
         {"total_victory", "WinPanel", Anchor::Top, 0, -570, 760, 110, Kind::Label, "", kGold, 90},

@@ -141,6 +141,8 @@ void CampaignScene::Build(World& world, Done_GameController& c) {
     const Layout l = BuildLayout(world, canvas, {
         {"ScrollView", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.0f, 0.0f, 0.0f, 0.0f)},
         {"Scroll", "ScrollView", Anchor::Bottom, 0, kScrollHeight / 2, 1080, kScrollHeight, Kind::Panel},
+        // The header's own band: levels scrolled up pass beneath it, not through the title.
+        {"Header", "", Anchor::Top, 0, -160, 1080, 320, Kind::Picture, "", Color(0.04f, 0.06f, 0.16f)},
         {"BackButton", "", Anchor::Top, -430, -220, 150, 120, Kind::Button, "", Color(0.8f, 0.3f, 0.3f)},
         {"BackArrow", "BackButton", Anchor::Middle, 0, 0, 120, 90, Kind::Label, "<", Color::white(), 70},
         {"CampaignTitle", "", Anchor::Top, 0, -220, 560, 100, Kind::Text, "CampaignTxt", Color::white(), 64},

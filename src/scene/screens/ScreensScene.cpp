@@ -18,6 +18,7 @@
 #include "scene/screens/LuckyBoxScene.h"
 #include "scene/screens/LuckyWheelScene.h"
 #include "scene/screens/QuestScene.h"
+#include "scene/screens/RewardPopupScene.h"
 #include "scene/screens/SaveMeScene.h"
 #include "scene/screens/TutorialScene.h"
 #include "scene/screens/VipEffectScene.h"
@@ -61,6 +62,7 @@ void ScreensScene::Build(World& world, Done_GameController& c, GameObject& canva
     VipEffectScene::Build(world, c);
     // After the screens, so the popups stand over the screens they come with and lead to.
     OffersScene::Build(world, c, canvas);
+    RewardPopupScene::Build(world, c);
     // Once every screen is laid out: they move and fit what the others made.
     MenuWidgetsScene::Build(world, c, canvas);
     ScreenFitScene::Build(world, c, canvas);
