@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/Done_DestroyByContact.h"
 #include "battle/Done_GameController.h"
 #include "common/ReturningPlayer.h"
 #include "common/TestPilot.h"
@@ -111,13 +112,42 @@ Row PlayLevel(TestWorld& tw, int level, int difficulty) {
     const double start = tw->clock().unscaledTime();
     const int waves = c.Lv->transform().childCount();
     const double bound = 60.0 + 60.0 * waves;
+    const bool why = std::getenv("CAMPAIGN_WHY") != nullptr;
+    std::string nearest;
+    bool alive = true;
     pilot.FlyUntil(
         [&] {
+            if (why) {
+                GameObject* ship = c.player ? c.player.get() : nullptr;
+                const bool up = ship && ship->activeInHierarchy();
+                if (up) {
+                    float best = 1e9f;
+                    const Vector3 at = ship->transform().position();
+                    for (const auto& o : tw->objects()) {
+                        if (!o->activeInHierarchy() || o.get() == ship || !o->GetComponent<Done_DestroyByContact>()) continue;
+                        Vector3 d = o->transform().position() - at;
+                        d.z = 0;
+                        if (d.magnitude() < best) best = d.magnitude(), nearest = o->name() + "/" + o->tag() + " " + std::to_string(best);
+                    }
+                } else if (alive) {
+                    std::fprintf(stderr, "  died at wave %d next to %s\n", c.soHieuWave, nearest.c_str());
+                }
+                alive = up;
+            }
             lowest = std::min(lowest, c.mang);
             return c.state_Idle_Win_Lost != 0;
         },
         bound);
     row.seconds = tw->clock().unscaledTime() - start;
+    if (std::getenv("CAMPAIGN_WHY") && c.state_Idle_Win_Lost != 1) {
+        std::fprintf(stderr, "  state %d wave %d/%d, enemies:", c.state_Idle_Win_Lost, c.soHieuWave, waves);
+        int n = 0;
+        for (const auto& o : tw->objects())
+            if (o->activeInHierarchy() && o->CompareTag("Enemy") && n++ < 8)
+                std::fprintf(stderr, " %s(%.1f,%.1f)", o->name().c_str(), o->transform().position().x,
+                             o->transform().position().y);
+        std::fprintf(stderr, " [%d]\n", n);
+    }
     row.won = c.state_Idle_Win_Lost == 1;
     row.livesUsed = row.won ? livesAtStart - lowest : livesAtStart;
     row.score = c.campaignScore;
