@@ -164,12 +164,13 @@ int main(int argc, char** argv) {
     const std::string out = argc > 1 ? argv[1] : "campaign-table.md";
     const int only = argc > 2 ? std::atoi(argv[2]) : -1;  // one difficulty, or all
     std::vector<Row> rows;
+    // One game per level, the player's coins, fighters and their upgrades carried over from the
+    // level before; hard and hell go on with what the normal campaign left when it was played.
+    int gold = 0;
+    std::vector<std::pair<std::string, int>> hangar;
     for (int d = 0; d < 3; ++d) {
         if (only >= 0 && d != only) continue;
-        // One game per level, the player's coins, fighters and their upgrades carried over from
-        // the level before.
-        int gold = 0, won = 0;
-        std::vector<std::pair<std::string, int>> hangar;
+        int won = 0;
         for (int level = 1; level <= kLevels; ++level) {
             TestWorld tw(9000 + static_cast<uint64_t>(100 * d + level), LogLevel::Info);
             tw->SetSceneBuilder(scene::BuildScene);
