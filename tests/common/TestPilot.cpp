@@ -301,7 +301,7 @@ void TestPilot::FlyFrame() {
         if ((p - at).magnitude() > kThreatRange) continue;
         Vector3 v;
         if (auto seen = lastSeen_.find(e); seen != lastSeen_.end()) v = (p - seen->second) * 60.0f;
-        threats.push_back({p, v, body ? 0.55f : 0.3f});
+        threats.push_back({p, v, body ? 0.7f : 0.3f});
     }
     lastSeen_ = std::move(seenNow);
 
@@ -325,14 +325,15 @@ void TestPilot::FlyFrame() {
             q.y = std::clamp(q.y, steering->yMin, steering->yMax);
             float danger = 0.0f;
             for (const Threat& t : threats) {
-                for (float ahead : {0.0f, 0.15f, 0.3f}) {
+                // Diving bodies come fast: look half a second ahead.
+                for (float ahead : {0.0f, 0.15f, 0.3f, 0.5f}) {
                     const Vector3 tp = t.p + t.v * ahead;
                     const float d = (tp - q).magnitude();
                     const float margin = t.r + 0.3f;
                     if (d < margin * 2.0f) danger += (margin * 2.0f - d) / (d + 0.05f);
                 }
             }
-            const float score = danger * 4.0f + (goal - q).magnitude();
+            const float score = danger * 10.0f + (goal - q).magnitude();
             if (score < bestScore) bestScore = score, best = q;
         }
     }

@@ -7,15 +7,20 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/Done_DestroyByContact.h"
 #include "battle/Done_GameController.h"
 #include "common/ReturningPlayer.h"
 #include "common/TestPilot.h"
 #include "common/TestWorld.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
+#include "platform/ui/Text.h"
+#include "progression/FormFighter.h"
 #include "scene/SceneBuilder.h"
+#include "screens/UIcontroler.h"
 
 using namespace platform;
 using testing_support::TestPilot;
@@ -34,8 +39,56 @@ struct Row {
     double seconds = 0.0;
     int coins = 0;
     int score = 0;
+    int upgrades = 0;  // steps bought in the hangar before the level
     std::string errors;
 };
+
+// A number as a label shows it ("1,050"); -1 when the label shows none.
+int Shown(const platform::Text* label) {
+    if (!label || !label->gameObject().activeInHierarchy()) return -1;
+    std::string digits;
+    for (char ch : label->text())
+        if (ch >= '0' && ch <= '9') digits += ch;
+    return digits.empty() ? -1 : std::atoi(digits.c_str());
+}
+
+// Between levels the player spends what was earned as one who watches no ads would: in the
+// hangar, the cheaper of the shown power and level-limit steps of the fighter flown, as long
+// as the gold on hand pays for it. A step the map's progress still locks is left alone. Taps
+// only; what it reads (prices, the gold) is on the screen.
+int SpendInHangar(TestPilot& pilot) {
+    Done_GameController& c = *Done_GameController::Current;
+    FormFighter* f = c.UIcontrol ? c.UIcontrol->formFighter.get() : nullptr;
+    if (!f || !pilot.TapWhenReady("HangarButton")) return 0;
+    pilot.world().StepSeconds(0.5);
+    int bought = 0;
+    for (int guard = 0; guard < 60; ++guard) {
+        const int gold = Store::GetInt("gold");
+        const int fighter = f->showing_player;
+        struct Offer {
+            const char* button;
+            int price;
+            int gate;
+        };
+        const Offer offers[] = {
+            {"upgrade_pow", Shown(f->price_power.get()), f->GatePower(fighter, Store::GetInt("power" + std::to_string(fighter)))},
+            {"upgrade_lv", Shown(f->price_limitLv.get()), f->GateLimitLv(fighter, Store::GetInt("limitlv" + std::to_string(fighter)))},
+        };
+        const Offer* best = nullptr;
+        for (const Offer& o : offers) {
+            if (o.price < 0 || o.price > gold || Store::GetInt("level_name") < o.gate || !pilot.Reachable(o.button)) continue;
+            if (!best || o.price < best->price) best = &o;
+        }
+        if (!best) break;
+        pilot.Tap(best->button);
+        pilot.world().StepSeconds(0.3);
+        if (Store::GetInt("gold") >= gold) break;  // nothing was charged: stop rather than loop
+        ++bought;
+    }
+    pilot.TapWhenReady("CloseHangar");
+    pilot.world().StepSeconds(1.0);
+    return bought;
+}
 
 // One level from its start to its end, the pilot flying; the reward is counted once the
 // result screen has paid it.
@@ -59,13 +112,42 @@ Row PlayLevel(TestWorld& tw, int level, int difficulty) {
     const double start = tw->clock().unscaledTime();
     const int waves = c.Lv->transform().childCount();
     const double bound = 60.0 + 60.0 * waves;
+    const bool why = std::getenv("CAMPAIGN_WHY") != nullptr;
+    std::string nearest;
+    bool alive = true;
     pilot.FlyUntil(
         [&] {
+            if (why) {
+                GameObject* ship = c.player ? c.player.get() : nullptr;
+                const bool up = ship && ship->activeInHierarchy();
+                if (up) {
+                    float best = 1e9f;
+                    const Vector3 at = ship->transform().position();
+                    for (const auto& o : tw->objects()) {
+                        if (!o->activeInHierarchy() || o.get() == ship || !o->GetComponent<Done_DestroyByContact>()) continue;
+                        Vector3 d = o->transform().position() - at;
+                        d.z = 0;
+                        if (d.magnitude() < best) best = d.magnitude(), nearest = o->name() + "/" + o->tag() + " " + std::to_string(best);
+                    }
+                } else if (alive) {
+                    std::fprintf(stderr, "  died at wave %d next to %s\n", c.soHieuWave, nearest.c_str());
+                }
+                alive = up;
+            }
             lowest = std::min(lowest, c.mang);
             return c.state_Idle_Win_Lost != 0;
         },
         bound);
     row.seconds = tw->clock().unscaledTime() - start;
+    if (std::getenv("CAMPAIGN_WHY") && c.state_Idle_Win_Lost != 1) {
+        std::fprintf(stderr, "  state %d wave %d/%d, enemies:", c.state_Idle_Win_Lost, c.soHieuWave, waves);
+        int n = 0;
+        for (const auto& o : tw->objects())
+            if (o->activeInHierarchy() && o->CompareTag("Enemy") && n++ < 8)
+                std::fprintf(stderr, " %s(%.1f,%.1f)", o->name().c_str(), o->transform().position().x,
+                             o->transform().position().y);
+        std::fprintf(stderr, " [%d]\n", n);
+    }
     row.won = c.state_Idle_Win_Lost == 1;
     row.livesUsed = row.won ? livesAtStart - lowest : livesAtStart;
     row.score = c.campaignScore;
@@ -82,36 +164,52 @@ int main(int argc, char** argv) {
     const std::string out = argc > 1 ? argv[1] : "campaign-table.md";
     const int only = argc > 2 ? std::atoi(argv[2]) : -1;  // one difficulty, or all
     std::vector<Row> rows;
+    // One game per level, the player's coins, fighters and their upgrades carried over from the
+    // level before; hard and hell go on with what the normal campaign left when it was played.
+    int gold = 0;
+    std::vector<std::pair<std::string, int>> hangar;
     for (int d = 0; d < 3; ++d) {
         if (only >= 0 && d != only) continue;
-        // One game per level, the player's coins carried over from the level before.
-        int gold = 0, won = 0;
+        int won = 0;
         for (int level = 1; level <= kLevels; ++level) {
             TestWorld tw(9000 + static_cast<uint64_t>(100 * d + level), LogLevel::Info);
             tw->SetSceneBuilder(scene::BuildScene);
             testing_support::MarkReturningPlayer();
             Store::SetInt("TutorialSaveMe", 1);
             Store::SetInt("gold", gold);
+            for (const auto& [key, value] : hangar) Store::SetInt(key, value);
             // Normal goes on from what was won; hard and hell open on a finished normal campaign.
             Store::SetInt("level_name", d > 0 ? kLevels : std::max(won, level - 1));
             tw->LoadScene(scene::kMainScene);
             tw.StepSeconds(1.0);
             Store::SetInt("Touch", 2);
+            int bought = 0;
+            {
+                TestPilot shopper(tw);
+                bought = SpendInHangar(shopper);
+            }
             Row row = PlayLevel(tw, level, d);
+            row.upgrades = bought;
             gold = Store::GetInt("gold");
+            hangar.clear();
+            for (const char* stat : {"power", "limitlv", "damua"})
+                for (int k = 0; k < FormFighter::total_num_player; ++k) {
+                    const std::string key = stat + std::to_string(k);
+                    if (Store::HasKey(key)) hangar.emplace_back(key, Store::GetInt(key));
+                }
             if (row.won) won = level;
-            std::fprintf(stderr, "%s %d: %s, %d lives, %.0f s, %d coins, score %d\n", kDifficulties[d], level,
-                         row.won ? "won" : "lost", row.livesUsed, row.seconds, row.coins, row.score);
+            std::fprintf(stderr, "%s %d: %s, %d lives, %.0f s, %d coins, score %d, %d upgrades, power %d, limit %d\n", kDifficulties[d], level,
+                         row.won ? "won" : "lost", row.livesUsed, row.seconds, row.coins, row.score, row.upgrades, Store::GetInt("power0"), Store::GetInt("limitlv0"));
             rows.push_back(row);
         }
     }
 
     std::ofstream f(out);
-    f << "| level | difficulty | won | lives used | time (s) | coins earned | score |\n";
-    f << "|---:|---|---|---:|---:|---:|---:|\n";
+    f << "| level | difficulty | won | lives used | time (s) | coins earned | score | upgrades bought before |\n";
+    f << "|---:|---|---|---:|---:|---:|---:|---:|\n";
     for (const Row& r : rows)
         f << "| " << r.level << " | " << kDifficulties[r.difficulty] << " | " << (r.won ? "yes" : "no") << " | "
-          << r.livesUsed << " | " << static_cast<int>(r.seconds + 0.5) << " | " << r.coins << " | " << r.score << " |\n";
+          << r.livesUsed << " | " << static_cast<int>(r.seconds + 0.5) << " | " << r.coins << " | " << r.score << " | " << r.upgrades << " |\n";
     f << "\n| difficulty | won | lives used | time (min) | coins earned |\n|---|---:|---:|---:|---:|\n";
     for (int d = 0; d < 3; ++d) {
         int won = 0, played = 0, lives = 0, coins = 0;
