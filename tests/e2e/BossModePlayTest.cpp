@@ -29,8 +29,7 @@ TEST_P(BossModeFight, IsFoughtFromTheBossScreenAndKept) {
     const auto [card, win] = GetParam();
     const std::string stars = "Start_Boss" + std::to_string(card);
     PilotSession s;
-    PilotPlay::SeedCampaignSave(60);
-    testing_support::MarkModesIntroduced();
+    PilotPlay::SeedLaterSave(60);
     s.Launch();
     TestPilot& p = s.pilot();
     p.reckless = !win;

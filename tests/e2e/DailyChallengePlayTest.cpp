@@ -25,8 +25,7 @@ class DailyChallengeStage : public ::testing::TestWithParam<std::tuple<int, bool
 TEST_P(DailyChallengeStage, IsPlayedFromTheHomeScreenAndKept) {
     const auto [stage, win] = GetParam();
     PilotSession s;
-    PilotPlay::SeedCampaignSave(10);
-    testing_support::MarkModesIntroduced();
+    PilotPlay::SeedLaterSave(10);
     if (stage > 0) Store::SetInt("CountTimePlayDailyChallenger", stage);
     s.Launch();
     TestPilot& p = s.pilot();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "PilotPlay.h"
@@ -21,14 +22,14 @@ namespace {
 struct Economy {
     PilotSession s;
     TestPilot& p;
-    explicit Economy(bool giftTaken = true) : p(s.pilot()) {
-        PilotPlay::SeedCampaignSave(10);
-        testing_support::MarkModesIntroduced();
+    explicit Economy(bool giftTaken = true, const std::function<void()>& more = {}) : p(s.pilot()) {
+        PilotPlay::SeedLaterSave(10);
         Store::SetInt("gold", 20000);
         Store::SetInt("gem", 200);
         Store::SetInt("TutorialUpgrade", 1);
         Store::SetInt("daxoay", 1);  // the fighter ring made its first spin in an earlier run
         if (giftTaken) Store::SetInt("received_daily_gift", 1);
+        if (more) more();
         s.Launch();
     }
 
@@ -135,7 +136,9 @@ TEST(EconomyPlay, ClaimsTheDailyGift) {
         10.0))
         << PilotPlay::Where(p);
     ASSERT_TRUE(p.Tap("claimDailyGift"));
-    ASSERT_TRUE(p.TapWhenReady("TakeOnce", 5.0)) << PilotPlay::Where(p);
+    // The first day pays at once; later days ask first whether to double it.
+    ASSERT_TRUE(p.WaitUntil([&] { return Store::GetInt("received_daily_gift") == 1 || p.Tap("TakeOnce"); }, 5.0))
+        << PilotPlay::Where(p);
     e.s.tw().StepSeconds(2.0);
     EXPECT_EQ(Store::GetInt("received_daily_gift"), 1);
     EXPECT_TRUE(Store::GetInt("gold") > gold || Store::GetInt("gem") > gem || Store::GetInt("CountNormalBox") > 0)
@@ -147,15 +150,17 @@ TEST(EconomyPlay, ClaimsTheDailyGift) {
     EXPECT_EQ(p.Reachable("claimDailyGift"), nullptr) << "today's gift is offered again";
 }
 
-// A rewarded video of the shop's free page, watched on the stand-in to its end and closed
-// by the player; its coins are paid and the daily task it counts for is claimed.
-TEST(EconomyPlay, WatchesARewardedVideoAndClaimsItsQuest) {
+// A rewarded video of the shop's coin page, watched on the stand-in to its end and closed
+// by the player; its coins are paid.
+TEST(EconomyPlay, WatchesARewardedVideo) {
     Economy e;
     TestPilot& p = e.p;
     ASSERT_TRUE(p.TapWhenReady("ShopButton", 10.0)) << PilotPlay::Where(p);
-    ASSERT_TRUE(p.TapWhenReady("Tab1", 5.0)) << PilotPlay::Where(p);
     const int gold = Store::GetInt("gold");
+    // The video loads a moment after the launch; the shop stays open meanwhile.
+    p.keep = {"CloseShop"};
     ASSERT_TRUE(p.TapWhenReady("FreeBtnShop", 20.0)) << PilotPlay::Where(p);
+    p.keep.clear();
     // The stand-in's panel counts down; then its close button is tapped.
     e.s.tw().StepSeconds(8.0);
     const Rect close = AdPanel::CloseButton();
@@ -164,13 +169,20 @@ TEST(EconomyPlay, WatchesARewardedVideoAndClaimsItsQuest) {
     EXPECT_EQ(Store::GetInt("gold"), gold + 200) << PilotPlay::Where(p);
     EXPECT_EQ(Store::GetInt("Q112"), 1);
     ASSERT_TRUE(p.TapWhenReady("CloseShop", 5.0)) << PilotPlay::Where(p);
+    e.RestartAndCheck(Store::GetInt("gold"), Store::GetInt("gem"));
+}
 
+// The achievement for campaign levels won, claimed from the quests screen: its first stage
+// (five levels) pays five gems, once.
+TEST(EconomyPlay, ClaimsAQuest) {
+    Economy e(true, [] { Store::SetInt("Q1", 10); });  // the campaign counts its won levels here
+    TestPilot& p = e.p;
     ASSERT_TRUE(p.TapWhenReady("QuestsButton", 10.0)) << PilotPlay::Where(p);
-    ASSERT_TRUE(p.TapWhenReady("TabDaily", 5.0)) << PilotPlay::Where(p);
+    ASSERT_TRUE(p.TapWhenReady("TabAchievements", 5.0)) << PilotPlay::Where(p);
     const int gem = Store::GetInt("gem");
     ASSERT_TRUE(p.TapWhenReady("Claim", 5.0)) << PilotPlay::Where(p);
     e.s.tw().StepSeconds(1.0);
-    EXPECT_GT(Store::GetInt("gem"), gem) << "the video task pays a gem";
+    EXPECT_EQ(Store::GetInt("gem"), gem + 5);
     ASSERT_TRUE(p.TapWhenReady("CloseQuests", 5.0)) << PilotPlay::Where(p);
-    e.RestartAndCheck(Store::GetInt("gold"), Store::GetInt("gem"));
+    e.RestartAndCheck(Store::GetInt("gold"), gem + 5);
 }

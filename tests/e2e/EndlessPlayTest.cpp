@@ -16,8 +16,7 @@ using testing_support::TestPilot;
 // best wave on the endless screen and hands over the first milestone's box once.
 TEST(EndlessPlay, RunsPastWaveTenToADefeatAndKeepsItsBestWave) {
     PilotSession s;
-    PilotPlay::SeedCampaignSave(10);
-    testing_support::MarkModesIntroduced();
+    PilotPlay::SeedLaterSave(10);
     s.Launch();
     TestPilot& p = s.pilot();
     ASSERT_TRUE(PilotPlay::OpenMap(p)) << PilotPlay::Where(p);

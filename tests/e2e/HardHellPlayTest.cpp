@@ -30,8 +30,7 @@ TEST_P(HardHellLevel, IsPickedFromTheMapWonAndKept) {
     const HardHellCase c = GetParam();
     const std::string index = std::to_string(kLevel - 1);
     PilotSession s;
-    PilotPlay::SeedCampaignSave(10);
-    testing_support::MarkModesIntroduced();
+    PilotPlay::SeedLaterSave(10);
     if (c.difficulty == 2) Store::SetInt("level_name_hard" + index, 1);
     s.Launch();
     TestPilot& p = s.pilot();

@@ -57,6 +57,14 @@ struct PilotPlay {
         MarkReturningPlayer();
     }
 
+    // A save as a player deep in the campaign leaves it: past the modes' introductions and
+    // the revive offer's tutorial, which a first death brings.
+    static void SeedLaterSave(int won) {
+        SeedCampaignSave(won);
+        MarkModesIntroduced();
+        platform::Store::SetInt("TutorialSaveMe", 1);
+    }
+
     // From the home screen to the campaign map, as the play button leads.
     static bool OpenMap(TestPilot& p) {
         if (!p.TapWhenReady("PlayButton", 10.0)) return false;
