@@ -73,18 +73,22 @@ struct PilotPlay {
     }
 
     // Drags the level map, a finger's stroke at a time, until the level of that number stands
-    // in the middle half of the screen; false when it never came.
+    // clear of the screen's top and bottom bands (the map's buttons, the banner); false when it
+    // never came.
     static bool BringLevelIntoView(TestPilot& p, std::string_view level) {
+        // How far the map moves for a finger's pixel, learnt from each stroke (it moves more
+        // than the finger does).
+        float gain = 1.0f;
         for (int stroke = 0; stroke < 12; ++stroke) {
             platform::GameObject* o = p.Shown(level, "ParentOfLv");
             platform::Camera* camera = platform::Camera::main();
             if (!o || !camera) return false;
-            const platform::Vector3 at = camera->WorldToScreenPoint(o->transform().position());
+            const float before = camera->WorldToScreenPoint(o->transform().position()).y;
             const float h = static_cast<float>(platform::Screen::height());
             const platform::Vector2 centre(static_cast<float>(platform::Screen::width()) / 2.0f, h / 2.0f);
-            const float dy = centre.y - at.y;
-            if (std::abs(dy) < h / 4.0f) return true;
-            const float move = std::clamp(dy, -h / 3.0f, h / 3.0f);
+            const float dy = centre.y - before;
+            if (std::abs(dy) < h * 0.3f) return true;
+            const float move = std::clamp(dy / gain, -h / 3.0f, h / 3.0f);
             TestWorld& w = p.world();
             w.TouchDown(centre);
             w.Step();
@@ -95,6 +99,8 @@ struct PilotPlay {
             w.StepSeconds(0.2);  // held still, so the map does not coast on
             w.TouchUp();
             w.StepSeconds(0.5);
+            const float moved = camera->WorldToScreenPoint(o->transform().position()).y - before;
+            if (std::abs(moved) > 1.0f && moved * move > 0.0f) gain = moved / move;
         }
         return false;
     }
