@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "PilotPlay.h"
-#include "common/ReturningPlayer.h"
 #include "screens/FormCampaign.h"
 #include "screens/FormChosenLevel.h"
 #include "screens/FormMiniShop.h"
@@ -55,24 +54,12 @@ TEST(PilotCampaign, TheFirstRunLeavesTheHomeMenuAndKeepsTheMap) {
     EXPECT_EQ(s.Errors(), "");
 }
 
-namespace {
-
-// A save as the campaign's earlier levels leave it: `won` levels won, past the first run's
-// steering and pickup tutorials, today's login day begun.
-void SeedCampaignSave(int won) {
-    Store::SetInt("level_name", won);
-    Store::SetInt("Touch", 2);
-    Store::SetInt("TutorialStart", 1);
-    testing_support::MarkReturningPlayer();
-}
-
-}  // namespace
 
 // The end buttons of the result screens stand where a finger can reach them: a won level is
 // left for the next one by a tap on its next button.
 TEST(PilotCampaign, TheResultScreensEndButtonsCanBeTapped) {
     PilotSession s;
-    SeedCampaignSave(1);
+    PilotPlay::SeedCampaignSave(1);
     Store::SetInt("TutorialNextLevel", 1);
     s.Launch();
     TestPilot& p = s.pilot();
@@ -96,7 +83,7 @@ class PilotCampaignLevel : public ::testing::TestWithParam<int> {};
 TEST_P(PilotCampaignLevel, DISABLED_IsWonFromTheMapAndKeptAfterARestart) {
     const int level = GetParam();
     PilotSession s;
-    SeedCampaignSave(level - 1);
+    PilotPlay::SeedCampaignSave(level - 1);
     s.Launch();
     TestPilot& p = s.pilot();
     ASSERT_TRUE(p.TapWhenReady("PlayButton", 10.0)) << PilotPlay::Where(p);

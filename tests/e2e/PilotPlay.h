@@ -5,7 +5,15 @@
 
 #include "battle/Done_GameController.h"
 #include "common/PilotSession.h"
+#include "common/ReturningPlayer.h"
+#include <algorithm>
+#include <string_view>
+
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 
@@ -38,6 +46,63 @@ struct PilotPlay {
             << c.state_Idle_Win_Lost << ", running " << c.Game_state << ", t " << platform::Time::unscaledTime()
             << "; buttons: " << Buttons(p);
         return out.str();
+    }
+
+    // A save as the campaign's earlier levels leave it: `won` levels won, past the first run's
+    // steering and pickup tutorials, today's login day begun.
+    static void SeedCampaignSave(int won) {
+        platform::Store::SetInt("level_name", won);
+        platform::Store::SetInt("Touch", 2);
+        platform::Store::SetInt("TutorialStart", 1);
+        MarkReturningPlayer();
+    }
+
+    // A save as a player deep in the campaign leaves it: past the modes' introductions and
+    // the revive offer's tutorial, which a first death brings.
+    static void SeedLaterSave(int won) {
+        SeedCampaignSave(won);
+        MarkModesIntroduced();
+        platform::Store::SetInt("TutorialSaveMe", 1);
+    }
+
+    // From the home screen to the campaign map, as the play button leads.
+    static bool OpenMap(TestPilot& p) {
+        if (!p.TapWhenReady("PlayButton", 10.0)) return false;
+        p.world().StepSeconds(1.0);
+        return true;
+    }
+
+    // Drags the level map, a finger's stroke at a time, until the level of that number stands
+    // clear of the screen's top and bottom bands (the map's buttons, the banner); false when it
+    // never came.
+    static bool BringLevelIntoView(TestPilot& p, std::string_view level) {
+        // How far the map moves for a finger's pixel, learnt from each stroke (it moves more
+        // than the finger does).
+        float gain = 1.0f;
+        for (int stroke = 0; stroke < 12; ++stroke) {
+            platform::GameObject* o = p.Shown(level, "ParentOfLv");
+            platform::Camera* camera = platform::Camera::main();
+            if (!o || !camera) return false;
+            const float before = camera->WorldToScreenPoint(o->transform().position()).y;
+            const float h = static_cast<float>(platform::Screen::height());
+            const platform::Vector2 centre(static_cast<float>(platform::Screen::width()) / 2.0f, h / 2.0f);
+            const float dy = centre.y - before;
+            if (std::abs(dy) < h * 0.3f) return true;
+            const float move = std::clamp(dy / gain, -h / 3.0f, h / 3.0f);
+            TestWorld& w = p.world();
+            w.TouchDown(centre);
+            w.Step();
+            for (int i = 1; i <= 10; ++i) {
+                w.TouchMove({centre.x, centre.y + move * static_cast<float>(i) / 10.0f});
+                w.Step();
+            }
+            w.StepSeconds(0.2);  // held still, so the map does not coast on
+            w.TouchUp();
+            w.StepSeconds(0.5);
+            const float moved = camera->WorldToScreenPoint(o->transform().position()).y - before;
+            if (std::abs(moved) > 1.0f && moved * move > 0.0f) gain = moved / move;
+        }
+        return false;
     }
 
     // Into the battle: the pre-level shop's start when it stands, popups dismissed.

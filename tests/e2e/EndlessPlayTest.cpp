@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PilotPlay.h"
+#include "platform/ui/Text.h"
+#include "screens/FormEndless.h"
+
+using namespace platform;
+using testing_support::PilotPlay;
+using testing_support::PilotSession;
+using testing_support::TestPilot;
+
+// Endless mode from its screen on the map: the pilot plays past wave 10, then flies to its
+// defeat; the run's coins are paid and its best wave stored. The save reopened shows that
+// best wave on the endless screen and hands over the first milestone's box once.
+// The pilot does not reach wave 10 yet: it falls in the third wave, three minutes in. Run by
+// hand with --gtest_also_run_disabled_tests.
+TEST(EndlessPlay, DISABLED_RunsPastWaveTenToADefeatAndKeepsItsBestWave) {
+    PilotSession s;
+    PilotPlay::SeedLaterSave(10);
+    s.Launch();
+    TestPilot& p = s.pilot();
+    ASSERT_TRUE(PilotPlay::OpenMap(p)) << PilotPlay::Where(p);
+    ASSERT_TRUE(p.TapWhenReady("EndlessButton", 10.0)) << PilotPlay::Where(p);
+    ASSERT_TRUE(p.TapWhenReady("PlayEndless", 10.0)) << PilotPlay::Where(p);
+    ASSERT_TRUE(PilotPlay::EnterBattle(p)) << PilotPlay::Where(p);
+    ASSERT_EQ(PilotPlay::Game().typePlay, TypePlay::endless);
+    const int gold = Store::GetInt("gold");
+
+    // Played to stay alive until wave 12 has begun, then flown into the enemies.
+    ASSERT_TRUE(p.FlyUntil([] { return PilotPlay::Game().soHieuWave >= 12 || PilotPlay::Game().state_Idle_Win_Lost != 0; },
+                           200.0))
+        << PilotPlay::Where(p);
+    ASSERT_EQ(PilotPlay::Game().state_Idle_Win_Lost, 0) << "the pilot fell before wave 12: " << PilotPlay::Where(p);
+    p.reckless = true;
+    ASSERT_EQ(PilotPlay::FlyToEnd(p, 60.0), 2) << PilotPlay::Where(p);
+    const int waves = PilotPlay::Game().soHieuWave - 1;
+    EXPECT_GE(waves, 11);
+    s.tw().StepSeconds(6.0);
+    EXPECT_EQ(Store::GetInt("highscore200"), waves);
+    const int earned = static_cast<int>((1.0f + 0.1f * static_cast<float>(waves)) * static_cast<float>(70 * waves));
+    EXPECT_GE(Store::GetInt("gold"), gold + earned) << "the run's coins are paid";
+    const int paid = Store::GetInt("gold");
+    const int boxes = Store::GetInt(FormEndless::kBoxes[0]);
+
+    s.Restart();
+    p.reckless = false;
+    EXPECT_EQ(Store::GetInt("highscore200"), waves);
+    EXPECT_EQ(Store::GetInt("gold"), paid);
+    ASSERT_TRUE(PilotPlay::OpenMap(p)) << PilotPlay::Where(p);
+    ASSERT_TRUE(p.TapWhenReady("EndlessButton", 10.0)) << PilotPlay::Where(p);
+    s.tw().StepSeconds(0.5);
+    const Text* best = p.Shown("HighWave") ? p.Shown("HighWave")->GetComponent<Text>() : nullptr;
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->text(), std::to_string(waves));
+    ASSERT_TRUE(p.TapWhenReady("BTN0", 5.0)) << "the first milestone's box: " << PilotPlay::Where(p);
+    s.tw().StepSeconds(1.0);
+    EXPECT_EQ(Store::GetInt(FormEndless::kBoxes[0]), boxes + 1);
+    EXPECT_EQ(p.Reachable("BTN0"), nullptr) << "a milestone's box is handed over once";
+    EXPECT_EQ(s.Errors(), "");
+}
