@@ -14,8 +14,6 @@ namespace {
 
 const Color kPanel(0.13f, 0.15f, 0.32f, 0.97f);
 const Color kSlot(0.22f, 0.26f, 0.48f);
-const Color kGold(1.0f, 0.85f, 0.3f);
-const Color kGreen(0.25f, 0.7f, 0.35f);
 
 }  // namespace
 
