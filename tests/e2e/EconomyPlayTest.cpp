@@ -157,8 +157,10 @@ TEST(EconomyPlay, WatchesARewardedVideo) {
     TestPilot& p = e.p;
     ASSERT_TRUE(p.TapWhenReady("ShopButton", 10.0)) << PilotPlay::Where(p);
     const int gold = Store::GetInt("gold");
-    // The video loads a moment after the launch; the shop stays open meanwhile.
+    // The video loads a moment after the launch (a tap before that shows nothing, as on a
+    // phone); the player looks round the open shop meanwhile.
     p.keep = {"CloseShop"};
+    e.s.tw().StepSeconds(10.0);
     ASSERT_TRUE(p.TapWhenReady("FreeBtnShop", 20.0)) << PilotPlay::Where(p);
     p.keep.clear();
     // The stand-in's panel counts down; then its close button is tapped.
