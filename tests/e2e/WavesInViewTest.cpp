@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "ScenePilot.h"
+#include "battle/PlayerControll.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
 
@@ -21,23 +22,27 @@ float ViewHalfWidth() {
     return kViewHalfHeight * static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
 }
 
-bool InView(const Done_DestroyByContact& e) {
+// What the ship's shots reach: the width of the view, from the lowest place the ship can
+// stand up to the top edge.
+bool InReach(const Done_DestroyByContact& e) {
     const Vector3 at = e.transform().position();
-    return std::fabs(at.x) <= ViewHalfWidth() && std::fabs(at.y) <= kViewHalfHeight;
+    const Done_GameController* c = Done_GameController::Current;
+    const float lowest = c && c->playerControll ? c->playerControll->yMin : -kViewHalfHeight;
+    return std::fabs(at.x) <= ViewHalfWidth() && at.y >= lowest && at.y <= kViewHalfHeight;
 }
 
-// Where the enemies left out of view stand, the first few of them.
-std::string OutOfView(const ScenePilot& b) {
+// Where the enemies left out of reach stand, the first few of them.
+std::string OutOfReach(const ScenePilot& b) {
     std::ostringstream out;
     int n = 0;
     for (const Done_DestroyByContact* e : b.OnStage()) {
-        if (InView(*e)) continue;
+        if (InReach(*e)) continue;
         if (n++ < 6) {
             const Vector3 at = e->transform().position();
             out << ' ' << e->gameObject().name() << "(" << at.x << ", " << at.y << ")";
         }
     }
-    out << " [" << n << " out of view]";
+    out << " [" << n << " out of reach]";
     return out.str();
 }
 
@@ -59,9 +64,9 @@ const char* const kDifficulty[] = {"Normal", "Hard", "Hell"};
 
 class EveryCampaignWave : public testing::TestWithParam<std::tuple<int, int>> {};
 
-// Each of the 60 levels at each difficulty, where only what comes into view can be hit, as
-// the ship's shots can: every enemy of every wave must come into view, so every wave ends.
-TEST_P(EveryCampaignWave, BringsEveryEnemyIntoView) {
+// Each of the 60 levels at each difficulty, where only what comes within the reach of the
+// ship's shots can be hit: every enemy of every wave must come within it, so every wave ends.
+TEST_P(EveryCampaignWave, BringsEveryEnemyWithinReach) {
     const auto [level, difficulty] = GetParam();
     ScenePilot b(2000 + static_cast<uint64_t>(100 * difficulty + level));
     Done_GameController& c = *b.c;
@@ -74,7 +79,7 @@ TEST_P(EveryCampaignWave, BringsEveryEnemyIntoView) {
     const int waves = c.Lv->transform().childCount();
     const double bound = 40.0 + 45.0 * waves;
 
-    // A wave stuck with its enemies out of view stops the run at once: the longest wave (a
+    // A wave stuck with its enemies out of reach stops the run at once: the longest wave (a
     // shower of slow rocks, or a boss) is over well within this.
     constexpr double kWaveBound = 120.0;
     int wave = -1;
@@ -92,10 +97,10 @@ TEST_P(EveryCampaignWave, BringsEveryEnemyIntoView) {
             stuck = now - waveStart > kWaveBound;
             return c.state_Idle_Win_Lost == 1 || stuck;
         },
-        bound, [](const Done_DestroyByContact& e) { return InView(e); });
+        bound, [](const Done_DestroyByContact& e) { return InReach(e); });
     ASSERT_TRUE(won && !stuck) << "level " << level << " " << kDifficulty[difficulty] << " not won, "
                                << (stuck ? "a wave took over 120 s" : "out of time") << ": " << b.WhatIsLeft()
-                               << " of " << waves << " (" << WaveParts(c) << ");" << OutOfView(b) << "\n"
+                               << " of " << waves << " (" << WaveParts(c) << ");" << OutOfReach(b) << "\n"
                                << b.Errors();
     EXPECT_EQ(b.Errors(), "") << "level " << level;
 }
