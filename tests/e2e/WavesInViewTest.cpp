@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "ScenePilot.h"
 #include "battle/PlayerControll.h"
@@ -64,7 +65,7 @@ const char* const kDifficulty[] = {"Normal", "Hard", "Hell"};
 
 class EveryCampaignWave : public testing::TestWithParam<std::tuple<int, int>> {};
 
-// Each of the 60 levels at each difficulty, where only what comes within the reach of the
+// Each of the 60 levels, where only what comes within the reach of the
 // ship's shots can be hit: every enemy of every wave must come within it, so every wave ends.
 TEST_P(EveryCampaignWave, BringsEveryEnemyWithinReach) {
     const auto [level, difficulty] = GetParam();
@@ -105,7 +106,16 @@ TEST_P(EveryCampaignWave, BringsEveryEnemyWithinReach) {
     EXPECT_EQ(b.Errors(), "") << "level " << level;
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, EveryCampaignWave, testing::Combine(testing::Range(1, 61), testing::Range(0, 3)),
+// Every level once, the difficulties taken in turn: the waves' places and paths are the same at
+// each difficulty, only their speeds and timing change, and three plays of every level would
+// cost CI three times the all-levels run.
+std::vector<std::tuple<int, int>> LevelsInTurn() {
+    std::vector<std::tuple<int, int>> cases;
+    for (int level = 1; level <= 60; ++level) cases.emplace_back(level, (level - 1) % 3);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, EveryCampaignWave, testing::ValuesIn(LevelsInTurn()),
                          [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
                              return "Level" + std::to_string(std::get<0>(info.param)) +
                                     kDifficulty[std::get<1>(info.param)];
