@@ -363,9 +363,12 @@ Routine Done_DestroyByContact::Nogacon() {
                      "it hatches after ", kHatchWait, " s");
     if (Mycollider2D) Mycollider2D->SetEnabled(true);
     if (gaconPrefab) {
-        auto* chick = ObjectPool::Spawn(gaconPrefab.get(), transform().parent(), transform().position(),
-                                        Quaternion::identity());
+        // Taken at the egg's place in the world, then put in its group: a group waits far
+        // from the origin, so the egg's world position as a place in the group would leave
+        // the chick out of sight.
+        auto* chick = ObjectPool::Spawn(gaconPrefab.get(), transform().position(), Quaternion::identity());
         if (chick) {
+            chick->transform().SetParent(transform().parent(), true);
             if (isnhim && !isPaticalOnEnemy) chick->CaidatBantoa(true, soluonggai);
             if (isGaduoi && chick->fly2) {
                 chick->fly2->SetEnabled(true);

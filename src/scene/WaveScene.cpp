@@ -13,6 +13,7 @@
 #include "battle/Done_GameController.h"
 #include "battle/EnemyLevel1_2.h"
 #include "battle/EnemyLevel2.h"
+#include "battle/MoveInLine.h"
 #include "battle/SetupColorToEnemy.h"
 #include "battle/taothienthach.h"
 #include "bosses/BossId.h"
@@ -334,10 +335,17 @@ void WaveScene::Build(World& world, Done_GameController& c) {
     spawner.egg_example = egg;
     Pool(taoga, kWaveObjects);
 
-    // Meteorite waves: a rock and a falling chicken, neither counted as a wave enemy.
+    // Meteorite waves: a rock and a falling chicken, neither counted as a wave enemy. Both
+    // fly on their straight mover, which the shower sets going, and go back to the pool once
+    // past the screen: the shower ends only when none is left.
+    auto straight = [](GameObject& o) {
+        o.AddComponent<MoveInLine>();
+        o.AddComponent<DestroyAfterTime>();
+    };
     Done_DestroyByContact& rock = Body(world, box, "thienthach", "meteorite brown", 0.4f, enemy);
     rock.isEnemy = false;
     rock.scoreValue = 50;
+    straight(rock.gameObject());
     Pool(rock.gameObject(), kFalling);
     Done_DestroyByContact* falling = nullptr;
     if (enemy) {
@@ -345,6 +353,7 @@ void WaveScene::Build(World& world, Done_GameController& c) {
         copy.SetName("gaRoi");
         falling = copy.GetComponent<Done_DestroyByContact>();
         falling->isEnemy = false;
+        straight(copy);
         Pool(copy, kFalling);
     }
     GameObject& taoThienthach = Node(world, "TaoThienthach", &box, false);

@@ -147,6 +147,10 @@ TEST(WaveSpawner, EggWaveHatchesChicksWithTheRestOfTheHealth) {
     ASSERT_TRUE(egg.sauKhiNo.type_enemy);
     EXPECT_EQ(egg.sauKhiNo.type_enemy->name, "default data");
 
+    // Its group waits above the screen, the egg has flown into view: the chick hatches where
+    // the egg was, not at the egg's world position taken as a place in the group.
+    f.c->groupenemy[0]->transform().SetPosition(Vector3(0.0f, 8.0f, 0.0f));
+    egg.transform().SetPosition(Vector3(1.2f, 2.0f, 0.0f));
     egg.Vacham(10.0f);
     f.w.StepSeconds(0.5);
     ASSERT_EQ(f.Members(0), 2);
@@ -156,6 +160,8 @@ TEST(WaveSpawner, EggWaveHatchesChicksWithTheRestOfTheHealth) {
     ASSERT_TRUE(hatched);
     EXPECT_FLOAT_EQ(hatched->GetCurrentHealth(), 20.0f);
     EXPECT_EQ(f.c->soLuongEnemy, 2);
+    EXPECT_NEAR(hatched->transform().position().x, 1.2f, 1e-4f);
+    EXPECT_NEAR(hatched->transform().position().y, 2.0f, 1e-4f);
 }
 
 TEST(WaveSpawner, HandsEachFireKindToTheFireComponentOrStoresItForTheChick) {

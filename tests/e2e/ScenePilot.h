@@ -54,11 +54,18 @@ struct ScenePilot {
     // Plays until `done` or `bound` seconds, hitting everything four times a second.
     template <class Done>
     bool PlayUntil(Done done, double bound) {
+        return PlayUntil(done, bound, [](const Done_DestroyByContact&) { return true; });
+    }
+
+    // The same, hitting only what `hittable` accepts.
+    template <class Done, class Hittable>
+    bool PlayUntil(Done done, double bound, Hittable hittable) {
         for (double t = 0.0; t < bound; t += 0.25) {
             if (done()) return true;
             // Enemy fire does hit the ship; spare lives keep the run going to its end.
             c->mang = std::max(c->mang, 3);
-            for (Done_DestroyByContact* e : OnStage()) Kill(*e);
+            for (Done_DestroyByContact* e : OnStage())
+                if (hittable(*e)) Kill(*e);
             tw.StepSeconds(0.25);
         }
         return done();
