@@ -42,7 +42,7 @@ void BattleDisplayScene::Build(World& world, Done_GameController& c) {
         {"PowerIcon", "", Anchor::Top, -300, -290, 60, 60, Kind::Picture, "power bullet"},
         {"txtPower", "", Anchor::Top, -215, -290, 110, 60, Kind::Label, "", kHud, 44},
         {"txtCoinBonus", "", Anchor::Top, 180, -290, 340, 60, Kind::Label, "", kGold, 40},
-        {"txtWave", "", Anchor::Top, 0, -390, 600, 50, Kind::Label, "", kHud, 36},
+        {"txtWave", "", Anchor::Top, 0, -390, 600, 50, Kind::Label, "", kHud, 36, false},
         {"PauseButton", "", Anchor::Top, 450, -130, 140, 140, Kind::Button, "Pause", Color(0.3f, 0.4f, 0.8f), 28},
         {"newTenlua", "", Anchor::Bottom, 440, 520, 160, 160, Kind::Button, "", Color(0.9f, 0.4f, 0.2f), 30, false},
         {"newKhien", "", Anchor::Bottom, 440, 340, 160, 160, Kind::Button, "", Color(0.2f, 0.7f, 0.9f), 30, false},
