@@ -48,6 +48,8 @@ SkeletonGraphic& Figure(GameObject& o, std::shared_ptr<const SkeletonData> data)
     auto& g = o.AddComponent<SkeletonGraphic>();
     g.skeletonData = std::move(data);
     g.pixelsPerUnit = 100.0f;
+    // Drawn by itself rather than by the canvas: below the canvas, so the texts stay on top.
+    g.sortingOrder = -1;
     return g;
 }
 
