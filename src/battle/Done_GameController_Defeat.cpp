@@ -197,7 +197,10 @@ Routine Done_GameController::Wait_for_defeat() {
             Dorv_Interface::Current->LogEventInt("HighestWaveEndless", Store::GetInt("highscore200"));
     } else {
         const std::string best = "highscore" + std::to_string(mandangchon);
-        if (formDefeat) formDefeat->Updatetotal_defeat(NumberFormat::Grouped(static_cast<int64_t>(campaignScore)));
+        if (formDefeat) {
+            formDefeat->Updatetotal_defeat(NumberFormat::Grouped(static_cast<int64_t>(campaignScore)));
+            formDefeat->UpdateTotalTime(tiencong);
+        }
         if (campaignScore > Store::GetInt(best)) Store::SetInt(best, campaignScore);
         if (formDefeat) formDefeat->UpdateHighScore(Store::GetInt(best));
     }

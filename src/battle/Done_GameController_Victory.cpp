@@ -241,6 +241,10 @@ Routine Done_GameController::Wait_for_victory() {
     if (formWinCampaign) formWinCampaign->Open();
 
     co_await Seconds(0.8f);
+    if (formWinCampaign) {
+        formWinCampaign->UpdateScore(Grouped(campaignScore));
+        formWinCampaign->UpdateTimeTotal(time_level);
+    }
     if (time_level == 0) time_level = 100;
     const int bonus = 1000 / time_level * 100;
     const int total = bonus + campaignScore;

@@ -61,6 +61,8 @@ void FormHack::OnFirstFrame() {
 void FormHack::UpdateHack() {
     const bool hacker = DeveloperSwitch::Has("YouAreHacker");
     if (Lv_ShowRate) Lv_ShowRate->gameObject().SetActive(hacker);
+    // The enemy count is a developer's readout, hidden from players.
+    if (controller && controller->HackDeBug) controller->HackDeBug->gameObject().SetActive(hacker);
     if (hacker) {
         if (Text* wave = WaveCounter(controller.get())) wave->gameObject().SetActive(true);
     }

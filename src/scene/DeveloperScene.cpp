@@ -89,7 +89,7 @@ void BuildPanel(World& world, Done_GameController& c, GameObject& canvas) {
         {"HackPower_Btn", "", Anchor::Middle, -420, 60, 180, 100, Kind::Button, "Power", kButton, 34, false},
         {"HackBt", "", Anchor::Middle, -420, -60, 180, 100, Kind::Button, "Shield", kButton, 34, false},
         {"Reportter", "", Anchor::Fill, 0, 0, 0, 0, Kind::Panel, "", kWhite, 48, false},
-        {"HackDeBug", "", Anchor::Top, -400, -160, 200, 60, Kind::Label, "", kWhite, 34},
+        {"HackDeBug", "", Anchor::Top, -400, -160, 200, 60, Kind::Label, "", kWhite, 34, false},
         {"panelHack", "", Anchor::Middle, 0, 0, 960, 1500, Kind::Picture, "panel", kPanel, 48, false},
         {"HackTitle", "panelHack", Anchor::Top, 0, -60, 800, 80, Kind::Label, "Developer", kWhite, 56},
         {"GoldLabel", "panelHack", Anchor::Top, -250, -160, 380, 80, Kind::Label, "Gold", kWhite, 38},

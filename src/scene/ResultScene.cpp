@@ -38,7 +38,7 @@ namespace {
 // The end buttons stand in a row along the bottom of the result screens, above the banner;
 // each screen moves them onto its own anchors, which stand in the same bar.
 constexpr float kEndRowY = 300.0f;
-constexpr float kEndLeft = -340.0f, kEndMiddle = 0.0f, kEndRight = 340.0f;
+constexpr float kEndLeft = -320.0f, kEndMiddle = 0.0f, kEndRight = 320.0f;
 
 GameObject& EndButton(World& world, const std::string& name, GameObject& bar) {
     GameObject& o = Child(world, name, bar, false);
@@ -77,11 +77,11 @@ void ResultScene::Build(World& world, Done_GameController& c) {
     bar.btnUpgrade = &EndButton(world, "btnUpgrade", bar.gameObject());
     const Color kHome(0.3f, 0.4f, 0.85f), kGo(0.2f, 0.7f, 0.35f), kUp(0.85f, 0.55f, 0.15f);
     Layout row = BuildLayout(world, bar.gameObject(), {
-        {"HomeBtn", "", Anchor::Bottom, kEndLeft, kEndRowY, 300, 130, Kind::Button, "Menu", kHome, 46, false},
-        {"Replay", "", Anchor::Bottom, kEndMiddle, kEndRowY, 300, 130, Kind::Button, "Tutorial_PlayAgain", kGo, 46, false},
-        {"nextLevelCampaign", "", Anchor::Bottom, kEndRight, kEndRowY, 300, 130, Kind::Button, "Tutorial_next", kGo, 46, false},
-        {"NextLevelBoss", "", Anchor::Bottom, kEndRight, kEndRowY, 300, 130, Kind::Button, "Tutorial_next", kGo, 46, false},
-        {"btnUpgrade", "", Anchor::Bottom, kEndRight, kEndRowY, 300, 130, Kind::Button, "UpgradeFighterTitle", kUp, 40, false},
+        {"HomeBtn", "", Anchor::Bottom, kEndLeft, kEndRowY, 280, 130, Kind::Button, "Menu", kHome, 46, false},
+        {"Replay", "", Anchor::Bottom, kEndMiddle, kEndRowY, 280, 130, Kind::Button, "Tutorial_PlayAgain", kGo, 46, false},
+        {"nextLevelCampaign", "", Anchor::Bottom, kEndRight, kEndRowY, 280, 130, Kind::Button, "Tutorial_next", kGo, 46, false},
+        {"NextLevelBoss", "", Anchor::Bottom, kEndRight, kEndRowY, 280, 130, Kind::Button, "Tutorial_next", kGo, 46, false},
+        {"btnUpgrade", "", Anchor::Bottom, kEndRight, kEndRowY, 280, 130, Kind::Button, "UpgradeFighterTitle", kUp, 40, false},
         {"tranNextLevelCampaign", "", Anchor::Bottom, kEndRight, kEndRowY, 0, 0, Kind::Panel},
         {"tranNextLevelBoss", "", Anchor::Bottom, kEndRight, kEndRowY, 0, 0, Kind::Panel},
         {"ReplayCampaign", "", Anchor::Bottom, kEndMiddle, kEndRowY, 0, 0, Kind::Panel},

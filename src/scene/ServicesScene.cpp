@@ -26,6 +26,7 @@
 #include "services/Dorv_Interface.h"
 #include "services/Dorv_Tessaly.h"
 #include "services/FormAchievementGoogle.h"
+#include "scene/screens/ScreenLayout.h"
 #include "services/GooglePlayServices.h"
 #include "services/LocalPush.h"
 #include "services/Sdk_Analytics.h"
@@ -104,6 +105,15 @@ void BuildGameServices(World& world, Dorv_Interface& facade, GameObject& root, G
     facade.WorldRankBossText = &rankBoss;
     facade.WorldRankEndlessText = &rankEndless;
     facade.SignInBtn = &signIn.gameObject();
+    // Sized and captioned, for the result screens that place them.
+    const Color kRankBlue(0.3f, 0.4f, 0.85f);
+    BuildLayout(world, o, {
+        {"RankText", "", Anchor::Middle, 0, 0, 320, 80, Kind::Label, "", kWhite, 34},
+        {"RankText1", "", Anchor::Middle, 0, 0, 320, 80, Kind::Label, "", kWhite, 34},
+        {"RankText2", "", Anchor::Middle, 0, 0, 320, 80, Kind::Label, "", kWhite, 34},
+        {"SignInRank", "", Anchor::Middle, 0, 0, 320, 80, Kind::Button, "Sign in", kRankBlue, 34},
+        {"LeaderboardGPS", "", Anchor::Middle, 0, 0, 320, 80, Kind::Button, "Leaderboard", kRankBlue, 34},
+    });
     // Out of sight until a result screen places it.
     overlay.Close();
 

@@ -127,11 +127,14 @@ TEST(ResultsPlay, ACampaignLevelWonThenHome) {
     EXPECT_EQ(win.bonus_victory->text(), NumberFormat::Grouped(static_cast<int64_t>(bonus)));
     EXPECT_EQ(win.total_victory->text(), NumberFormat::Grouped(static_cast<int64_t>(bonus + c.campaignScore)));
     EXPECT_EQ(win.txtCoin->text(), NumberFormat::Grouped(static_cast<int64_t>(c.tiencong + c.BonusCoin)));
+    EXPECT_EQ(win.scoreWin->text(), NumberFormat::Grouped(static_cast<int64_t>(c.campaignScore)));
+    EXPECT_EQ(win.timeTotal->text(), std::to_string(c.time_level));
     EXPECT_GT(c.tiencong, 0);
     EXPECT_EQ(Store::GetInt("gold") - gold, c.tiencong + c.BonusCoin) << "paid once, as the line says";
     EXPECT_TRUE(Shown(win.objGiftBox));
     EXPECT_TRUE(Shown(c.formShowX2Coin->X2ByVideoBtn)) << "the double-coins offer stands";
     EXPECT_FALSE(Shown(c.RayCastTarget_NoColor));
+    EXPECT_FALSE(Shown(c.HackDeBug.get())) << "the enemy count is for developers only";
     EXPECT_TRUE(Shown(c.formAllButon->nextLevelCampaign));
     p.Home();
     EXPECT_FALSE(Shown(&win));
@@ -152,6 +155,7 @@ TEST(ResultsPlay, ACampaignLevelLostWithTheReviveRefusedThenHome) {
     EXPECT_EQ(defeat.total_defeat->text(), NumberFormat::Grouped(static_cast<int64_t>(c.campaignScore)));
     EXPECT_EQ(defeat.txtHighScore->text(), std::to_string(Store::GetInt("highscore2")));
     EXPECT_EQ(defeat.DF_High_Score_Title->text(), "High Score:");
+    EXPECT_EQ(defeat.txtTotalTime->text(), "0") << "the reward row shows what a defeat pays";
     EXPECT_EQ(Store::GetInt("gold"), gold) << "a defeat pays nothing";
     EXPECT_TRUE(Shown(c.formAllButon->Replay));
     p.Home();

@@ -186,7 +186,7 @@ void BossScene::Build(World& world, Done_GameController& c) {
         {"GemIcon", "firstBonus", Anchor::Middle, 60, 0, 70, 70, Kind::Picture, "gem"},
         {"txtFirstBonus", "firstBonus", Anchor::Middle, 180, 0, 160, 80, Kind::Label, "", kWhite, 52},
         {"TextWordRank", "WinBossPanel", Anchor::Bottom, -200, 250, 10, 10, Kind::Panel},
-        {"btnWorldRank", "WinBossPanel", Anchor::Bottom, -200, 170, 10, 10, Kind::Panel},
+        {"btnWorldRank", "WinBossPanel", Anchor::Bottom, -200, 150, 10, 10, Kind::Panel},
         {"X2ButtonPlace", "WinBossPanel", Anchor::Top, 0, -510, 10, 10, Kind::Panel},
     });
     win.timeTotal = &w.TextOf("timeTotal");
@@ -210,7 +210,7 @@ void BossScene::Build(World& world, Done_GameController& c) {
         {"TimeCaption", "DefeatBossPanel", Anchor::Top, -180, -250, 400, 60, Kind::Text, "TimeInGame", kWhite, 44},
         {"time", "DefeatBossPanel", Anchor::Top, 200, -250, 360, 60, Kind::Label, "", kWhite, 44},
         {"TextWordRank", "DefeatBossPanel", Anchor::Bottom, -200, 220, 10, 10, Kind::Panel},
-        {"btnWorldRank", "DefeatBossPanel", Anchor::Bottom, -200, 140, 10, 10, Kind::Panel},
+        {"btnWorldRank", "DefeatBossPanel", Anchor::Bottom, -200, 120, 10, 10, Kind::Panel},
     });
     defeat.time = &d.TextOf("time");
     defeat.TextWordRank = &d["TextWordRank"].transform();

@@ -31,11 +31,11 @@ namespace {
 const Color kPanel(0.12f, 0.18f, 0.42f);
 
 // The banner's entrance: the particles burst at "burst", and at "loop" the idle takes over.
-std::shared_ptr<const SkeletonData> BannerSkeleton(const std::string& name, const std::string& sprite) {
+std::shared_ptr<const SkeletonData> BannerSkeleton(const std::string& name, const std::string& sprite, Vector2 size) {
     auto data = std::make_shared<SkeletonData>();
     data->name = name;
     data->sprite = sprite;
-    data->size = Vector2(8.0f, 3.0f);
+    data->size = size;
     data->animations = {
         {"victory_in", 1.0f, {{"burst", 0.35f}, {"loop", 0.95f}}, AnimationPose::Idle},
         {"victory_idle", 1.2f, {}, AnimationPose::Idle},
@@ -48,6 +48,8 @@ SkeletonGraphic& Figure(GameObject& o, std::shared_ptr<const SkeletonData> data)
     auto& g = o.AddComponent<SkeletonGraphic>();
     g.skeletonData = std::move(data);
     g.pixelsPerUnit = 100.0f;
+    // Drawn by itself rather than by the canvas: below the canvas, so the texts stay on top.
+    g.sortingOrder = -1;
     return g;
 }
 
@@ -63,13 +65,13 @@ void CampaignResultScene::Build(World& world, Done_GameController& c, GameObject
     ShowVictoryStep1& banner = *c.showVictoryStep1;
     const Layout v = BuildLayout(world, banner.gameObject(), {
         {"Banner", "", Anchor::Middle, 0, 300, 900, 340, Kind::Panel},
-        {"BannerText", "Banner", Anchor::Fill, 0, 0, 0, 0, Kind::Text, "Victory", kGold, 140},
+        {"BannerText", "", Anchor::Middle, 0, 300, 900, 340, Kind::Text, "Victory", kGold, 140},
         {"Partical", "", Anchor::Middle, 0, 300, 1000, 500, Kind::Picture, "particle glow gold", Color(1, 0.9f, 0.4f, 0.6f), 48, false},
     });
     banner.Partical = &v["Partical"];
     banner.event1 = {"burst", "loop"};
     banner.idle = {"victory_in", "victory_idle"};
-    banner.skeletonGraphic = &Figure(v["Banner"], BannerSkeleton("victory_banner", "star banner gold"));
+    banner.skeletonGraphic = &Figure(v["Banner"], BannerSkeleton("victory_banner", "banner panel red", Vector2(8.0f, 3.0f)));
 
     // The victory screen.
     FormWinCampaign& win = *c.formWinCampaign;
@@ -77,7 +79,8 @@ void CampaignResultScene::Build(World& world, Done_GameController& c, GameObject
         {"Dim", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.0f, 0.0f, 0.0f, 0.7f)},
         {"WinPanel", "", Anchor::Middle, 0, 80, 900, 1160, Kind::Picture, "panel", kPanel},
         {"WinTitle", "WinPanel", Anchor::Top, 0, -90, 800, 130, Kind::Panel},
-        {"WinTitleText", "WinTitle", Anchor::Fill, 0, 0, 0, 0, Kind::Text, "Victory", kGold, 96},
+        // A sibling drawn after the title's figure, so the figure stays behind it.
+        {"WinTitleText", "WinPanel", Anchor::Top, 0, -90, 800, 130, Kind::Text, "Victory", kGold, 96},
         {"ScoreCaption", "WinPanel", Anchor::Top, -180, -230, 400, 60, Kind::Text, "Score", kWhite, 44},
         {"scoreWin", "WinPanel", Anchor::Top, 200, -230, 360, 60, Kind::Label, "", kWhite, 44},
         {"TimeCaption", "WinPanel", Anchor::Top, -180, -310, 400, 60, Kind::Text, "TimeInGame", kWhite, 44},
@@ -90,10 +93,10 @@ void CampaignResultScene::Build(World& world, Done_GameController& c, GameObject
         {"CoinIcon", "CoinLine", Anchor::Middle, -220, 0, 90, 90, Kind::Picture, "gold coin"},
         {"txtCoin", "CoinLine", Anchor::Middle, 40, 0, 380, 100, Kind::Label, "", kGold, 72},
         {"chickenThighs", "WinPanel", Anchor::Top, -360, -90, 120, 120, Kind::Picture, "drumstick", kWhite, 48, false},
-        {"objGiftBox", "WinPanel", Anchor::Bottom, 300, 260, 170, 170, Kind::Button, "", Color(0.8f, 0.35f, 0.6f)},
+        {"objGiftBox", "WinPanel", Anchor::Bottom, 300, 150, 170, 170, Kind::Button, "", Color(0.8f, 0.35f, 0.6f)},
         {"GiftBoxIcon", "objGiftBox", Anchor::Middle, 0, 10, 130, 130, Kind::Picture, "gift box red"},
-        {"TextWordRank", "WinPanel", Anchor::Bottom, -200, 280, 10, 10, Kind::Panel},
-        {"btnWorldRank", "WinPanel", Anchor::Bottom, -200, 200, 10, 10, Kind::Panel},
+        {"TextWordRank", "WinPanel", Anchor::Bottom, -200, 200, 10, 10, Kind::Panel},
+        {"btnWorldRank", "WinPanel", Anchor::Bottom, -200, 100, 10, 10, Kind::Panel},
         {"X2ButtonPlace", "WinPanel", Anchor::Top, 0, -830, 10, 10, Kind::Panel},
     });
     win.scoreWin = &w.TextOf("scoreWin");
@@ -116,7 +119,7 @@ void CampaignResultScene::Build(World& world, Done_GameController& c, GameObject
     });
     // The title loops once its entrance has played; the drumstick passes its picture on.
     auto& title = w["WinTitle"];
-    Figure(title, BannerSkeleton("victory_title", "star title gold"));
+    Figure(title, BannerSkeleton("victory_title", "title panel red", Vector2(8.0f, 1.3f)));
     auto& loop = title.AddComponent<controlVictory>();
     loop.event1 = "loop";
     loop.idle = {"victory_in", "victory_idle"};
@@ -136,7 +139,7 @@ void CampaignResultScene::Build(World& world, Done_GameController& c, GameObject
         {"txtTotalTime", "DefeatPanel", Anchor::Top, 200, -400, 360, 60, Kind::Label, "", kWhite, 44},
         {"total_defeat", "DefeatPanel", Anchor::Top, 0, -520, 760, 110, Kind::Label, "", kGold, 90},
         {"TextWordRank", "DefeatPanel", Anchor::Bottom, -200, 280, 10, 10, Kind::Panel},
-        {"btnWorldRank", "DefeatPanel", Anchor::Bottom, -200, 200, 10, 10, Kind::Panel},
+        {"btnWorldRank", "DefeatPanel", Anchor::Bottom, -200, 180, 10, 10, Kind::Panel},
     });
     defeat._endScoreText = &d.TextOf("_endScoreText");
     defeat.txtHighScore = &d.TextOf("txtHighScore");

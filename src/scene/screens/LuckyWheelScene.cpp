@@ -12,6 +12,7 @@
 #include "progression/watchtoEarnCoins.h"
 #include "scene/SceneParts.h"
 #include "scene/screens/ScreenLayout.h"
+#include "scene/screens/WheelFace.h"
 #include "screens/FormMiniShop.h"
 #include "screens/UIcontroler.h"
 #include "services/Dorv_Interface.h"
@@ -39,26 +40,31 @@ void Wheel(World& world, Done_GameController& c, GameObject& canvas, watchtoEarn
     // The panel ends 410 px above the bottom, clear of the banner ad.
     const Layout s = BuildLayout(world, screen, {
         {"Dim", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", kDim},
-        {"WheelPanel", "", Anchor::Middle, 0, 100, 1000, 1300, Kind::Picture, "panel", kPanel},
+        {"WheelPanel", "", Anchor::Middle, 0, 100, 940, 1300, Kind::Picture, "panel", kPanel},
         {"WheelTitle", "WheelPanel", Anchor::Top, 0, -80, 800, 90, Kind::Label, "LUCKY WHEEL", kGold, 64},
         {"Wheel", "WheelPanel", Anchor::Top, 0, -480, 600, 600, Kind::Panel},
         {"Pointer", "WheelPanel", Anchor::Top, 0, -160, 80, 60, Kind::Label, "v", kWhite, 64},
         {"SpinWheel", "WheelPanel", Anchor::Top, 0, -860, 420, 120, Kind::Button, "", kGreen},
         {"SpinText", "SpinWheel", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "SPIN", kWhite, 56},
-        {"LuckyWheelFreeBtn", "WheelPanel", Anchor::Top, -320, -1010, 290, 110, Kind::Button, "", kBlue},
+        {"LuckyWheelFreeBtn", "WheelPanel", Anchor::Top, -310, -1010, 270, 110, Kind::Button, "", kBlue},
         {"FreeText", "LuckyWheelFreeBtn", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "FREE", kWhite, 46},
-        {"LucKyWheelFreeTextTime", "WheelPanel", Anchor::Top, -320, -1100, 290, 60, Kind::Label, "", kWhite, 38},
-        {"GoldSpin", "WheelPanel", Anchor::Top, 0, -1010, 290, 110, Kind::Button, "", kOrange},
+        {"LucKyWheelFreeTextTime", "WheelPanel", Anchor::Top, -310, -1100, 270, 60, Kind::Label, "", kWhite, 38},
+        {"GoldSpin", "WheelPanel", Anchor::Top, 0, -1010, 270, 110, Kind::Button, "", kOrange},
         {"GoldPrice", "GoldSpin", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "", kGold, 46},
         {"ShowBenefitLuckyWheel", "GoldSpin", Anchor::Top, 120, 20, 80, 50, Kind::Picture, "", kPurple, 48, false},
         {"VipText", "ShowBenefitLuckyWheel", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "VIP", kWhite, 30},
-        {"LuckyWheelVideoBtn", "WheelPanel", Anchor::Top, 320, -1010, 290, 110, Kind::Button, "", kPurple},
+        {"LuckyWheelVideoBtn", "WheelPanel", Anchor::Top, 310, -1010, 270, 110, Kind::Button, "", kPurple},
         {"VideoText", "LuckyWheelVideoBtn", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "VIDEO", kWhite, 46},
-        {"LuckyWheelVideoTextTime", "WheelPanel", Anchor::Top, 320, -1100, 290, 60, Kind::Label, "", kWhite, 38},
+        {"LuckyWheelVideoTextTime", "WheelPanel", Anchor::Top, 310, -1100, 270, 60, Kind::Label, "", kWhite, 38},
         {"CloseWheel", "WheelPanel", Anchor::Bottom, 0, 70, 360, 100, Kind::Button, "close", kOrange, 44},
     });
     auto& wheel = s["Wheel"].AddComponent<WheelMiniGame>();
     wheel.segmentCount = 10;
+    // The canvas draws the wheel, under whatever opens over it; the wheel's own picture is off.
+    wheel.size = Vector2(0.0f, 0.0f);
+    auto& face = s["Wheel"].AddComponent<WheelFace>();
+    face.wheel = &wheel;
+    face.raycastTarget = false;
     h.miniGame = &wheel;
     h.LucKyWheelFreeTextTime = &s.TextOf("LucKyWheelFreeTextTime");
     h.LuckyWheelFreeBtn = ButtonOf(s, "LuckyWheelFreeBtn");

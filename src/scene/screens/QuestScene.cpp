@@ -273,9 +273,9 @@ void Calendar(World& world, Done_GameController& c, const QuestData& data) {
     GameObject& form = gift->gameObject();
     const Layout s = BuildLayout(world, form, {
         {"Dim", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", kDim},
-        {"Panel", "", Anchor::Middle, 0, 0, 1040, 1640, Kind::Picture, "panel", kPanel},
+        {"Panel", "", Anchor::Middle, 0, 0, 940, 1640, Kind::Picture, "panel", kPanel},
         {"Title", "Panel", Anchor::Top, 0, -70, 800, 90, Kind::Text, "dailygift", kWhite, 60},
-        {"AllDay", "Panel", Anchor::Top, 0, -790, 960, 1330, Kind::Panel},
+        {"AllDay", "Panel", Anchor::Top, 0, -790, 900, 1330, Kind::Panel},
         {"barDailyGift", "Panel", Anchor::Top, 0, -140, 10, 10, Kind::Panel, "", kWhite, 48, false},
         {"claimDailyGift", "Panel", Anchor::Bottom, -230, 90, 400, 120, Kind::Button, "claimdailygift", kGreen, 48},
         {"noteDailyGift", "claimDailyGift", Anchor::Top, 185, -5, 44, 44, Kind::Picture, "red dot", kWhite, 48, false},
@@ -310,13 +310,13 @@ void Calendar(World& world, Done_GameController& c, const QuestData& data) {
         GameObject& slot = Child(world, "Day" + std::to_string(i), s["AllDay"]);
         RectTransform& r = RectTransform::Of(slot);
         r.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-        r.SetSizeDelta({225.0f, 178.0f});
-        r.SetAnchoredPosition({-360.0f + 240.0f * static_cast<float>(i % 4), -95.0f - 190.0f * static_cast<float>(i / 4)});
+        r.SetSizeDelta({212.0f, 178.0f});
+        r.SetAnchoredPosition({-339.0f + 226.0f * static_cast<float>(i % 4), -95.0f - 190.0f * static_cast<float>(i / 4)});
         BuildLayout(world, slot, {
             {"Red", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.85f, 0.2f, 0.2f), 48, false},
             {"Number", "", Anchor::Top, 0, -22, 200, 40, Kind::Panel},
             {"DayText", "Number", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "", kWhite, 32},
-            {"Rewards", "", Anchor::Middle, 0, -18, 225, 130, Kind::Picture, "", Color(0.06f, 0.08f, 0.2f)},
+            {"Rewards", "", Anchor::Middle, 0, -18, 212, 130, Kind::Picture, "", Color(0.06f, 0.08f, 0.2f)},
             {"First", "Rewards", Anchor::Middle, -55, 15, 100, 80, Kind::Panel},
             {"Spacer", "First", Anchor::Fill, 0, 0, 0, 0, Kind::Panel},
             {"Icon", "First", Anchor::Middle, 0, 0, 100, 100, Kind::Picture, ""},
@@ -328,6 +328,7 @@ void Calendar(World& world, Done_GameController& c, const QuestData& data) {
             {"SecondAmount", "Rewards", Anchor::Middle, 55, -45, 105, 36, Kind::Panel},
             {"Text", "SecondAmount", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "", kGold, 28},
             {"Dark", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.0f, 0.0f, 0.0f, 0.6f), 48, false},
+            {"Taken", "Dark", Anchor::Fill, 0, 0, 0, 0, Kind::Label, "\u2713", kGreen, 110},
         });
     }
     // The calendar scales each reward picture from its native size; pictures drawn from their

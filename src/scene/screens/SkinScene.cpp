@@ -162,7 +162,7 @@ void Page(World& world, ControlSkin& skins, GameObject& panel, int fighter) {
 
 void Panel(World& world, ControlSkin& skins, FormFighter& hangar) {
     const Layout l = BuildLayout(world, hangar.gameObject(), {
-        {"SkinsButton", "", Anchor::Middle, 400, 620, 220, 100, Kind::Button, "Skin", kPurple, 40},
+        {"SkinsButton", "", Anchor::Middle, 360, 620, 220, 100, Kind::Button, "Skin", kPurple, 40},
         {"SkinPanel", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.04f, 0.05f, 0.16f, 0.98f), 48, false},
         {"SkinTitle", "SkinPanel", Anchor::Top, 0, -200, 600, 100, Kind::Text, "SkinFighter", kWhite, 66},
         {"CloseSkins", "SkinPanel", Anchor::Top, -400, -200, 230, 110, Kind::Button, "close", kOrange, 44},
@@ -242,7 +242,7 @@ void Inventory(World& world, FormFighter& hangar) {
         if (shown) shown->SetActive(false);
     });
     const Layout button = BuildLayout(world, hangar.gameObject(), {
-        {"InventoryButton", "", Anchor::Middle, -400, 620, 220, 100, Kind::Button, "Inventory", kBlue, 36},
+        {"InventoryButton", "", Anchor::Middle, -360, 620, 220, 100, Kind::Button, "Inventory", kBlue, 36},
     });
     button.OnClick("InventoryButton", [shown] {
         if (shown) shown->SetActive(true);

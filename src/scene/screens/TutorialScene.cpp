@@ -220,7 +220,7 @@ void CombatPower(World& world, Done_GameController& c, GameObject& canvas, Tutor
         if (shown) shown->SetActive(false);
     });
     const Layout open = BuildLayout(world, *hangar->streng, {
-        {"InfoCP", "", Anchor::Bottom, 488, 172, 50, 50, Kind::Button, "?", Color(0.3f, 0.45f, 0.85f), 36},
+        {"InfoCP", "", Anchor::Bottom, 440, 172, 50, 50, Kind::Button, "?", Color(0.3f, 0.45f, 0.85f), 36},
     });
     open.OnClick("InfoCP", [shown] {
         if (shown) shown->SetActive(true);
