@@ -149,13 +149,31 @@ struct PilotPlay {
         return Game().state_Idle_Win_Lost;
     }
 
-    // Flies the running battle to its end as a player meaning to win: each revive the offer
-    // makes is taken with the coins or gems the save holds (the pay button tapped). 1 won,
-    // 2 lost, 0 still running at `seconds` or once `until` holds.
+    // A stroke from the middle of the screen a quarter of its height down.
+    static void DragShipDown(TestPilot& p) {
+        TestWorld& w = p.world();
+        p.LiftFinger();
+        w.Step();
+        const float h = static_cast<float>(platform::Screen::height());
+        const platform::Vector2 centre(static_cast<float>(platform::Screen::width()) / 2.0f, h / 2.0f);
+        w.TouchDown(centre);
+        w.Step();
+        for (int i = 1; i <= 20; ++i) {
+            w.TouchMove({centre.x, centre.y - h / 4.0f * static_cast<float>(i) / 20.0f});
+            w.Step();
+        }
+        w.TouchUp();
+        w.Step();
+    }
+
     // What the revives taken cost.
     struct Spent {
         int gold = 0, gem = 0;
     };
+
+    // Flies the running battle to its end as a player meaning to win: each revive the offer
+    // makes is taken with the coins or gems the save holds (the pay button tapped). 1 won,
+    // 2 lost, 0 still running at `seconds` or once `until` holds.
     static int FlyToWin(TestPilot& p, double seconds, const std::function<bool()>& until = nullptr,
                         Spent* spent = nullptr) {
         double flown = 0.0;
@@ -164,14 +182,20 @@ struct PilotPlay {
             const bool ended = p.FlyUntil(
                 [&] { return Game().state_Idle_Win_Lost != 0 || !InBattle() || (until && until()); }, 1.0);
             flown += 1.0;
-            // A ship that has not moved for a whole second no longer follows the finger (it
-            // was dragged into a corner): the player lifts the finger and takes hold again.
             // A press on the ship under the pause button pauses the fight: play on.
             if (p.Tap("ResumeButton")) p.world().Step();
+            // A ship that has not moved for a whole second may no longer follow the finger:
+            // the player takes hold of it again, and drags it down from the middle of the
+            // screen first when it sits under the top bar, where a press lands on the bar.
             if (InBattle()) {
                 const platform::Vector3 at = Game().player->transform().position();
-                if ((at - last).magnitude() < 0.001f) p.LiftFinger();
-                last = at;
+                if ((at - last).magnitude() < 0.001f) {
+                    if (at.y > 3.5f)
+                        DragShipDown(p);
+                    else
+                        p.LiftFinger();
+                }
+                last = Game().player->transform().position();
             }
             if (Game().state_Idle_Win_Lost != 0) return Game().state_Idle_Win_Lost;
             if (until && until()) return 0;
