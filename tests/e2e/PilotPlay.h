@@ -149,23 +149,6 @@ struct PilotPlay {
         return Game().state_Idle_Win_Lost;
     }
 
-    // A stroke from the middle of the screen a quarter of its height down.
-    static void DragShipDown(TestPilot& p) {
-        TestWorld& w = p.world();
-        p.LiftFinger();
-        w.Step();
-        const float h = static_cast<float>(platform::Screen::height());
-        const platform::Vector2 centre(static_cast<float>(platform::Screen::width()) / 2.0f, h / 2.0f);
-        w.TouchDown(centre);
-        w.Step();
-        for (int i = 1; i <= 20; ++i) {
-            w.TouchMove({centre.x, centre.y - h / 4.0f * static_cast<float>(i) / 20.0f});
-            w.Step();
-        }
-        w.TouchUp();
-        w.Step();
-    }
-
     // What the revives taken cost.
     struct Spent {
         int gold = 0, gem = 0;
@@ -185,17 +168,11 @@ struct PilotPlay {
             // A press on the ship under the pause button pauses the fight: play on.
             if (p.Tap("ResumeButton")) p.world().Step();
             // A ship that has not moved for a whole second may no longer follow the finger:
-            // the player takes hold of it again, and drags it down from the middle of the
-            // screen first when it sits under the top bar, where a press lands on the bar.
+            // the player lifts it and takes hold of the ship again.
             if (InBattle()) {
                 const platform::Vector3 at = Game().player->transform().position();
-                if ((at - last).magnitude() < 0.001f) {
-                    if (at.y > 3.5f)
-                        DragShipDown(p);
-                    else
-                        p.LiftFinger();
-                }
-                last = Game().player->transform().position();
+                if ((at - last).magnitude() < 0.001f) p.LiftFinger();
+                last = at;
             }
             if (Game().state_Idle_Win_Lost != 0) return Game().state_Idle_Win_Lost;
             if (until && until()) return 0;
