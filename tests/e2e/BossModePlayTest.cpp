@@ -24,12 +24,15 @@ class BossModeFight : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 
 // A boss family's fight at easy, picked on the boss screen reached from the map by its
 // arrows, won or lost by the pilot; the save reopened keeps its star (or none) and the coins.
-// The save is seeded as the whole campaign leaves it (60 levels won), so every card is open.
+// The save is seeded as the whole campaign leaves it (60 levels won), so every card is open;
+// the pilot meaning to win has upgraded the first fighter as those levels allow and takes the
+// revives its coins and gems pay for, the one meaning to lose flies the fighter un-upgraded.
 TEST_P(BossModeFight, IsFoughtFromTheBossScreenAndKept) {
     const auto [card, win] = GetParam();
     const std::string stars = "Start_Boss" + std::to_string(card);
     PilotSession s;
     PilotPlay::SeedLaterSave(60);
+    if (win) PilotPlay::SeedUpgradedFighter(60, 40000, 1500);
     s.Launch();
     TestPilot& p = s.pilot();
     p.reckless = !win;
@@ -48,9 +51,10 @@ TEST_P(BossModeFight, IsFoughtFromTheBossScreenAndKept) {
     ASSERT_TRUE(PilotPlay::EnterBattle(p)) << PilotPlay::Where(p);
     EXPECT_EQ(PilotPlay::Game().typePlay, TypePlay::boss);
     EXPECT_EQ(PilotPlay::Game().mandangchon, card);
+    ASSERT_EQ(win ? PilotPlay::FlyToWin(p, 270.0) : PilotPlay::FlyToEnd(p, 270.0), win ? 1 : 2) << PilotPlay::Where(p);
+    // The revives are paid by now; the win pays when its screen comes up.
     const int gold = Store::GetInt("gold");
-    ASSERT_EQ(PilotPlay::FlyToEnd(p, 270.0), win ? 1 : 2) << PilotPlay::Where(p);
-    s.tw().StepSeconds(6.0);
+    s.tw().StepSeconds(9.0);
     EXPECT_EQ(Store::GetInt(stars), win ? 1 : 0);
     if (win) {
         EXPECT_GT(Store::GetInt("gold"), gold);
@@ -70,7 +74,10 @@ auto BossCaseName = [](const auto& info) {
 
 INSTANTIATE_TEST_SUITE_P(Lost, BossModeFight, ::testing::Combine(::testing::Range(0, kBossCards), ::testing::Values(false)),
                          BossCaseName);
-// The pilot does not win a boss fight yet: it dodges the waves of a level but loses both
-// lives to a boss's fire within twenty seconds. Run by hand with --gtest_also_run_disabled_tests.
+// The first twelve families are won; the last three are not yet: the pilot loses its two lives
+// and the three revives to their fire within a minute. Run by hand with
+// --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(Won, BossModeFight, ::testing::Combine(::testing::Range(0, 12), ::testing::Values(true)),
+                         BossCaseName);
 INSTANTIATE_TEST_SUITE_P(DISABLED_Won, BossModeFight,
-                         ::testing::Combine(::testing::Range(0, kBossCards), ::testing::Values(true)), BossCaseName);
+                         ::testing::Combine(::testing::Range(12, kBossCards), ::testing::Values(true)), BossCaseName);

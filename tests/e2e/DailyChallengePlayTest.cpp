@@ -20,12 +20,16 @@ class DailyChallengeStage : public ::testing::TestWithParam<std::tuple<int, bool
 
 // A stage of today's daily challenge from its button on the home screen, won or lost by the
 // pilot: a win pays the stage's coins and gems; either way the save reopened offers the next
-// stage. The save is seeded as ten campaign levels leave it, and for the paid stage as
-// today's free run leaves it.
+// stage. For the paid stage the save holds today's free run. The pilot meaning to win plays
+// from ten campaign levels, the first fighter upgraded as they allow, and takes the paid
+// stage's revive with its gems. The one meaning to lose plays from thirty levels without
+// upgrades: the daily boss grows with the campaign, and at ten levels the paid stage's boss
+// falls to the fire of a ship flying into it before the ship's lives are gone.
 TEST_P(DailyChallengeStage, IsPlayedFromTheHomeScreenAndKept) {
     const auto [stage, win] = GetParam();
     PilotSession s;
-    PilotPlay::SeedLaterSave(10);
+    PilotPlay::SeedLaterSave(win ? 10 : 30);
+    if (win) PilotPlay::SeedUpgradedFighter(10, 20000, 500);
     if (stage > 0) Store::SetInt("CountTimePlayDailyChallenger", stage);
     s.Launch();
     TestPilot& p = s.pilot();
@@ -42,11 +46,13 @@ TEST_P(DailyChallengeStage, IsPlayedFromTheHomeScreenAndKept) {
     const FormDailyChalenger& daily = *PilotPlay::Game().formDailyChalenger;
     const int gold = Store::GetInt("gold"), gem = Store::GetInt("gem");
     const int coin = daily.coin, gems = daily.gem;
-    ASSERT_EQ(PilotPlay::FlyToEnd(p, 270.0), win ? 1 : 2) << PilotPlay::Where(p);
+    PilotPlay::Spent revives;
+    ASSERT_EQ(win ? PilotPlay::FlyToWin(p, 270.0, nullptr, &revives) : PilotPlay::FlyToEnd(p, 270.0), win ? 1 : 2)
+        << PilotPlay::Where(p);
     s.tw().StepSeconds(8.0);
     if (win) {
-        EXPECT_GE(Store::GetInt("gold"), gold + coin);
-        EXPECT_GE(Store::GetInt("gem"), gem + gems);
+        EXPECT_GE(Store::GetInt("gold"), gold - revives.gold + coin);
+        EXPECT_GE(Store::GetInt("gem"), gem - revives.gem + gems);
     } else {
         EXPECT_EQ(Store::GetInt("gem"), gem) << "a lost stage pays no gems";
     }
@@ -67,10 +73,5 @@ auto DailyCaseName = [](const auto& info) {
     return std::string(std::get<0>(info.param) == 0 ? "Free" : "Paid") + (std::get<1>(info.param) ? "Won" : "Lost");
 };
 
-INSTANTIATE_TEST_SUITE_P(Stages, DailyChallengeStage, ::testing::Values(std::make_tuple(0, false)), DailyCaseName);
-// The pilot does not win the daily boss yet (it loses its lives to the boss's fire within
-// twenty seconds), and at the paid stage the reckless pilot wins where it means to lose.
-// Run by hand with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Stages, DailyChallengeStage,
-                         ::testing::Values(std::make_tuple(0, true), std::make_tuple(1, true), std::make_tuple(1, false)),
-                         DailyCaseName);
+INSTANTIATE_TEST_SUITE_P(Stages, DailyChallengeStage,
+                         ::testing::Combine(::testing::Values(0, 1), ::testing::Values(true, false)), DailyCaseName);

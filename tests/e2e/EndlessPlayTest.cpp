@@ -13,12 +13,17 @@ using testing_support::TestPilot;
 
 // Endless mode from its screen on the map: the pilot plays past wave 10, then flies to its
 // defeat; the run's coins are paid and its best wave stored. The save reopened shows that
-// best wave on the endless screen and hands over the first milestone's box once.
-// The pilot does not reach wave 10 yet: it falls in the third wave, three minutes in. Run by
-// hand with --gtest_also_run_disabled_tests.
+// best wave on the endless screen and hands over the first milestone's box once. The save is
+// seeded as ten campaign levels leave it, the first fighter upgraded as they allow; until
+// wave 12 the pilot takes the revives its coins and gems pay for.
+// The pilot does not reach wave 10 yet: it clears two waves in ninety seconds, then spends
+// minutes under the third wave's mini-boss (it stands under the ring's unhittable parts as
+// often as under the boss) and loses its lives there. Run by hand with
+// --gtest_also_run_disabled_tests.
 TEST(EndlessPlay, DISABLED_RunsPastWaveTenToADefeatAndKeepsItsBestWave) {
     PilotSession s;
     PilotPlay::SeedLaterSave(10);
+    PilotPlay::SeedUpgradedFighter(10, 20000, 500);
     s.Launch();
     TestPilot& p = s.pilot();
     ASSERT_TRUE(PilotPlay::OpenMap(p)) << PilotPlay::Where(p);
@@ -29,10 +34,10 @@ TEST(EndlessPlay, DISABLED_RunsPastWaveTenToADefeatAndKeepsItsBestWave) {
     const int gold = Store::GetInt("gold");
 
     // Played to stay alive until wave 12 has begun, then flown into the enemies.
-    ASSERT_TRUE(p.FlyUntil([] { return PilotPlay::Game().soHieuWave >= 12 || PilotPlay::Game().state_Idle_Win_Lost != 0; },
-                           200.0))
-        << PilotPlay::Where(p);
-    ASSERT_EQ(PilotPlay::Game().state_Idle_Win_Lost, 0) << "the pilot fell before wave 12: " << PilotPlay::Where(p);
+    PilotPlay::Spent revives;
+    ASSERT_EQ(PilotPlay::FlyToWin(p, 200.0, [] { return PilotPlay::Game().soHieuWave >= 12; }, &revives), 0)
+        << "the pilot fell before wave 12: " << PilotPlay::Where(p);
+    ASSERT_GE(PilotPlay::Game().soHieuWave, 12) << PilotPlay::Where(p);
     p.reckless = true;
     ASSERT_EQ(PilotPlay::FlyToEnd(p, 60.0), 2) << PilotPlay::Where(p);
     const int waves = PilotPlay::Game().soHieuWave - 1;
@@ -40,7 +45,7 @@ TEST(EndlessPlay, DISABLED_RunsPastWaveTenToADefeatAndKeepsItsBestWave) {
     s.tw().StepSeconds(6.0);
     EXPECT_EQ(Store::GetInt("highscore200"), waves);
     const int earned = static_cast<int>((1.0f + 0.1f * static_cast<float>(waves)) * static_cast<float>(70 * waves));
-    EXPECT_GE(Store::GetInt("gold"), gold + earned) << "the run's coins are paid";
+    EXPECT_GE(Store::GetInt("gold"), gold - revives.gold + earned) << "the run's coins are paid";
     const int paid = Store::GetInt("gold");
     const int boxes = Store::GetInt(FormEndless::kBoxes[0]);
 

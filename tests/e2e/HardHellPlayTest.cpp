@@ -16,6 +16,9 @@ constexpr int kLevel = 3;
 
 // The difficulty: 1 hard, 2 hell.
 class HardHellLevel : public ::testing::TestWithParam<int> {};
+class HardHellWin : public HardHellLevel {};
+
+auto ModeName = [](const auto& info) { return std::string(info.param == 1 ? "Hard" : "Hell"); };
 
 }  // namespace
 
@@ -56,14 +59,15 @@ TEST_P(HardHellLevel, IsPickedFromTheMapWithTheStarsItNeeds) {
     }
 }
 
-// The pilot does not win level 3 at hard yet: it loses its lives in the first wave. Run by
-// hand with --gtest_also_run_disabled_tests.
-TEST_P(HardHellLevel, DISABLED_IsPickedFromTheMapWonAndKept) {
+// The level won at that difficulty by a player ten levels in: the first fighter upgraded as
+// those levels allow, the revives paid from the coins and gems put by.
+TEST_P(HardHellWin, IsPickedFromTheMapWonAndKept) {
     const int difficulty = GetParam();
     const std::string key = difficulty == 1 ? "level_name_hard" : "level_name_hell";
     const std::string index = std::to_string(kLevel - 1);
     PilotSession s;
     PilotPlay::SeedLaterSave(10);
+    PilotPlay::SeedUpgradedFighter(10, 20000, 500);
     if (difficulty == 2) Store::SetInt("level_name_hard" + index, 1);
     s.Launch();
     TestPilot& p = s.pilot();
@@ -76,7 +80,7 @@ TEST_P(HardHellLevel, DISABLED_IsPickedFromTheMapWonAndKept) {
     EXPECT_EQ(PilotPlay::Game().difficulty, difficulty) << "the stars it needs are there";
     ASSERT_TRUE(PilotPlay::EnterBattle(p)) << PilotPlay::Where(p);
     EXPECT_EQ(PilotPlay::Game().mandangchon, kLevel - 1);
-    ASSERT_EQ(PilotPlay::FlyToEnd(p, 280.0), 1) << PilotPlay::Where(p);
+    ASSERT_EQ(PilotPlay::FlyToWin(p, 420.0), 1) << PilotPlay::Where(p);
     EXPECT_EQ(Store::GetInt(key + index), 1);
     s.tw().StepSeconds(8.0);
     const int gold = Store::GetInt("gold");
@@ -90,6 +94,8 @@ TEST_P(HardHellLevel, DISABLED_IsPickedFromTheMapWonAndKept) {
     EXPECT_EQ(s.Errors(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, HardHellLevel,
-                         ::testing::Values(1, 2),
-                         [](const auto& info) { return std::string(info.param == 1 ? "Hard" : "Hell"); });
+INSTANTIATE_TEST_SUITE_P(Modes, HardHellLevel, ::testing::Values(1, 2), ModeName);
+INSTANTIATE_TEST_SUITE_P(Modes, HardHellWin, ::testing::Values(1), ModeName);
+// The pilot does not win level 3 at hell yet: it reaches the last wave six minutes in, but its
+// two lives and three revives are gone there. Run by hand with --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Modes, HardHellWin, ::testing::Values(2), ModeName);

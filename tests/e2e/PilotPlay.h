@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -65,6 +66,21 @@ struct PilotPlay {
         platform::Store::SetInt("TutorialSaveMe", 1);
     }
 
+    // The first fighter upgraded as far as `won` campaign levels let a player upgrade it (each
+    // step of power and of level limit opens at a campaign level), with coins and gems such a
+    // player has put by for revives.
+    static void SeedUpgradedFighter(int won, int gold, int gem) {
+        // Fighter 0's steps: power 10..30, opening at level 2 + 2 * (stat - 10); level limit
+        // 10..13, opening at level 4 + 3 * (stat - 10).
+        int power = 10, limit = 10;
+        while (power < 30 && 2 + 2 * power - 20 <= won) ++power;
+        while (limit < 13 && 4 + 3 * limit - 30 <= won) ++limit;
+        platform::Store::SetInt("power0", power);
+        platform::Store::SetInt("limitlv0", limit);
+        platform::Store::SetInt("gold", gold);
+        platform::Store::SetInt("gem", gem);
+    }
+
     // From the home screen to the campaign map, as the play button leads.
     static bool OpenMap(TestPilot& p) {
         if (!p.TapWhenReady("PlayButton", 10.0)) return false;
@@ -128,6 +144,46 @@ struct PilotPlay {
                 // Between lives, or the revive offer: refuse it so the run ends.
                 p.Tap("RefuseButton");
                 p.world().Step();
+            }
+        }
+        return Game().state_Idle_Win_Lost;
+    }
+
+    // What the revives taken cost.
+    struct Spent {
+        int gold = 0, gem = 0;
+    };
+
+    // Flies the running battle to its end as a player meaning to win: each revive the offer
+    // makes is taken with the coins or gems the save holds (the pay button tapped). 1 won,
+    // 2 lost, 0 still running at `seconds` or once `until` holds.
+    static int FlyToWin(TestPilot& p, double seconds, const std::function<bool()>& until = nullptr,
+                        Spent* spent = nullptr) {
+        double flown = 0.0;
+        platform::Vector3 last;
+        while (flown < seconds) {
+            const bool ended = p.FlyUntil(
+                [&] { return Game().state_Idle_Win_Lost != 0 || !InBattle() || (until && until()); }, 1.0);
+            flown += 1.0;
+            // A press on the ship under the pause button pauses the fight: play on.
+            if (p.Tap("ResumeButton")) p.world().Step();
+            // A ship that has not moved for a whole second may no longer follow the finger:
+            // the player lifts it and takes hold of the ship again.
+            if (InBattle()) {
+                const platform::Vector3 at = Game().player->transform().position();
+                if ((at - last).magnitude() < 0.001f) p.LiftFinger();
+                last = at;
+            }
+            if (Game().state_Idle_Win_Lost != 0) return Game().state_Idle_Win_Lost;
+            if (until && until()) return 0;
+            if (ended && !InBattle()) {
+                const int gold = platform::Store::GetInt("gold"), gem = platform::Store::GetInt("gem");
+                p.Tap("PayButton");
+                p.world().Step();
+                if (spent) {
+                    spent->gold += gold - platform::Store::GetInt("gold");
+                    spent->gem += gem - platform::Store::GetInt("gem");
+                }
             }
         }
         return Game().state_Idle_Win_Lost;
