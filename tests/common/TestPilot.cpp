@@ -41,6 +41,8 @@ constexpr float kSafety = 0.15f;
 constexpr float kDoubt = 0.4f;
 constexpr float kDangerWeight = 1000.0f;
 constexpr int kDirections = 16;
+// The most a threat's course is taken to bend, in world units per second squared.
+constexpr float kMaxBend = 12.0f;
 // Where the ship waits, in world units from the centre: low on the screen.
 constexpr float kHomeY = -3.2f;
 constexpr float kLowest = -4.5f;
@@ -77,6 +79,7 @@ void TestPilot::Attach(TestWorld& tw) {
     tw_ = &tw;
     fingerDown_ = false;
     lastSeen_.clear();
+    lastSpeed_.clear();
     nextChoice_ = 0.0;
 }
 
@@ -256,14 +259,8 @@ Vector3 TestPilot::Goal(const Vector3& ship, const std::vector<Vector3>& enemies
         // Below it, by a clear gap, even when it comes down low; and below any enemy that sweeps
         // across the lower screen, whose line would cross the ship's.
         y = std::min(kHomeY, target.y - 1.6f);
-        // When there is no room below them, above the lowest of them.
-        float below = y, above = -1e9f;
         for (const Vector3& e : enemies)
-            if (std::fabs(e.x) < 3.5f && e.y > kLowest - 0.5f && e.y < kHomeY + 1.2f) {
-                below = std::min(below, e.y - 1.2f);
-                above = std::max(above, e.y + 1.1f);
-            }
-        y = below >= kLowest ? below : std::min(above, kHomeY + 1.5f);
+            if (std::fabs(e.x) < 3.5f && e.y > kLowest && e.y < kHomeY + 1.2f) y = std::min(y, e.y - 1.2f);
     }
     return {x, std::max(y, kLowest), 0.0f};
 }
@@ -308,7 +305,7 @@ float TestPilot::DangerOf(const Vector3& from, const Vector3& to, float shipReac
         Vector3 prev = th.p - shipAt(0.0f);
         for (int k : kFrames) {
             const float t = kFrameF * static_cast<float>(k);
-            const Vector3 rel = th.p + th.v * t - shipAt(t);
+            const Vector3 rel = th.p + th.v * t + th.a * (0.5f * t * t) - shipAt(t);
             const float clear = SegmentClearance(prev, rel) - th.r - shipReach;
             const float want = kSafety + kDoubt * t;
             if (clear < want) {
@@ -356,7 +353,7 @@ void TestPilot::FlyFrame() {
     // One look at the field: enemies, their bullets and rocks, and pickups.
     std::vector<Threat> threats;
     std::vector<Vector3> enemies, pickups, anything;
-    std::map<const void*, Vector3> seenNow;
+    std::map<const void*, Vector3> seenNow, speedNow;
     const float shipReach = ReachOf(*ship, 0.35f);
     // Farther than this a threat cannot meet the ship within the horizon wherever it goes.
     const float reachable = kMaxStep * 60.0f * kHorizon + shipReach + kSafety + kDoubt * kHorizon;
@@ -373,17 +370,24 @@ void TestPilot::FlyFrame() {
         if (body) enemies.push_back(p);
         if (std::fabs(p.x) < 3.0f && std::fabs(p.y) < 5.0f) anything.push_back(p);
         seenNow[e] = p;
-        Vector3 v;
+        Vector3 v, a;
         if (auto seen = lastSeen_.find(e); seen != lastSeen_.end()) v = (p - seen->second) * 60.0f;
         // A pooled thing put somewhere new, not a thing that flew there.
         if (v.magnitude() > 30.0f) v = Vector3();
+        // How its course bends (a diving or looping body), from its speed the frame before.
+        if (auto was = lastSpeed_.find(e); was != lastSpeed_.end() && v.magnitude() > 0.0f) {
+            a = (v - was->second) * 60.0f;
+            if (a.magnitude() > kMaxBend) a = a * (kMaxBend / a.magnitude());
+        }
+        speedNow[e] = v;
         const float r = ReachOf(*o, body ? 0.2f : 0.12f);
         // Its path over the horizon, against how far the ship can be by then.
         const Vector3 end = p + v * kHorizon;
         if (SegmentClearance(p - at, end - at) > reachable + r) continue;
-        threats.push_back({p, v, r});
+        threats.push_back({p, v, r, a});
     }
     lastSeen_ = std::move(seenNow);
+    lastSpeed_ = std::move(speedNow);
 
     Vector3 goal = Goal(at, enemies, pickups);
     if (reckless) {
@@ -410,14 +414,20 @@ void TestPilot::FlyFrame() {
                 options.push_back(inside(at + Vector3(std::cos(angle) * ring, std::sin(angle) * ring, 0.0f)));
             }
         float bestScore = 1e30f;
+        std::vector<float> scores;
         for (const Vector3& q : options) {
             float score = DangerOf(at, q, shipReach, threats) * kDangerWeight + (goal - q).magnitude() +
                           0.3f * (q - destination_).magnitude();
-            // A corner leaves no way out.
-            const float edge = std::min({q.x - steering->xMin, steering->xMax - q.x, q.y - steering->yMin});
-            if (edge < 0.6f) score += (0.6f - edge) * 4.0f;
+            // A wall or a corner leaves no way out.
+            const float side = std::min(q.x - steering->xMin, steering->xMax - q.x);
+            if (side < 0.8f) score += (0.8f - side) * 8.0f;
+            if (q.y - steering->yMin < 0.5f) score += (0.5f - (q.y - steering->yMin)) * 4.0f;
+            scores.push_back(score);
             if (score < bestScore) bestScore = score, best = q;
         }
+        // Keep to the way chosen unless another is clearly better: turning back and forth
+        // between two escapes is how a ship gets caught.
+        if (scores[2] <= bestScore * 1.2f + 1.0f) best = options[2];
     }
     destination_ = best;
     // The finger moves at most so far in a frame.

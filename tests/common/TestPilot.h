@@ -92,6 +92,7 @@ private:
     struct Threat {
         platform::Vector3 p, v;
         float r;
+        platform::Vector3 a;  // how its course bends
     };
     float DangerOf(const platform::Vector3& from, const platform::Vector3& to, float shipReach,
                    const std::vector<Threat>& threats) const;
@@ -107,6 +108,7 @@ private:
     platform::Vector3 destination_;  // where the finger was last heading
     // Where each threat stood last frame, for its speed.
     std::map<const void*, platform::Vector3> lastSeen_;
+    std::map<const void*, platform::Vector3> lastSpeed_;
 };
 
 }  // namespace testing_support

@@ -174,9 +174,10 @@ int main(int argc, char** argv) {
     for (int d = 0; d < 3; ++d) {
         if (only >= 0 && d != only) continue;
         int won = 0;
-        // CAMPAIGN_LEVELS=N plays the first N levels only (a quicker look while tuning).
+        // CAMPAIGN_FROM=M and CAMPAIGN_LEVELS=N play levels M to N only (a quicker look while tuning).
+        const int first = std::getenv("CAMPAIGN_FROM") ? std::clamp(std::atoi(std::getenv("CAMPAIGN_FROM")), 1, kLevels) : 1;
         const int last = std::getenv("CAMPAIGN_LEVELS") ? std::clamp(std::atoi(std::getenv("CAMPAIGN_LEVELS")), 1, kLevels) : kLevels;
-        for (int level = 1; level <= last; ++level) {
+        for (int level = first; level <= last; ++level) {
             TestWorld tw(9000 + static_cast<uint64_t>(100 * d + level), LogLevel::Info);
             tw->SetSceneBuilder(scene::BuildScene);
             testing_support::MarkReturningPlayer();
