@@ -414,20 +414,21 @@ void TestPilot::FlyFrame() {
                 options.push_back(inside(at + Vector3(std::cos(angle) * ring, std::sin(angle) * ring, 0.0f)));
             }
         float bestScore = 1e30f;
-        std::vector<float> scores;
+        std::vector<float> dangers;
+        float bestDanger = 0.0f;
         for (const Vector3& q : options) {
-            float score = DangerOf(at, q, shipReach, threats) * kDangerWeight + (goal - q).magnitude() +
-                          0.3f * (q - destination_).magnitude();
+            const float danger = DangerOf(at, q, shipReach, threats) * kDangerWeight;
+            float score = danger + (goal - q).magnitude() + 0.3f * (q - destination_).magnitude();
             // A wall or a corner leaves no way out.
             const float side = std::min(q.x - steering->xMin, steering->xMax - q.x);
             if (side < 0.8f) score += (0.8f - side) * 8.0f;
             if (q.y - steering->yMin < 0.5f) score += (0.5f - (q.y - steering->yMin)) * 4.0f;
-            scores.push_back(score);
-            if (score < bestScore) bestScore = score, best = q;
+            dangers.push_back(danger);
+            if (score < bestScore) bestScore = score, best = q, bestDanger = danger;
         }
         // Keep to the way chosen unless another is clearly better: turning back and forth
         // between two escapes is how a ship gets caught.
-        if (scores[2] <= bestScore * 1.2f + 1.0f) best = options[2];
+        if (bestDanger > 1.0f && dangers[2] <= bestDanger * 1.2f + 1.0f) best = options[2];
     }
     destination_ = best;
     // The finger moves at most so far in a frame.
