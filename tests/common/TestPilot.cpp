@@ -41,6 +41,9 @@ constexpr float kSafety = 0.15f;
 constexpr float kDoubt = 0.4f;
 constexpr float kDangerWeight = 1000.0f;
 constexpr int kDirections = 16;
+// The farthest destination weighed; threats that cannot come this near within the horizon are
+// left out.
+constexpr float kFarthest = 2.8f;
 // The most a threat's course is taken to bend, in world units per second squared.
 constexpr float kMaxBend = 12.0f;
 // Where the ship waits, in world units from the centre: low on the screen.
@@ -302,6 +305,9 @@ float TestPilot::DangerOf(const Vector3& from, const Vector3& to, float shipReac
     static constexpr int kFrames[] = {1, 2, 3, 4, 6, 9, 13, 18, 24, 32, 42};
     float danger = 0.0f;
     for (const Threat& th : threats) {
+        // Far from the ship's whole way, wherever it flies within the horizon: no danger.
+        const float roam = th.v.magnitude() * kHorizon + th.a.magnitude() * (0.5f * kHorizon * kHorizon);
+        if (SegmentClearance(th.p - from, th.p - (from + way)) > roam + th.r + shipReach + kSafety + kDoubt * kHorizon) continue;
         Vector3 prev = th.p - shipAt(0.0f);
         for (int k : kFrames) {
             const float t = kFrameF * static_cast<float>(k);
@@ -356,7 +362,7 @@ void TestPilot::FlyFrame() {
     std::map<const void*, Vector3> seenNow, speedNow;
     const float shipReach = ReachOf(*ship, 0.35f);
     // Farther than this a threat cannot meet the ship within the horizon wherever it goes.
-    const float reachable = kMaxStep * 60.0f * kHorizon + shipReach + kSafety + kDoubt * kHorizon;
+    const float reachable = kFarthest + shipReach + kSafety + kDoubt * kHorizon;
     for (const auto& o : (*tw_)->objects()) {
         if (!o->activeInHierarchy()) continue;
         if (IsPickup(*o)) {
@@ -383,7 +389,7 @@ void TestPilot::FlyFrame() {
         const float r = ReachOf(*o, body ? 0.2f : 0.12f);
         // Its path over the horizon, against how far the ship can be by then.
         const Vector3 end = p + v * kHorizon;
-        if (SegmentClearance(p - at, end - at) > reachable + r) continue;
+        if (SegmentClearance(p - at, end - at) > reachable + r + a.magnitude() * (0.5f * kHorizon * kHorizon)) continue;
         threats.push_back({p, v, r, a});
     }
     lastSeen_ = std::move(seenNow);
@@ -408,7 +414,7 @@ void TestPilot::FlyFrame() {
         // Destinations around the ship, the goal and the last choice; the safest wins, and among
         // the safe ones the nearest to the goal.
         std::vector<Vector3> options{at, goal, inside(destination_)};
-        for (float ring : {0.2f, 0.45f, 0.8f, 1.25f, 1.9f, 2.8f})
+        for (float ring : {0.2f, 0.45f, 0.8f, 1.25f, 1.9f, kFarthest})
             for (int k = 0; k < kDirections; ++k) {
                 const float angle = 6.2831853f * (static_cast<float>(k) + 0.5f * static_cast<float>(ring > 0.5f)) / kDirections;
                 options.push_back(inside(at + Vector3(std::cos(angle) * ring, std::sin(angle) * ring, 0.0f)));
