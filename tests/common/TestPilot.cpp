@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "battle/Done_DestroyByContact.h"
 #include "battle/Done_GameController.h"
 #include "battle/PlayerControll.h"
+#include "screens/FormSaveMe.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/store/Store.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -26,10 +31,21 @@ using namespace platform;
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr float kFrameF = 1.0f / 60.0f;
 // How far the ship may be dragged in one frame, in world units.
 constexpr float kMaxStep = 0.22f;
-// Threats farther than this are not weighed.
-constexpr float kThreatRange = 2.6f;
+// How far ahead the pilot looks, in seconds, and in how many steps.
+constexpr float kHorizon = 0.7f;
+// The clearance it keeps from a threat's edge, and how much more per second of guessing.
+constexpr float kSafety = 0.15f;
+constexpr float kDoubt = 0.4f;
+constexpr float kDangerWeight = 1000.0f;
+constexpr int kDirections = 16;
+// The farthest destination weighed; threats that cannot come this near within the horizon are
+// left out.
+constexpr float kFarthest = 2.8f;
+// The most a threat's course is taken to bend, in world units per second squared.
+constexpr float kMaxBend = 12.0f;
 // Where the ship waits, in world units from the centre: low on the screen.
 constexpr float kHomeY = -3.2f;
 constexpr float kLowest = -4.5f;
@@ -66,6 +82,7 @@ void TestPilot::Attach(TestWorld& tw) {
     tw_ = &tw;
     fingerDown_ = false;
     lastSeen_.clear();
+    lastSpeed_.clear();
     nextChoice_ = 0.0;
 }
 
@@ -242,10 +259,70 @@ Vector3 TestPilot::Goal(const Vector3& ship, const std::vector<Vector3>& enemies
         std::sort(row.begin(), row.end(), [](const Vector3& a, const Vector3& b) { return a.x < b.x; });
         const Vector3& target = row[static_cast<size_t>(targetEnemy_) % row.size()];
         x = target.x + jitter_;
-        // Below it, by a clear gap, even when it comes down low.
+        // Below it, by a clear gap, even when it comes down low; and below any enemy that sweeps
+        // across the lower screen, whose line would cross the ship's.
         y = std::min(kHomeY, target.y - 1.6f);
+        for (const Vector3& e : enemies)
+            if (std::fabs(e.x) < 3.5f && e.y > kLowest && e.y < kHomeY + 1.2f) y = std::min(y, e.y - 1.2f);
     }
     return {x, std::max(y, kLowest), 0.0f};
+}
+
+namespace {
+
+// How far a thing reaches, in world units, from its collider and its object's scale.
+float ReachOf(const GameObject& o, float fallback) {
+    const Vector3 s = o.transform().lossyScale();
+    const float scale = std::max(std::fabs(s.x), std::fabs(s.y));
+    if (const auto* c = o.GetComponent<CircleCollider2D>(); c && c->enabled()) return c->radius() * scale;
+    if (const auto* b = o.GetComponent<BoxCollider2D>(); b && b->enabled())
+        return 0.5f * std::hypot(b->size().x, b->size().y) * 0.85f * scale;
+    return fallback;
+}
+
+// The nearest the relative path from `a` to `b` comes to the origin.
+float SegmentClearance(Vector3 a, Vector3 b) {
+    const Vector3 d = b - a;
+    const float len2 = d.sqrMagnitude();
+    float t = len2 > 1e-8f ? -(a.x * d.x + a.y * d.y) / len2 : 0.0f;
+    t = std::clamp(t, 0.0f, 1.0f);
+    return (a + d * t).magnitude();
+}
+
+}  // namespace
+
+// How dangerous a destination is: the ship dragged there at the finger's best speed (arriving one
+// frame after the finger), every threat flying on in a straight line at the speed it had, over
+// the next kHorizon seconds. The clearance each threat must keep grows with time, since its path
+// is a guess; a near miss soon weighs more than one late.
+float TestPilot::DangerOf(const Vector3& from, const Vector3& to, float shipReach, const std::vector<Threat>& threats) const {
+    const Vector3 way = to - from;
+    const float length = way.magnitude();
+    const Vector3 dir = length > 1e-6f ? way * (1.0f / length) : Vector3();
+    const float speed = kMaxStep * 60.0f;
+    auto shipAt = [&](float t) { return from + dir * std::min(length, speed * std::max(0.0f, t - kFrameF)); };
+    // Frame by frame at first, where the ship covers most of its way, then coarser.
+    static constexpr int kFrames[] = {1, 2, 3, 4, 6, 9, 13, 18, 24, 32, 42};
+    float danger = 0.0f;
+    for (const Threat& th : threats) {
+        // Far from the ship's whole way, wherever it flies within the horizon: no danger.
+        const float roam = th.v.magnitude() * kHorizon + th.a.magnitude() * (0.5f * kHorizon * kHorizon);
+        if (SegmentClearance(th.p - from, th.p - (from + way)) > roam + th.r + shipReach + kSafety + kDoubt * kHorizon) continue;
+        Vector3 prev = th.p - shipAt(0.0f);
+        for (int k : kFrames) {
+            const float t = kFrameF * static_cast<float>(k);
+            const Vector3 rel = th.p + th.v * t + th.a * (0.5f * t * t) - shipAt(t);
+            const float clear = SegmentClearance(prev, rel) - th.r - shipReach;
+            const float want = kSafety + kDoubt * t;
+            if (clear < want) {
+                const float short_ = want - clear;
+                const float soon = 1.0f - 0.6f * t / kHorizon;
+                danger += (clear < 0.0f ? 10.0f : 1.0f) * short_ * short_ * soon;
+            }
+            prev = rel;
+        }
+    }
+    return danger;
 }
 
 void TestPilot::FlyFrame() {
@@ -254,6 +331,7 @@ void TestPilot::FlyFrame() {
     GameObject* ship = c && c->player ? c->player.get() : nullptr;
     if (!ship || !steering || !ship->activeInHierarchy() || !steering->iscontrol || !Camera::main()) {
         LiftFinger();
+        if (buyRevives && !reckless) BuyRevive();
         tw_->Step();
         return;
     }
@@ -273,18 +351,18 @@ void TestPilot::FlyFrame() {
         grab_ = WorldOf(press) - at;
         fingerDown_ = true;
         lastShip_ = at;
+        destination_ = at;
         tw_->Step();
         return;
     }
 
     // One look at the field: enemies, their bullets and rocks, and pickups.
-    struct Threat {
-        Vector3 p, v;
-        float r;
-    };
     std::vector<Threat> threats;
     std::vector<Vector3> enemies, pickups, anything;
-    std::map<const void*, Vector3> seenNow;
+    std::map<const void*, Vector3> seenNow, speedNow;
+    const float shipReach = ReachOf(*ship, 0.35f);
+    // Farther than this a threat cannot meet the ship within the horizon wherever it goes.
+    const float reachable = kFarthest + shipReach + kSafety + kDoubt * kHorizon;
     for (const auto& o : (*tw_)->objects()) {
         if (!o->activeInHierarchy()) continue;
         if (IsPickup(*o)) {
@@ -298,12 +376,24 @@ void TestPilot::FlyFrame() {
         if (body) enemies.push_back(p);
         if (std::fabs(p.x) < 3.0f && std::fabs(p.y) < 5.0f) anything.push_back(p);
         seenNow[e] = p;
-        if ((p - at).magnitude() > kThreatRange) continue;
-        Vector3 v;
+        Vector3 v, a;
         if (auto seen = lastSeen_.find(e); seen != lastSeen_.end()) v = (p - seen->second) * 60.0f;
-        threats.push_back({p, v, body ? 0.7f : 0.3f});
+        // A pooled thing put somewhere new, not a thing that flew there.
+        if (v.magnitude() > 30.0f) v = Vector3();
+        // How its course bends (a diving or looping body), from its speed the frame before.
+        if (auto was = lastSpeed_.find(e); was != lastSpeed_.end() && v.magnitude() > 0.0f) {
+            a = (v - was->second) * 60.0f;
+            if (a.magnitude() > kMaxBend) a = a * (kMaxBend / a.magnitude());
+        }
+        speedNow[e] = v;
+        const float r = ReachOf(*o, body ? 0.2f : 0.12f);
+        // Its path over the horizon, against how far the ship can be by then.
+        const Vector3 end = p + v * kHorizon;
+        if (SegmentClearance(p - at, end - at) > reachable + r + a.magnitude() * (0.5f * kHorizon * kHorizon)) continue;
+        threats.push_back({p, v, r, a});
     }
     lastSeen_ = std::move(seenNow);
+    lastSpeed_ = std::move(speedNow);
 
     Vector3 goal = Goal(at, enemies, pickups);
     if (reckless) {
@@ -312,35 +402,67 @@ void TestPilot::FlyFrame() {
             if ((p - at).sqrMagnitude() < nearest) nearest = (p - at).sqrMagnitude(), goal = p;
         threats.clear();
     }
+    auto inside = [&](Vector3 q) {
+        q.x = std::clamp(q.x, steering->xMin, steering->xMax);
+        q.y = std::clamp(q.y, steering->yMin, steering->yMax);
+        return q;
+    };
+    goal = inside(goal);
 
-    Vector3 best = at;
-    float bestScore = 1e30f;
-    for (int ring = 0; ring <= 2; ++ring) {
-        const int n = ring == 0 ? 1 : 12;
-        for (int k = 0; k < n; ++k) {
-            const float angle = 6.2831853f * static_cast<float>(k) / static_cast<float>(n);
-            const float reach = kMaxStep * static_cast<float>(ring) / 2.0f;
-            Vector3 q = at + Vector3(std::cos(angle) * reach, std::sin(angle) * reach, 0.0f);
-            q.x = std::clamp(q.x, steering->xMin, steering->xMax);
-            q.y = std::clamp(q.y, steering->yMin, steering->yMax);
-            float danger = 0.0f;
-            for (const Threat& t : threats) {
-                // Diving bodies come fast: look half a second ahead.
-                for (float ahead : {0.0f, 0.15f, 0.3f, 0.5f}) {
-                    const Vector3 tp = t.p + t.v * ahead;
-                    const float d = (tp - q).magnitude();
-                    const float margin = t.r + 0.3f;
-                    if (d < margin * 2.0f) danger += (margin * 2.0f - d) / (d + 0.05f);
-                }
+    Vector3 best = goal;
+    if (!threats.empty()) {
+        // Destinations around the ship, the goal and the last choice; the safest wins, and among
+        // the safe ones the nearest to the goal.
+        std::vector<Vector3> options{at, goal, inside(destination_)};
+        for (float ring : {0.2f, 0.45f, 0.8f, 1.25f, 1.9f, kFarthest})
+            for (int k = 0; k < kDirections; ++k) {
+                const float angle = 6.2831853f * (static_cast<float>(k) + 0.5f * static_cast<float>(ring > 0.5f)) / kDirections;
+                options.push_back(inside(at + Vector3(std::cos(angle) * ring, std::sin(angle) * ring, 0.0f)));
             }
-            const float score = danger * 10.0f + (goal - q).magnitude();
-            if (score < bestScore) bestScore = score, best = q;
+        float bestScore = 1e30f;
+        std::vector<float> dangers;
+        float bestDanger = 0.0f;
+        for (const Vector3& q : options) {
+            const float danger = DangerOf(at, q, shipReach, threats) * kDangerWeight;
+            float score = danger + (goal - q).magnitude() + 0.3f * (q - destination_).magnitude();
+            // A wall or a corner leaves no way out.
+            const float side = std::min(q.x - steering->xMin, steering->xMax - q.x);
+            if (side < 0.8f) score += (0.8f - side) * 8.0f;
+            if (q.y - steering->yMin < 0.5f) score += (0.5f - (q.y - steering->yMin)) * 4.0f;
+            dangers.push_back(danger);
+            if (score < bestScore) bestScore = score, best = q, bestDanger = danger;
         }
+        // Keep to the way chosen unless another is clearly better: turning back and forth
+        // between two escapes is how a ship gets caught.
+        if (bestDanger > 1.0f && dangers[2] <= bestDanger * 1.2f + 1.0f) best = options[2];
     }
-    finger_ = ScreenOf(best + grab_);
+    destination_ = best;
+    // The finger moves at most so far in a frame.
+    Vector3 step = best - at;
+    if (step.magnitude() > kMaxStep) step = step * (kMaxStep / step.magnitude());
+    finger_ = ScreenOf(at + step + grab_);
     tw_->TouchMove(finger_);
     tw_->Step();
     lastShip_ = Flat(ship->transform().position());
+}
+
+// The revive offer, paid with what the player holds as its pay button shows it (gold for the
+// first revive of a level, gems after); never the video.
+bool TestPilot::BuyRevive() {
+    Done_GameController* c = Done_GameController::Current;
+    if (!c || !c->formSaveMe || !c->formSaveMe->gameObject().activeInHierarchy()) return false;
+    FormSaveMe& offer = *c->formSaveMe;
+    if (!offer.GoldHoiSinh || !offer.anhgemHoiSinh || !Reachable("PayButton")) return false;
+    std::string digits;
+    for (char ch : offer.GoldHoiSinh->text())
+        if (ch >= '0' && ch <= '9') digits += ch;
+    if (digits.empty()) return false;
+    const long long price = std::atoll(digits.c_str());
+    const bool gold = offer.anhgemHoiSinh->sprite == offer.goldImage;
+    if (price > Store::GetInt(gold ? "gold" : "gem")) return false;
+    Tap("PayButton");
+    ++revivesBought;
+    return true;
 }
 
 bool TestPilot::FlyUntil(const std::function<bool()>& done, double seconds) {

@@ -71,6 +71,12 @@ public:
     void LiftFinger();
     // A player who means to lose: the ship seeks the nearest enemy or bullet instead.
     bool reckless = false;
+    // Whether a revive offer is paid, when the gold or gems held cover its price (never a video).
+    bool buyRevives = true;
+    // Revives paid so far.
+    int revivesBought = 0;
+    // Pays the revive offer shown now when what the player holds covers it; false otherwise.
+    bool BuyRevive();
 
     // Error lines of the run so far.
     std::string Errors() const;
@@ -81,6 +87,16 @@ private:
     platform::Vector3 Goal(const platform::Vector3& ship, const std::vector<platform::Vector3>& enemies,
                            const std::vector<platform::Vector3>& pickups);
 
+    // A threat as the pilot sees it: where it is, how fast it moved since last frame and how far
+    // it reaches.
+    struct Threat {
+        platform::Vector3 p, v;
+        float r;
+        platform::Vector3 a;  // how its course bends
+    };
+    float DangerOf(const platform::Vector3& from, const platform::Vector3& to, float shipReach,
+                   const std::vector<Threat>& threats) const;
+
     TestWorld* tw_;
     bool fingerDown_ = false;
     platform::Vector2 finger_;
@@ -89,8 +105,10 @@ private:
     int targetEnemy_ = 0;
     double nextChoice_ = 0.0;
     float jitter_ = 0.0f;
+    platform::Vector3 destination_;  // where the finger was last heading
     // Where each threat stood last frame, for its speed.
     std::map<const void*, platform::Vector3> lastSeen_;
+    std::map<const void*, platform::Vector3> lastSpeed_;
 };
 
 }  // namespace testing_support

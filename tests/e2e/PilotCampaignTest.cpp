@@ -76,12 +76,7 @@ TEST(PilotCampaign, TheResultScreensEndButtonsCanBeTapped) {
 
 // Each normal level from 2 to 10 in order, with its boss, from the home screen through the
 // map and the shop, won by the pilot; the save reopened has it won and goes on from home.
-// A level takes the pilot two to five minutes under the sanitizer build, past the suite's
-// per-test limit on a loaded machine: run them by hand with --gtest_also_run_disabled_tests.
-class PilotCampaignLevel : public ::testing::TestWithParam<int> {};
-
-TEST_P(PilotCampaignLevel, DISABLED_IsWonFromTheMapAndKeptAfterARestart) {
-    const int level = GetParam();
+static void WinLevelFromTheMap(int level) {
     PilotSession s;
     PilotPlay::SeedCampaignSave(level - 1);
     s.Launch();
@@ -111,4 +106,16 @@ TEST_P(PilotCampaignLevel, DISABLED_IsWonFromTheMapAndKeptAfterARestart) {
     EXPECT_EQ(s.Errors(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Normal, PilotCampaignLevel, ::testing::Range(2, 11));
+class PilotCampaignLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(PilotCampaignLevel, IsWonFromTheMapAndKeptAfterARestart) { WinLevelFromTheMap(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Normal, PilotCampaignLevel, ::testing::Range(2, 4));
+
+// From level 4 on a wave can stay unfinished, its enemies parked off the screen, so these
+// levels are not won yet: run them by hand with --gtest_also_run_disabled_tests.
+class PilotCampaignLaterLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(PilotCampaignLaterLevel, DISABLED_IsWonFromTheMapAndKeptAfterARestart) { WinLevelFromTheMap(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Normal, PilotCampaignLaterLevel, ::testing::Range(4, 11));

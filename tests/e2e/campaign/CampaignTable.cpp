@@ -98,6 +98,9 @@ Row PlayLevel(TestWorld& tw, int level, int difficulty) {
     row.difficulty = difficulty;
     Done_GameController& c = *Done_GameController::Current;
     TestPilot pilot(tw);
+    // Off the home screen to the map, as the play button does, so that nothing of the home
+    // stands over the battle's screens (the revive offer's buttons).
+    if (pilot.TapWhenReady("PlayButton", 5.0)) tw.StepSeconds(1.0);
     c.Default_State();
     c.luachontenman(level);
     c.difficulty = difficulty;
@@ -171,7 +174,10 @@ int main(int argc, char** argv) {
     for (int d = 0; d < 3; ++d) {
         if (only >= 0 && d != only) continue;
         int won = 0;
-        for (int level = 1; level <= kLevels; ++level) {
+        // CAMPAIGN_FROM=M and CAMPAIGN_LEVELS=N play levels M to N only (a quicker look while tuning).
+        const int first = std::getenv("CAMPAIGN_FROM") ? std::clamp(std::atoi(std::getenv("CAMPAIGN_FROM")), 1, kLevels) : 1;
+        const int last = std::getenv("CAMPAIGN_LEVELS") ? std::clamp(std::atoi(std::getenv("CAMPAIGN_LEVELS")), 1, kLevels) : kLevels;
+        for (int level = first; level <= last; ++level) {
             TestWorld tw(9000 + static_cast<uint64_t>(100 * d + level), LogLevel::Info);
             tw->SetSceneBuilder(scene::BuildScene);
             testing_support::MarkReturningPlayer();
