@@ -1,5 +1,7 @@
 #include "platform/render/TrailRenderer.h"
 
+#include <algorithm>
+
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/render/DrawList.h"
@@ -15,6 +17,8 @@ Vector3 TrailRenderer::GetPosition(int index) const {
 
 void TrailRenderer::OnActivate() {
     nodes_.clear();
+    // Room for a trail's whole length at 60 frames a second, taken once for the object.
+    nodes_.reserve(static_cast<size_t>(std::max(time, 0.0f) * 60.0f) + 2);
     Renderer::OnActivate();
 }
 
