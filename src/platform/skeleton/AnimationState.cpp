@@ -184,6 +184,16 @@ void AnimationState::Dispose() {
     ClearListeners();
 }
 
+bool AnimationState::Reset() {
+    if (updating_) return false;
+    tracks_.clear();
+    eventListeners_.clear();
+    completeListeners_.clear();
+    timeScale = 1.0f;
+    disposed_ = false;
+    return true;
+}
+
 void AnimationState::PruneListeners() {
     auto dead = [](const auto& l) { return !l.fn || (l.owned && !l.owner); };
     std::erase_if(eventListeners_, dead);
