@@ -1,14 +1,18 @@
 // Each campaign level that ends with a big boss, played headless from its start to its
-// victory. Reports the ratio of game time to wall time (the budget is at least 100 times real
-// time) and the heap allocations of its frames once the first second is past (budget none).
+// victory, undrawn as a headless run is. Reports the ratio of game time to wall time (the
+// budget is at least 100 times real time) and the heap allocations of its frames once the
+// first second is past (budget none).
+// With VEXORA_TRACE_ALLOCATIONS set, the call stacks of those allocations go to stderr.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 
 #include "AllocationCount.h"
 #include "CampaignPlay.h"
 
 using bench_support::Allocations;
+using bench_support::TraceAllocations;
 using bench_support::CampaignPlay;
 
 namespace {
@@ -21,8 +25,9 @@ void BM_CampaignLevelWithBoss(benchmark::State& state) {
     long allocations = 0, steadyFrames = 0;
     bool won = true;
     int waves = 0;
+    const bool trace = std::getenv("VEXORA_TRACE_ALLOCATIONS") != nullptr;
     for (auto _ : state) {
-        CampaignPlay play(level, 4000 + static_cast<uint64_t>(level));
+        CampaignPlay play(level, 4000 + static_cast<uint64_t>(level), false);
         if (!play.started()) {
             state.SkipWithError("the level did not start");
             return;
@@ -32,8 +37,11 @@ void BM_CampaignLevelWithBoss(benchmark::State& state) {
         while (!play.won() && play.frames() < kBoundFrames) {
             play.Prepare();
             const long before = Allocations();
+            const bool steady = play.frames() >= 60;
+            if (trace && steady) TraceAllocations(true);
             play.Step();
-            if (play.frames() > 60) {
+            if (trace) TraceAllocations(false);
+            if (steady) {
                 allocations += Allocations() - before;
                 ++steadyFrames;
             }
@@ -43,6 +51,7 @@ void BM_CampaignLevelWithBoss(benchmark::State& state) {
         won = won && play.won();
         state.SetIterationTime(wall);
     }
+    if (trace) bench_support::PrintAllocationTraces();
     state.counters["waves"] = waves;
     state.counters["won"] = won ? 1 : 0;
     state.counters["game_s"] = game / static_cast<double>(state.iterations());

@@ -2,7 +2,8 @@
 // A campaign level played headless for the benchmarks: the authored scene on a returning
 // player's save, the ship swept across the bottom of the screen by one finger while it fires
 // on its own, its lives topped up, and whatever a wave still holds after kWaveSeconds hit
-// once a quarter second, so that every level reaches its end in a bounded time.
+// once a quarter second, so that every level reaches its end in a bounded time. Its frames are
+// drawn as for a window, or not, as a headless run without a picture does.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/DrawList.h"
 #include "platform/store/Store.h"
 #include "progression/watchtoEarnCoins.h"
 #include "scene/SceneBuilder.h"
@@ -25,11 +27,12 @@ public:
     static constexpr double kFrame = 1.0 / 60.0;
     static constexpr int kWaveFrames = 15 * 60;  // a wave's own play before the rest is hit
 
-    CampaignPlay(int level, uint64_t seed) {
+    CampaignPlay(int level, uint64_t seed, bool drawn) {
         platform::WorldOptions o;
         o.seed = seed;
         o.echoLog = false;
         world_ = std::make_unique<platform::World>(o);
+        world_->Module<platform::DrawList>().SetWatched(drawn);
         world_->SetSceneBuilder(scene::BuildScene);
         // A player who has been here before: the home screen, not the first run's level 1.
         platform::Store::SetString("begindaily", watchtoEarnCoins::RewardNow().ToDateText());

@@ -1,5 +1,5 @@
-// The heaviest frame of the campaign: all 60 levels at normal are played headless and every
-// frame's simulation is timed; the half second (30 frames) of highest mean names the level
+// The heaviest frame of the campaign: all 60 levels at normal are played headless, drawn as
+// for a window, and every frame's simulation and draw list is timed; the half second (30 frames) of highest mean names the level
 // and wave. That level is then played again (the same seed plays the same frames) and the
 // window measured on its own: its mean simulation time per frame (budget 1 ms on one core)
 // and the heap allocations of its frames and of every frame of the level past its first
@@ -38,7 +38,7 @@ uint64_t Seed(int level) { return 7000 + static_cast<uint64_t>(level); }
 
 // Plays the level once, timing every frame; the window of highest mean.
 Peak Search(int level) {
-    CampaignPlay play(level, Seed(level));
+    CampaignPlay play(level, Seed(level), true);
     Peak peak;
     peak.level = level;
     std::array<double, kWindow> ring{};
@@ -71,7 +71,7 @@ struct Measured {
 
 // The level played again: the window's frames timed and its allocations counted.
 Measured Replay(const Peak& peak) {
-    CampaignPlay play(peak.level, Seed(peak.level));
+    CampaignPlay play(peak.level, Seed(peak.level), true);
     Measured m;
     double sum = 0.0;
     while (!play.won() && play.frames() < kBoundFrames) {

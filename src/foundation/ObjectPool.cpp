@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/bullets/ShotController.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -63,9 +64,27 @@ ObjectPool::IdleList& ObjectPool::Fill(IdleList& list) {
     const bool wasActive = prefab->activeSelf();
     prefab->SetActive(false);
     Transform& home = transform();
-    for (int i = 0; i < count; ++i) list.idle.emplace_back(&World::Current().Clone(*prefab, &home, nullptr, nullptr));
+    for (int i = 0; i < count; ++i) {
+        GameObject& copy = World::Current().Clone(*prefab, &home, nullptr, nullptr);
+        list.idle.emplace_back(&copy);
+        WarmBullets(copy);
+    }
     prefab->SetActive(wasActive);
     return list;
+}
+
+void ObjectPool::WarmBullets(GameObject& copy) {
+    static thread_local std::vector<ShotController*> controllers;
+    controllers.clear();
+    copy.GetComponentsInChildren<ShotController>(controllers, true);
+    if (controllers.empty()) return;
+    if (!bulletHolder_) {
+        GameObject& holder = World::Current().CreateObject("PooledBullets");
+        holder.SetActive(false);
+        bulletHolder_ = Ref<GameObject>(&holder);
+    }
+    for (ShotController* c : controllers) c->WarmPool(bulletHolder_->transform());
+    controllers.clear();
 }
 
 const ObjectPool::IdleList* ObjectPool::Filled(const GameObject* prefab) {

@@ -142,6 +142,9 @@ private:
     IdleList& Fill(IdleList& list);
     const IdleList* Filled(const platform::GameObject* prefab);
     void FillAll();
+    // Each shot controller of a first copy gets its bullets at once, so its first volleys in
+    // battle make nothing.
+    void WarmBullets(platform::GameObject& copy);
     void RecycleOne(platform::GameObject& obj);
 
     static inline ObjectPool* _instance = nullptr;
@@ -150,6 +153,7 @@ private:
 
     std::unordered_map<Key, IdleList> pooledObjects;
     std::unordered_map<Key, SpawnedCopy> spawnedObjects;
+    platform::Ref<platform::GameObject> bulletHolder_;  // inactive; where warmed bullets wait
     bool unfilled_ = false;  // some list still waits for its first copies
     uint64_t nextSeq_ = 0;
 };

@@ -31,7 +31,9 @@ int FormSaleFighter::OnSale() {
 
 std::optional<DateTime> FormSaleFighter::SaleEnd() {
     if (!Store::HasKey(kEndKey)) return std::nullopt;
-    const std::string text = Store::GetString(kEndKey);
+    // Read every frame the panel shows: one buffer, kept.
+    static std::string text;
+    Store::ReadString(kEndKey, text);
     const std::optional<DateTime> end = DateTime::FromBinaryText(text);
     if (!end) {
         Log::Warning("Fighter sale: \"", kEndKey, "\" holds \"", text, "\", no date-time; the sale ends");
@@ -71,8 +73,8 @@ bool FormSaleFighter::Write() {
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(whole / 3600), static_cast<int>(whole / 60 % 60),
                   static_cast<int>(whole % 60));
     if (timeLeft) {
-        const std::string text = Timeleft + " " + buf;
-        if (timeLeft->text() != text) timeLeft->SetText(text);
+        shown_.assign(Timeleft).append(" ").append(buf);
+        if (timeLeft->text() != shown_) timeLeft->SetText(shown_);
     }
     if (nameFighter && hangar) {
         const std::string& name = hangar->nameFighter[static_cast<size_t>(f)];

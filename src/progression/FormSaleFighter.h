@@ -37,6 +37,7 @@ public:
     void TryNow();
 
 private:
+    std::string shown_;  // the time left as shown, built in one kept buffer
     // Writes the texts of the running sale; false when none runs.
     bool Write();
     void ShowFighter();

@@ -9,6 +9,7 @@
 #include "platform/app/BackendFactory.h"
 #include "platform/device/ScreenState.h"
 #include "platform/input/InputScript.h"
+#include "platform/render/DrawList.h"
 
 namespace platform {
 
@@ -36,6 +37,8 @@ int App::Run() {
     }
     std::unique_ptr<AppBackend> backend = BackendFactory::Open(options_, world);
     if (!backend) return 1;
+    // Frames no one sees and no picture taken of them need no items drawn.
+    if (!backend->shows() && options_.screenshotFile.empty()) world.Module<DrawList>().SetWatched(false);
 
     if (!options_.inputFile.empty() && !world.Module<InputScript>().LoadFile(options_.inputFile))
         return 1;

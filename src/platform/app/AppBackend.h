@@ -17,6 +17,8 @@ public:
     virtual void Close(World& /*world*/) {}
     // True when frames follow the wall clock; false for fixed 1/60-s frames.
     virtual bool realTime() const { return false; }
+    // True when someone sees the frames drawn.
+    virtual bool shows() const { return false; }
 };
 
 // No window, no sound: tests and headless runs.

@@ -1,5 +1,7 @@
 #include "platform/bullets/BulletPool.h"
 
+#include <algorithm>
+
 #include "platform/bullets/PatternBullet.h"
 #include "platform/core/GameObject.h"
 #include "platform/bullets/ShotController.h"
@@ -14,6 +16,10 @@ PatternBullet& BulletPool::Take(ShotController& owner, const GameObject& bulletT
         idle_.pop_back();
         PatternBullet* b = ref.get();
         if (!b || b->gameObject().destroyed()) continue;  // destroyed by someone else while idle
+        if (b->unplaced_) {
+            b->unplaced_ = false;
+            b->transform().SetParent(parent, false);
+        }
         b->transform().SetPosition(position);
         AddLive(*b);
         b->gameObject().SetActive(true);
@@ -30,6 +36,25 @@ PatternBullet& BulletPool::Take(ShotController& owner, const GameObject& bulletT
     ++created_;
     copy.SetActive(true);
     return *b;
+}
+
+void BulletPool::Warm(ShotController& owner, const GameObject& bulletTemplate, Transform& holder,
+                      int count) {
+    World& world = owner.world();
+    // Taken last-made first, so the first volley takes the copies it would have made in order.
+    const size_t first = idle_.size();
+    while (created_ < count) {
+        GameObject& copy = world.Clone(bulletTemplate, &holder, nullptr, nullptr);
+        copy.SetActive(false);
+        copy.SetTag("dandich");
+        PatternBullet* b = copy.GetComponent<PatternBullet>();
+        if (!b) b = &copy.AddComponent<PatternBullet>();
+        b->owner_ = Ref<ShotController>(&owner);
+        b->unplaced_ = true;
+        idle_.emplace_back(b);
+        ++created_;
+    }
+    std::reverse(idle_.begin() + static_cast<std::ptrdiff_t>(first), idle_.end());
 }
 
 void BulletPool::Give(PatternBullet& bullet) {

@@ -26,6 +26,10 @@ public:
     PatternBullet& Take(ShotController& owner, const GameObject& bulletTemplate, Transform* parent,
                         const Vector3& position);
     void Give(PatternBullet& bullet);
+    // Makes idle copies until the pool holds `count`, so that a battle's first volleys take
+    // bullets made at load. They wait under `holder`, which must be inactive so that none of
+    // their hooks run before they are first taken, as with a copy made then.
+    void Warm(ShotController& owner, const GameObject& bulletTemplate, Transform& holder, int count);
     // A live bullet went away without being released.
     void Lost(PatternBullet& bullet);
     // The pool's end: idle bullets are freed, live ones fly on by themselves and are

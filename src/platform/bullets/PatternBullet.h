@@ -89,6 +89,7 @@ private:
     bool inFlight_ = false;
     bool orphan_ = false;
     bool registered_ = false;
+    bool unplaced_ = false;  // made ahead under the pool's holder; moved to its parent when first taken
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/bullets/ShotController.h"
 
+#include <algorithm>
+
 #include "platform/bullets/BaseShot.h"
 #include "platform/bullets/PatternBullet.h"
 #include "platform/core/GameObject.h"
@@ -83,6 +85,16 @@ PatternBullet* ShotController::SpawnBullet(const Vector3& position) {
         drawing_ = true;
     }
     return &pool_.Take(*this, *tmpl, bulletParent.get(), position);
+}
+
+void ShotController::WarmPool(Transform& holder) {
+    const GameObject* tmpl = bulletTemplate.get();
+    if (!tmpl) return;
+    int count = 0;
+    for (const ShotInfo& entry : shotList) {
+        if (const BaseShot* shot = entry.shotObj.get()) count += std::max(shot->bulletNum, 0);
+    }
+    pool_.Warm(*this, *tmpl, holder, count);
 }
 
 void ShotController::EmitDrawItems(DrawList& list) {

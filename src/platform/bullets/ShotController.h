@@ -49,6 +49,9 @@ public:
     int soundsPlayed() const { return soundsPlayed_; }
 
     BulletPool& pool() { return pool_; }
+    // Fills the pool ahead with a pass of its list's bullets (each entry's bulletNum), made
+    // under the inactive `holder`; nothing without a template.
+    void WarmPool(Transform& holder);
     // A live bullet at `position` from the pool; null, with a warning once, without a template.
     PatternBullet* SpawnBullet(const Vector3& position);
 

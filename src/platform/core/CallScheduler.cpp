@@ -39,20 +39,28 @@ bool CallScheduler::IsAnyPending(const Component& owner) const {
 void CallScheduler::FireDue() {
     const double now = clock_.time() + 1e-9;
     const uint64_t frame = clock_.frameCount();
-    std::vector<std::pair<double, uint64_t>> due;
+    // A kept buffer, unless a callback fires calls of its own from inside this walk.
+    std::vector<std::pair<double, uint64_t>> nested;
+    const bool outer = !firing_;
+    std::vector<std::pair<double, uint64_t>>& due = outer ? due_ : nested;
+    due.clear();
     for (const auto& c : calls_) {
         if (!c.cancelled && c.frame < frame && c.due <= now) due.emplace_back(c.due, c.seq);
     }
     if (!due.empty()) {
         std::sort(due.begin(), due.end());
         firing_ = true;
+        auto find = [this](uint64_t seq) {
+            return std::find_if(calls_.begin(), calls_.end(), [seq](const Call& c) { return c.seq == seq; });
+        };
         for (const auto& [at, seq] : due) {
-            auto it = std::find_if(calls_.begin(), calls_.end(),
-                                   [s = seq](const Call& c) { return c.seq == s; });
+            auto it = find(seq);
             if (it == calls_.end() || it->cancelled) continue;
-            // The callback may add calls, so copy what it needs before the vector moves.
-            std::function<void()> fn = it->fn;
-            if (it->repeating) {
+            // The callback may add calls and move the vector, so it is taken out while it
+            // runs (a move, where a copy could allocate) and a repeating one put back after.
+            std::function<void()> fn = std::move(it->fn);
+            const bool repeating = it->repeating;
+            if (repeating) {
                 // At most once per frame, whatever the period.
                 it->due = std::max(it->due + std::max(it->period, 0.0f), clock_.time());
                 it->frame = frame;
@@ -60,8 +68,12 @@ void CallScheduler::FireDue() {
                 it->cancelled = true;
             }
             if (fn) fn();
+            if (repeating) {
+                auto back = find(seq);
+                if (back != calls_.end() && !back->fn) back->fn = std::move(fn);
+            }
         }
-        firing_ = false;
+        firing_ = !outer;
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
 }

@@ -41,6 +41,7 @@ private:
     };
     const Clock& clock_;
     std::vector<Call> calls_;
+    std::vector<std::pair<double, uint64_t>> due_;
     uint64_t nextSeq_ = 1;
     bool firing_ = false;
 };

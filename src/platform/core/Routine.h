@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/core/BlockRecycler.h"
+
 namespace platform {
 
 class Component;
@@ -25,6 +27,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
+        // Frames are recycled: routines start and end all through a battle.
+        static void* operator new(std::size_t bytes) { return BlockRecycler::Take(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { BlockRecycler::Give(frame, bytes); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -47,7 +47,7 @@ RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return {};
-    auto s = std::make_shared<RoutineState>();
+    auto s = std::allocate_shared<RoutineState>(RecycledAllocator<RoutineState>());
     s->owner = &owner;
     s->coro = h;
     h.promise().state = s.get();
@@ -137,17 +137,29 @@ void RoutineScheduler::ResumeWhere(Pred due) {
 void RoutineScheduler::Collect() {
     if (!anyStopped_) return;
     anyStopped_ = false;
-    // A frame is never destroyed from inside its own resumption.
+    // A frame is never destroyed from inside its own resumption. The ended ones are moved
+    // out in place (a stable partition would take a buffer from the heap) into a kept list,
+    // held locally while their frames end in case an ending stops more.
     std::vector<std::shared_ptr<RoutineState>> dead;
-    auto keep = std::stable_partition(routines_.begin(), routines_.end(),
-                                      [](const auto& s) { return !s->stopped || s->running; });
-    dead.assign(std::make_move_iterator(keep), std::make_move_iterator(routines_.end()));
-    routines_.erase(keep, routines_.end());
+    dead.swap(dead_);
+    size_t kept = 0;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        auto& s = routines_[i];
+        if (!s->stopped || s->running) {
+            if (kept != i) routines_[kept] = std::move(s);
+            ++kept;
+        } else {
+            dead.push_back(std::move(s));
+        }
+    }
+    routines_.resize(kept);
     for (auto& s : dead) {
         Routine::Handle h = std::exchange(s->coro, {});
         s->owner = nullptr;
         if (h) h.destroy();
     }
+    dead.clear();
+    dead_.swap(dead);
     for (const auto& s : routines_) {
         if (s->stopped) anyStopped_ = true;
     }

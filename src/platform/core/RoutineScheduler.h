@@ -39,6 +39,7 @@ private:
 
     const Clock& clock_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::vector<std::shared_ptr<RoutineState>> dead_;  // Collect's buffer
     std::vector<std::shared_ptr<RoutineState>> ready_;
     uint64_t nextSeq_ = 1;
     bool anyStopped_ = false;

@@ -274,6 +274,9 @@ void World::RunFirstFrames() {
         c->started_ = true;
         c->OnFirstFrame();
     }
+    // The buffer goes back for the next frame's starts, unless these started more.
+    pending.clear();
+    if (pendingStarts_.empty()) pendingStarts_.swap(pending);
 }
 
 void World::RunList(std::vector<Component*>& list, void (Component::*hook)()) {

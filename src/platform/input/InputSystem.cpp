@@ -1,7 +1,6 @@
 #include "platform/input/InputSystem.h"
 
 #include <algorithm>
-#include <set>
 
 namespace platform {
 
@@ -40,21 +39,23 @@ void InputSystem::BeginFrame() {
     anyTouchBegan_ = false;
 
     // Apply queued events; a finger or key that already changed this frame waits for the next.
-    std::set<int> changedFingers;
-    std::set<size_t> changedKeys;
-    std::deque<Raw> later;
-    while (!queue_.empty()) {
-        Raw e = queue_.front();
-        queue_.pop_front();
+    // Member buffers, so that a frame's events allocate nothing once they have grown.
+    changedFingers_.clear();
+    changedKeys_.reset();
+    later_.clear();
+    auto changedFinger = [&](int finger) {
+        return std::find(changedFingers_.begin(), changedFingers_.end(), finger) != changedFingers_.end();
+    };
+    for (const Raw& e : queue_) {
         switch (e.kind) {
             case RawKind::TouchDown: {
-                if (changedFingers.count(e.finger) || FindTouch(e.finger)) {
-                    if (changedFingers.count(e.finger)) later.push_back(e);
+                if (changedFinger(e.finger) || FindTouch(e.finger)) {
+                    if (changedFinger(e.finger)) later_.push_back(e);
                     break;
                 }
                 touches_.push_back({e.finger, e.position, {}, TouchPhase::Began});
                 if (e.finger == 0) mousePosition_ = e.position;
-                changedFingers.insert(e.finger);
+                changedFingers_.push_back(e.finger);
                 anyTouchBegan_ = true;
                 break;
             }
@@ -63,13 +64,13 @@ void InputSystem::BeginFrame() {
                 if (!t) break;
                 if (t->phase == TouchPhase::Began) {
                     // A move in the frame of the press only updates where the finger is.
-                    if (changedFingers.count(e.finger)) {
-                        later.push_back(e);
+                    if (changedFinger(e.finger)) {
+                        later_.push_back(e);
                         break;
                     }
                 }
                 if (t->phase == TouchPhase::Ended) {
-                    later.push_back(e);
+                    later_.push_back(e);
                     break;
                 }
                 t->deltaPosition += e.position - t->position;
@@ -81,39 +82,39 @@ void InputSystem::BeginFrame() {
             case RawKind::TouchUp: {
                 Touch* t = FindTouch(e.finger);
                 if (!t) break;
-                if (changedFingers.count(e.finger) && t->phase == TouchPhase::Began) {
-                    later.push_back(e);
+                if (changedFinger(e.finger) && t->phase == TouchPhase::Began) {
+                    later_.push_back(e);
                     break;
                 }
                 t->phase = TouchPhase::Ended;
-                changedFingers.insert(e.finger);
+                changedFingers_.push_back(e.finger);
                 break;
             }
             case RawKind::KeyDown: {
                 size_t k = Index(e.key);
-                if (changedKeys.count(k)) {
-                    later.push_back(e);
+                if (changedKeys_[k]) {
+                    later_.push_back(e);
                     break;
                 }
                 if (!held_[k]) down_[k] = true;
                 held_[k] = true;
-                changedKeys.insert(k);
+                changedKeys_[k] = true;
                 break;
             }
             case RawKind::KeyUp: {
                 size_t k = Index(e.key);
-                if (changedKeys.count(k)) {
-                    later.push_back(e);
+                if (changedKeys_[k]) {
+                    later_.push_back(e);
                     break;
                 }
                 if (held_[k]) up_[k] = true;
                 held_[k] = false;
-                changedKeys.insert(k);
+                changedKeys_[k] = true;
                 break;
             }
         }
     }
-    queue_ = std::move(later);
+    queue_.swap(later_);
 }
 
 }  // namespace platform

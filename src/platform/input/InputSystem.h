@@ -1,7 +1,6 @@
 #pragma once
 
 #include <bitset>
-#include <deque>
 #include <vector>
 
 #include "platform/core/WorldModule.h"
@@ -57,10 +56,12 @@ private:
     static size_t Index(KeyCode k) { return static_cast<size_t>(k); }
     Touch* FindTouch(int finger);
 
-    std::deque<Raw> queue_;
+    std::vector<Raw> queue_;  // in arrival order
+    std::vector<Raw> later_;
+    std::vector<int> changedFingers_;
     std::vector<Touch> touches_;
     static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
-    std::bitset<kKeys> held_, down_, up_;
+    std::bitset<kKeys> held_, down_, up_, changedKeys_;
     bool anyTouchBegan_ = false;
     Vector2 mousePosition_;
 };

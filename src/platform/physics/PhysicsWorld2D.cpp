@@ -534,12 +534,16 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c) {
 
 void PhysicsWorld2D::ProcessDirty() {
     while (!dirty_.empty()) {
+        // The batch and the list trade buffers, so that neither starts empty of room again.
         std::vector<Collider2D*> batch;
+        batch.swap(spareDirty_);
         batch.swap(dirty_);
         for (Collider2D* c : batch) {
             c->dirty_ = false;
             Build(*c);
         }
+        batch.clear();
+        if (spareDirty_.capacity() < batch.capacity()) spareDirty_.swap(batch);
     }
     if (refilterAll_) {
         refilterAll_ = false;

@@ -8,6 +8,7 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/core/BlockRecycler.h"
 #include "platform/core/Ref.h"
 #include "platform/core/WorldModule.h"
 #include "platform/physics/LayerTrees2D.h"
@@ -135,6 +136,7 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> dirty_;
+    std::vector<Collider2D*> spareDirty_;  // ProcessDirty's batch, kept for its room
     std::vector<Collider2D*> scratch_;
     uint32_t nextId_ = 1;
 
@@ -143,7 +145,10 @@ private:
     int slotsUsed_ = 0;
     bool refilterAll_ = false;
 
-    std::unordered_map<uint64_t, Pair> pairs_;
+    // Pairs come and go with every contact: their nodes are recycled.
+    std::unordered_map<uint64_t, Pair, std::hash<uint64_t>, std::equal_to<uint64_t>,
+                       RecycledAllocator<std::pair<const uint64_t, Pair>>>
+        pairs_;
     std::vector<Event> events_;
     bool quiet_ = false;  // Box2D reports the ends of contacts we are removing ourselves
     uint32_t stepStamp_ = 0;

@@ -58,6 +58,10 @@ std::string DrawList::SpareText() {
 }
 
 void DrawList::Draw() {
+    if (!watched_) {
+        DrawUnwatched();
+        return;
+    }
     // Back into last frame's emission order: each slot then holds the buffers (points, runs)
     // of the item emitted there last frame, which a steady scene emits there again, so that
     // refilling it allocates nothing. The seqs are 0..n-1; each swap puts one item home.
@@ -95,9 +99,29 @@ void DrawList::Draw() {
     });
 }
 
-void DrawList::Queue(DrawItem item) { queued_.push_back(std::move(item)); }
+void DrawList::DrawUnwatched() {
+    while (!items_.empty()) {
+        spare_.push_back(std::move(items_.back()));
+        items_.pop_back();
+    }
+    used_ = 0;
+    nextSeq_ = 0;
+    emitting_ = true;
+    const size_t count = drawables_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Drawable* d = drawables_[i]) d->KeepUpUndrawn();
+    }
+    emitting_ = false;
+    std::erase(drawables_, nullptr);
+    queued_.clear();
+}
+
+void DrawList::Queue(DrawItem item) {
+    if (watched_) queued_.push_back(std::move(item));
+}
 
 void DrawList::AddOnTop(DrawItem item) {
+    if (!watched_) return;
     item.seq = nextSeq_++;
     items_.push_back(std::move(item));
     ++used_;

@@ -19,6 +19,11 @@ public:
     void Register(Drawable& d);
     void Unregister(Drawable& d);
 
+    // Off for a run no one watches (headless, no picture taken): the frames then hold no items,
+    // and drawables only keep up what drawing does besides (a canvas's layout).
+    void SetWatched(bool watched) { watched_ = watched; }
+    bool watched() const { return watched_; }
+
     void Add(DrawItem item);
     // A blank item to fill in place: it reuses the memory of earlier frames, so that a frame
     // of many sprites allocates nothing once the list has grown.
@@ -37,6 +42,8 @@ public:
     std::vector<const DrawItem*> FindSprite(std::string_view what) const;
 
 private:
+    void DrawUnwatched();
+
     std::vector<Drawable*> drawables_;
     std::vector<DrawItem> items_;
     std::vector<DrawItem> spare_;  // slots not needed lately, kept for their buffers
@@ -44,6 +51,7 @@ private:
     std::vector<std::string> spareTexts_;  // the runs' texts of reused slots
     size_t used_ = 0;              // slots of items_ filled this frame
     bool emitting_ = false;
+    bool watched_ = true;
     uint64_t nextSeq_ = 0;
 };
 

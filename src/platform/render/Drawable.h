@@ -10,6 +10,8 @@ class Drawable {
 public:
     virtual ~Drawable() = default;
     virtual void EmitDrawItems(DrawList& list) = 0;
+    // Instead of the items, in a frame no one looks at: what drawing keeps up besides them.
+    virtual void KeepUpUndrawn() {}
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/render/TrailRenderer.h"
 
+#include <algorithm>
+
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/render/DrawList.h"
@@ -15,6 +17,10 @@ Vector3 TrailRenderer::GetPosition(int index) const {
 
 void TrailRenderer::OnActivate() {
     nodes_.clear();
+    // Room for a trail's whole length at 60 frames a second, taken once for the object (a
+    // longer or odd time grows as it needs).
+    const float seconds = time > 0.0f ? std::min(time, 10.0f) : 0.0f;
+    nodes_.reserve(static_cast<size_t>(seconds * 60.0f) + 2);
     Renderer::OnActivate();
 }
 

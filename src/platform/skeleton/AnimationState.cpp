@@ -1,5 +1,6 @@
 #include "platform/skeleton/AnimationState.h"
 
+#include "platform/core/BlockRecycler.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -27,7 +28,9 @@ TrackEntry* AnimationState::SetAnimation(int track, std::string_view animation, 
         return nullptr;
     }
     if (static_cast<int>(tracks_.size()) <= track) tracks_.resize(static_cast<size_t>(track) + 1);
-    tracks_[static_cast<size_t>(track)] = std::make_shared<TrackEntry>(track, *a, loop);
+    // Animations are set all through a battle: their entries' blocks are recycled.
+    tracks_[static_cast<size_t>(track)] =
+        std::allocate_shared<TrackEntry>(RecycledAllocator<TrackEntry>(), track, *a, loop);
     return tracks_[static_cast<size_t>(track)].get();
 }
 
@@ -179,6 +182,16 @@ size_t AnimationState::listenerCount() const {
 void AnimationState::Dispose() {
     disposed_ = true;
     ClearListeners();
+}
+
+bool AnimationState::Reset() {
+    if (updating_) return false;
+    tracks_.clear();
+    eventListeners_.clear();
+    completeListeners_.clear();
+    timeScale = 1.0f;
+    disposed_ = false;
+    return true;
 }
 
 void AnimationState::PruneListeners() {

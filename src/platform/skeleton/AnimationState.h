@@ -58,6 +58,10 @@ public:
     // even from inside an update that is under way.
     void Dispose();
     bool disposed() const { return disposed_; }
+    // Back to a new state's: no tracks, no listeners, normal speed; listener ids go on
+    // counting, so an old id never removes a new listener. False, with nothing done, from
+    // inside an update.
+    bool Reset();
 
 private:
     template <class Fn>

@@ -44,7 +44,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
 
 bool Skeleton::SetSkin(std::string_view skin) {
     if (skin.empty() || (data_ && data_->FindSkin(skin))) {
-        skin_ = std::string(skin);
+        skin_.assign(skin);
         return true;
     }
     Log::Warning("Skeleton \"", data_ ? data_->name : std::string("(no data)"), "\" has no skin \"",
@@ -67,6 +67,13 @@ Bone* Skeleton::FindBone(std::string_view bone) {
 
 void Skeleton::SetBonesToSetupPose() {
     for (auto& b : bones_) b->SetToSetupPose();
+}
+
+void Skeleton::Reset() {
+    SetBonesToSetupPose();
+    skin_.clear();
+    flipX = false;
+    color = Color::white();
 }
 
 }  // namespace platform

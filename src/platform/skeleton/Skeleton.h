@@ -29,6 +29,8 @@ public:
     Bone* FindBone(std::string_view bone);
     const std::vector<std::unique_ptr<Bone>>& bones() const { return bones_; }
     void SetBonesToSetupPose();
+    // As a skeleton just built from its data: setup pose, no skin, unflipped, white.
+    void Reset();
 
     bool flipX = false;
     float ScaleX() const { return flipX ? -1.0f : 1.0f; }

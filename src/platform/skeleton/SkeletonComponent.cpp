@@ -66,10 +66,18 @@ void SkeletonComponent::Initialize(bool overwrite) {
         valid_ = false;
         return;
     }
-    skeleton_ = std::make_unique<Skeleton>(skeletonData);
+    // Enemies re-initialise on every change of colour: with the same data, the skeleton and
+    // a state no one else holds are reset in place rather than built again.
+    const bool sameData = skeleton_ && skeleton_->data() == skeletonData.get();
+    if (sameData) {
+        skeleton_->Reset();
+    } else {
+        skeleton_ = std::make_unique<Skeleton>(skeletonData);
+    }
     skeleton_->flipX = initialFlipX;
     if (!initialSkinName.empty()) skeleton_->SetSkin(initialSkinName);
-    ReplaceState(std::make_shared<AnimationState>(skeletonData));
+    if (!(sameData && state_ && state_.use_count() == 1 && state_->Reset()))
+        ReplaceState(std::make_shared<AnimationState>(skeletonData));
     valid_ = true;
     if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
 }

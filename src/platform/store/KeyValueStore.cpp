@@ -544,6 +544,16 @@ std::string KeyValueStore::GetString(std::string_view key, const std::string& de
     return e ? e->s : def;
 }
 
+bool KeyValueStore::ReadString(std::string_view key, std::string& into) const {
+    const Entry* e = Find(key, Kind::String);
+    if (!e) {
+        into.clear();
+        return false;
+    }
+    into.assign(e->s);
+    return true;
+}
+
 void KeyValueStore::SetInt(std::string_view key, int value) { Write(key, Kind::Int).i = value; }
 
 void KeyValueStore::SetFloat(std::string_view key, float value) { Write(key, Kind::Float).f = value; }

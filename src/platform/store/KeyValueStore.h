@@ -42,6 +42,7 @@ public:
     int GetInt(std::string_view key, int def) const;
     float GetFloat(std::string_view key, float def) const;
     std::string GetString(std::string_view key, const std::string& def) const;
+    bool ReadString(std::string_view key, std::string& into) const;
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);

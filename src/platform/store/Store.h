@@ -16,6 +16,9 @@ public:
     static float GetFloat(std::string_view key, float def = 0.0f);
     static void SetFloat(std::string_view key, float value);
     static std::string GetString(std::string_view key, const std::string& def = "");
+    // The stored text copied into `into` (its buffer reused, for code that reads every frame);
+    // false, and `into` emptied, when the key holds no text.
+    static bool ReadString(std::string_view key, std::string& into);
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();

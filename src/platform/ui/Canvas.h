@@ -32,6 +32,7 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
     void EmitDrawItems(DrawList& list) override;
+    void KeepUpUndrawn() override { UpdateLayout(); }
 
 private:
     bool registered_ = false;

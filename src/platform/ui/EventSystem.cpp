@@ -56,8 +56,13 @@ EventSystem::Pointer* EventSystem::FindPointer(int fingerId) {
 void EventSystem::BeginFrame() {
     auto* input = world().FindModule<InputSystem>();
     if (!input) return;
-    // A copy: handlers may run a frame of their own choosing, never this list's.
-    std::vector<Touch> touches = input->touches();
+    // A copy: handlers may run a frame of their own choosing, never this list's. The copy
+    // lives in a member buffer, unless such a nested frame's walk already holds it.
+    std::vector<Touch> nested;
+    const bool outer = !walkingTouches_;
+    std::vector<Touch>& touches = outer ? touchCopy_ : nested;
+    walkingTouches_ = true;
+    touches.assign(input->touches().begin(), input->touches().end());
     for (const Touch& t : touches) {
         Pointer* p = FindPointer(t.fingerId);
         if (t.phase == TouchPhase::Began) {
@@ -79,6 +84,7 @@ void EventSystem::BeginFrame() {
             Release(ended);
         }
     }
+    if (outer) walkingTouches_ = false;
 }
 
 void EventSystem::Press(Pointer& p) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/WorldModule.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/PointerEvent.h"
 
 namespace platform {
@@ -59,6 +60,8 @@ private:
     std::vector<Canvas*> canvases_;  // in registration order
     std::vector<Canvas*> sorted_;
     std::vector<Pointer> pointers_;
+    std::vector<Touch> touchCopy_;
+    bool walkingTouches_ = false;
 };
 
 template <class H>

@@ -24,6 +24,7 @@ public:
     void Present(World& world) override;
     void Close(World& world) override;
     bool realTime() const override { return true; }
+    bool shows() const override { return true; }
     // Where the logical screen sits in the window's pixels.
     SDL_Rect ScreenArea() const;
     SDL_Renderer* renderer() const { return renderer_; }

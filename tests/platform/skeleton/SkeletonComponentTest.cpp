@@ -102,6 +102,36 @@ TEST(SkeletonGraphic, ReinitialisingDropsEarlierListenersAndRestarts) {
     EXPECT_EQ(late, 1) << "the restarted attack tells its event at 0.5 s once";
 }
 
+TEST(SkeletonGraphic, ReinitialisingWithTheSameDataResetsPoseSkinFlipAndTint) {
+    // The skeleton is kept rather than rebuilt, so everything a game changed on it must go back.
+    TestWorld w;
+    auto& g = w.Create("enemy").AddComponent<SkeletonGraphic>();
+    g.skeletonData = Fighter();
+    g.initialFlipX = true;
+    g.Initialize(true);
+    g.skeleton().FindBone("gun")->SetLocalPosition({3.0f, 3.0f});
+    g.skeleton().SetSkin("nm_1_02");
+    g.skeleton().flipX = false;
+    g.skeleton().color = Color(0.5f, 0.5f, 0.5f);
+    g.state().timeScale = 3.0f;
+    g.state().SetAnimation(1, "dies", true);
+
+    g.Initialize(true);
+    EXPECT_FLOAT_EQ(g.skeleton().FindBone("gun")->GetLocalPosition().x, 0.5f);
+    EXPECT_FLOAT_EQ(g.skeleton().FindBone("gun")->GetLocalPosition().y, 0.0f);
+    EXPECT_EQ(g.skeleton().skinName(), "");
+    EXPECT_TRUE(g.skeleton().flipX);
+    EXPECT_FLOAT_EQ(g.skeleton().color.g, 1.0f);
+    EXPECT_FLOAT_EQ(g.state().timeScale, 1.0f);
+    EXPECT_EQ(g.state().GetCurrent(1), nullptr);
+    EXPECT_FALSE(g.state().disposed());
+
+    g.skeletonData = Fighter();  // new data: built afresh with its bones
+    g.Initialize(true);
+    EXPECT_EQ(g.skeleton().data(), g.skeletonData.get());
+    EXPECT_NE(g.skeleton().FindBone("root"), nullptr);
+}
+
 TEST(SkeletonGraphic, HandlerMayReinitialiseFromInsideAnEvent) {
     // The screens chain animations this way: on an event, set the next starting animation
     // and re-initialise, then listen again.

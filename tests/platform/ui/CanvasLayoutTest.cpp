@@ -4,6 +4,8 @@
 
 #include "common/TestWorld.h"
 #include "common/UiDriver.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
@@ -78,6 +80,34 @@ TEST(CanvasLayoutTest, AnchoredElementsFollowTheirEdgeWhenTheScreenChanges) {
     EXPECT_NEAR(p.yMin(), 30, 0.01f);
     EXPECT_NEAR(p.yMax(), 2360, 0.01f);
     EXPECT_EQ(RectTransform::Of(panel).offsetMax(), Vector2(-10, -40));
+}
+
+// A run no one watches (headless, no picture) draws no items, yet what drawing keeps up for
+// the game (the canvas's layout, which hit-testing and game code read) goes on.
+TEST(CanvasLayoutTest, AnUnwatchedFrameDrawsNothingButStillLaysOutTheCanvas) {
+    TestWorld w;
+    UiDriver ui(w);
+    GameObject& canvas = ui.Canvas();
+    auto& bar = RectTransform::Of(ui.Element("TopBar", canvas, {1080, 150}));
+    bar.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    bar.SetPivot({0.5f, 1.0f});
+    bar.SetAnchoredPosition({0, -20});
+    w.Create("ship").AddComponent<SpriteRenderer>("Ship");
+    auto& list = w->Module<DrawList>();
+    w.Step();
+    EXPECT_FALSE(list.items().empty());
+
+    list.SetWatched(false);
+    list.Queue(DrawItem{});
+    ui.SetScreen(1080, 2400);
+    w.Step();
+    EXPECT_TRUE(list.items().empty());
+    EXPECT_NEAR(bar.worldRect().yMax(), 2380, 0.01f);
+
+    list.SetWatched(true);
+    w.Step();
+    ASSERT_EQ(list.items().size(), 1u);  // the item queued while unwatched was dropped
+    EXPECT_EQ(list.items()[0].sprite, "Ship");
 }
 
 TEST(CanvasLayoutTest, MovingTheTransformMovesTheAnchoredPosition) {
