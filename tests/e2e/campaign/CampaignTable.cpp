@@ -16,6 +16,7 @@
 #include "common/TestPilot.h"
 #include "common/TestWorld.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 #include "progression/FormFighter.h"
@@ -126,12 +127,23 @@ Row PlayLevel(TestWorld& tw, int level, int difficulty) {
                 if (up) {
                     float best = 1e9f;
                     const Vector3 at = ship->transform().position();
+                    int close = 0, low = 0;
                     for (const auto& o : tw->objects()) {
                         if (!o->activeInHierarchy() || o.get() == ship || !o->GetComponent<Done_DestroyByContact>()) continue;
-                        Vector3 d = o->transform().position() - at;
+                        const Vector3 p = o->transform().position();
+                        Vector3 d = p - at;
                         d.z = 0;
-                        if (d.magnitude() < best) best = d.magnitude(), nearest = o->name() + "/" + o->tag() + " " + std::to_string(best);
+                        if (o->CompareTag("Enemy")) close += d.magnitude() < 1.5f, low += p.y < -2.0f && p.y > -5.0f;
+                        if (d.magnitude() < best) {
+                            best = d.magnitude();
+                            char where[96];
+                            std::snprintf(where, sizeof where, " %.2f at (%.1f,%.1f), ship (%.1f,%.1f)", best, p.x, p.y, at.x, at.y);
+                            nearest = o->name() + "/" + o->tag() + where;
+                        }
                     }
+                    char crowd[64];
+                    std::snprintf(crowd, sizeof crowd, "; %d bodies within 1.5, %d below y -2", close, low);
+                    nearest += crowd;
                 } else if (alive) {
                     std::fprintf(stderr, "  died at wave %d next to %s\n", c.soHieuWave, nearest.c_str());
                 }
@@ -147,8 +159,13 @@ Row PlayLevel(TestWorld& tw, int level, int difficulty) {
         int n = 0;
         for (const auto& o : tw->objects())
             if (o->activeInHierarchy() && o->CompareTag("Enemy") && n++ < 8)
-                std::fprintf(stderr, " %s(%.1f,%.1f)", o->name().c_str(), o->transform().position().x,
-                             o->transform().position().y);
+            {
+                const auto* h = o->GetComponent<Done_DestroyByContact>();
+                const auto* body = o->GetComponent<Collider2D>();
+                std::fprintf(stderr, " %s(%.1f,%.1f hp %.0f%s)", o->name().c_str(), o->transform().position().x,
+                             o->transform().position().y, h ? h->GetCurrentHealth() : -1.0f,
+                             body && !body->enabled() ? " untouchable" : "");
+            }
         std::fprintf(stderr, " [%d]\n", n);
     }
     row.won = c.state_Idle_Win_Lost == 1;
