@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/store/Store.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -234,7 +235,8 @@ Vector3 TestPilot::WorldOf(Vector2 screen) const {
     return Flat(Camera::main()->ScreenToWorldPoint(Vector3(screen.x, screen.y, 0.0f)));
 }
 
-Vector3 TestPilot::Goal(const Vector3& ship, const std::vector<Vector3>& enemies, const std::vector<Vector3>& pickups) {
+Vector3 TestPilot::Goal(const Vector3& ship, const std::vector<Vector3>& enemies, const std::vector<Vector3>& targets,
+                        const std::vector<Vector3>& pickups) {
     // A pickup within reach below the upper third comes first.
     const Vector3* pickup = nullptr;
     float best = 9.0f;
@@ -255,7 +257,9 @@ Vector3 TestPilot::Goal(const Vector3& ship, const std::vector<Vector3>& enemies
     float x = jitter_;
     float y = kHomeY;
     if (!enemies.empty()) {
-        std::vector<Vector3> row(enemies);
+        // What the ship's shots can hurt; the rest (a boss's armour, a ring's shield) only when
+        // nothing else stands.
+        std::vector<Vector3> row(targets.empty() ? enemies : targets);
         std::sort(row.begin(), row.end(), [](const Vector3& a, const Vector3& b) { return a.x < b.x; });
         const Vector3& target = row[static_cast<size_t>(targetEnemy_) % row.size()];
         x = target.x + jitter_;
@@ -264,6 +268,20 @@ Vector3 TestPilot::Goal(const Vector3& ship, const std::vector<Vector3>& enemies
         y = std::min(kHomeY, target.y - 1.6f);
         for (const Vector3& e : enemies)
             if (std::fabs(e.x) < 3.5f && e.y > kLowest && e.y < kHomeY + 1.2f) y = std::min(y, e.y - 1.2f);
+        // When every enemy left stands too low for the ship to get under (a group that follows
+        // the ship down to the bottom), it waits higher up to draw them up after it.
+        bool allTooLow = true, any = false;
+        float lure = kHomeY;
+        for (const Vector3& e : enemies) {
+            if (std::fabs(e.x) > 3.5f || std::fabs(e.y) > 5.0f) continue;
+            any = true;
+            if (e.y - 1.2f >= kLowest) {
+                allTooLow = false;
+                break;
+            }
+            lure = std::max(lure, e.y + 2.2f);
+        }
+        if (any && allTooLow) y = std::min(lure, -1.0f);
     }
     return {x, std::max(y, kLowest), 0.0f};
 }
@@ -313,7 +331,9 @@ float TestPilot::DangerOf(const Vector3& from, const Vector3& to, float shipReac
             const float t = kFrameF * static_cast<float>(k);
             const Vector3 rel = th.p + th.v * t + th.a * (0.5f * t * t) - shipAt(t);
             const float clear = SegmentClearance(prev, rel) - th.r - shipReach;
-            const float want = kSafety + kDoubt * t;
+            // Threading down through a standing grid: a body that stands still is where it is.
+            const bool still = threading_ && th.v.magnitude() < 1.5f && th.a.magnitude() < 3.0f;
+            const float want = still ? 0.04f + 0.1f * t : kSafety + kDoubt * t;
             if (clear < want) {
                 const float short_ = want - clear;
                 const float soon = 1.0f - 0.6f * t / kHorizon;
@@ -358,7 +378,7 @@ void TestPilot::FlyFrame() {
 
     // One look at the field: enemies, their bullets and rocks, and pickups.
     std::vector<Threat> threats;
-    std::vector<Vector3> enemies, pickups, anything;
+    std::vector<Vector3> enemies, targets, pickups, anything;
     std::map<const void*, Vector3> seenNow, speedNow;
     const float shipReach = ReachOf(*ship, 0.35f);
     // Farther than this a threat cannot meet the ship within the horizon wherever it goes.
@@ -374,6 +394,9 @@ void TestPilot::FlyFrame() {
         const Vector3 p = Flat(o->transform().position());
         const bool body = o->CompareTag("Enemy");
         if (body) enemies.push_back(p);
+        if (body && e->CanTakeDameBecauseEndWaveBoss && e->GetCurrentHealth() < 0.5f * Done_DestroyByContact::kUnkillable &&
+            o->GetComponent<Collider2D>() && o->GetComponent<Collider2D>()->enabled())
+            targets.push_back(p);
         if (std::fabs(p.x) < 3.0f && std::fabs(p.y) < 5.0f) anything.push_back(p);
         seenNow[e] = p;
         Vector3 v, a;
@@ -395,7 +418,7 @@ void TestPilot::FlyFrame() {
     lastSeen_ = std::move(seenNow);
     lastSpeed_ = std::move(speedNow);
 
-    Vector3 goal = Goal(at, enemies, pickups);
+    Vector3 goal = Goal(at, enemies, targets, pickups);
     if (reckless) {
         float nearest = 1e30f;
         for (const Vector3& p : anything)
@@ -409,11 +432,51 @@ void TestPilot::FlyFrame() {
     };
     goal = inside(goal);
 
+    // The berth kept from the side walls. When every enemy left stands within it (the last of a
+    // wave along a wall), the ship goes as near the wall as its goal asks: otherwise it never gets
+    // under them and the wave never ends.
+    float berth = 0.8f;
+    if (!reckless) {
+        bool nearWallOnly = false;
+        for (const Vector3& e : enemies) {
+            if (std::fabs(e.y) > 5.0f || std::fabs(e.x) > 3.5f) continue;
+            if (std::min(e.x - steering->xMin, steering->xMax - e.x) >= berth) {
+                nearWallOnly = false;
+                break;
+            }
+            nearWallOnly = true;
+        }
+        if (nearWallOnly) berth = std::clamp(std::min(goal.x - steering->xMin, steering->xMax - goal.x), 0.1f, berth);
+    }
+
+    // Above most of the enemies (flown up out of an entrance that swept the lower screen) the
+    // ship cannot hit them: it threads its way down past the bodies that stand still.
+    int above = 0, inView = 0;
+    for (const Vector3& e : enemies) {
+        if (std::fabs(e.y) > 5.0f || std::fabs(e.x) > 3.5f) continue;
+        ++inView;
+        above += e.y < at.y - 0.3f;
+    }
+    threading_ = !reckless && at.y > -1.5f && 2 * above > inView;
+    if (threading_) {
+        // A grid whose columns stand closer than the ship is wide leaves a way down only beside
+        // it, along the wall it has swayed away from.
+        float left = 1e9f, right = -1e9f;
+        for (const Vector3& e : enemies)
+            if (std::fabs(e.x) < 3.5f && e.y < at.y && e.y > -5.0f) left = std::min(left, e.x), right = std::max(right, e.x);
+        if (left <= right) {
+            goal.x = left - steering->xMin > steering->xMax - right ? steering->xMin + 0.05f : steering->xMax - 0.05f;
+            berth = 0.05f;
+        }
+    }
+
     Vector3 best = goal;
     if (!threats.empty()) {
         // Destinations around the ship, the goal and the last choice; the safest wins, and among
         // the safe ones the nearest to the goal.
         std::vector<Vector3> options{at, goal, inside(destination_)};
+        // Straight down, for a way between the columns of a grid.
+        for (float drop : {0.8f, 1.25f, 1.9f}) options.push_back(inside(at - Vector3(0.0f, drop, 0.0f)));
         for (float ring : {0.2f, 0.45f, 0.8f, 1.25f, 1.9f, kFarthest})
             for (int k = 0; k < kDirections; ++k) {
                 const float angle = 6.2831853f * (static_cast<float>(k) + 0.5f * static_cast<float>(ring > 0.5f)) / kDirections;
@@ -427,7 +490,7 @@ void TestPilot::FlyFrame() {
             float score = danger + (goal - q).magnitude() + 0.3f * (q - destination_).magnitude();
             // A wall or a corner leaves no way out.
             const float side = std::min(q.x - steering->xMin, steering->xMax - q.x);
-            if (side < 0.8f) score += (0.8f - side) * 8.0f;
+            if (side < berth) score += (berth - side) * 8.0f;
             if (q.y - steering->yMin < 0.5f) score += (0.5f - (q.y - steering->yMin)) * 4.0f;
             dangers.push_back(danger);
             if (score < bestScore) bestScore = score, best = q, bestDanger = danger;

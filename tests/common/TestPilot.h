@@ -85,7 +85,7 @@ private:
     platform::Vector2 ScreenOf(const platform::Vector3& world) const;
     platform::Vector3 WorldOf(platform::Vector2 screen) const;
     platform::Vector3 Goal(const platform::Vector3& ship, const std::vector<platform::Vector3>& enemies,
-                           const std::vector<platform::Vector3>& pickups);
+                           const std::vector<platform::Vector3>& targets, const std::vector<platform::Vector3>& pickups);
 
     // A threat as the pilot sees it: where it is, how fast it moved since last frame and how far
     // it reaches.
@@ -106,6 +106,7 @@ private:
     double nextChoice_ = 0.0;
     float jitter_ = 0.0f;
     platform::Vector3 destination_;  // where the finger was last heading
+    bool threading_ = false;          // the ship is above the enemies, finding its way down
     // Where each threat stood last frame, for its speed.
     std::map<const void*, platform::Vector3> lastSeen_;
     std::map<const void*, platform::Vector3> lastSpeed_;

@@ -74,10 +74,5 @@ auto BossCaseName = [](const auto& info) {
 
 INSTANTIATE_TEST_SUITE_P(Lost, BossModeFight, ::testing::Combine(::testing::Range(0, kBossCards), ::testing::Values(false)),
                          BossCaseName);
-// The first twelve families are won; the last three are not yet: the pilot loses its two lives
-// and the three revives to their fire within a minute. Run by hand with
-// --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(Won, BossModeFight, ::testing::Combine(::testing::Range(0, 12), ::testing::Values(true)),
+INSTANTIATE_TEST_SUITE_P(Won, BossModeFight, ::testing::Combine(::testing::Range(0, kBossCards), ::testing::Values(true)),
                          BossCaseName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Won, BossModeFight,
-                         ::testing::Combine(::testing::Range(12, kBossCards), ::testing::Values(true)), BossCaseName);

@@ -16,11 +16,7 @@ using testing_support::TestPilot;
 // best wave on the endless screen and hands over the first milestone's box once. The save is
 // seeded as ten campaign levels leave it, the first fighter upgraded as they allow; until
 // wave 12 the pilot takes the revives its coins and gems pay for.
-// The pilot does not reach wave 10 yet: it clears two waves in ninety seconds, then spends
-// minutes under the third wave's mini-boss (it stands under the ring's unhittable parts as
-// often as under the boss) and loses its lives there. Run by hand with
-// --gtest_also_run_disabled_tests.
-TEST(EndlessPlay, DISABLED_RunsPastWaveTenToADefeatAndKeepsItsBestWave) {
+TEST(EndlessPlay, RunsPastWaveTenToADefeatAndKeepsItsBestWave) {
     PilotSession s;
     PilotPlay::SeedLaterSave(10);
     PilotPlay::SeedUpgradedFighter(10, 20000, 500);
@@ -35,7 +31,7 @@ TEST(EndlessPlay, DISABLED_RunsPastWaveTenToADefeatAndKeepsItsBestWave) {
 
     // Played to stay alive until wave 12 has begun, then flown into the enemies.
     PilotPlay::Spent revives;
-    ASSERT_EQ(PilotPlay::FlyToWin(p, 200.0, [] { return PilotPlay::Game().soHieuWave >= 12; }, &revives), 0)
+    ASSERT_EQ(PilotPlay::FlyToWin(p, 480.0, [] { return PilotPlay::Game().soHieuWave >= 12; }, &revives), 0)
         << "the pilot fell before wave 12: " << PilotPlay::Where(p);
     ASSERT_GE(PilotPlay::Game().soHieuWave, 12) << PilotPlay::Where(p);
     p.reckless = true;

@@ -80,7 +80,7 @@ TEST_P(HardHellWin, IsPickedFromTheMapWonAndKept) {
     EXPECT_EQ(PilotPlay::Game().difficulty, difficulty) << "the stars it needs are there";
     ASSERT_TRUE(PilotPlay::EnterBattle(p)) << PilotPlay::Where(p);
     EXPECT_EQ(PilotPlay::Game().mandangchon, kLevel - 1);
-    ASSERT_EQ(PilotPlay::FlyToWin(p, 420.0), 1) << PilotPlay::Where(p);
+    ASSERT_EQ(PilotPlay::FlyToWin(p, 600.0), 1) << PilotPlay::Where(p);
     EXPECT_EQ(Store::GetInt(key + index), 1);
     s.tw().StepSeconds(8.0);
     const int gold = Store::GetInt("gold");
@@ -95,7 +95,4 @@ TEST_P(HardHellWin, IsPickedFromTheMapWonAndKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HardHellLevel, ::testing::Values(1, 2), ModeName);
-INSTANTIATE_TEST_SUITE_P(Modes, HardHellWin, ::testing::Values(1), ModeName);
-// The pilot does not win level 3 at hell yet: it reaches the last wave six minutes in, but its
-// two lives and three revives are gone there. Run by hand with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Modes, HardHellWin, ::testing::Values(2), ModeName);
+INSTANTIATE_TEST_SUITE_P(Modes, HardHellWin, ::testing::Values(1, 2), ModeName);

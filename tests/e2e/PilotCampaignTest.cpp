@@ -75,18 +75,22 @@ TEST(PilotCampaign, TheResultScreensEndButtonsCanBeTapped) {
 }
 
 // Each normal level from 2 to 10 in order, with its boss, from the home screen through the
-// map and the shop, won by the pilot; the save reopened has it won and goes on from home.
+// map and the shop, won by the pilot; the save reopened has it won and goes on from home. The
+// save is seeded as the levels before leave a player who spends on the first fighter: its power
+// and level limit as far as those levels open them, the coins and gems put by for revives, the
+// modes' introductions seen (they come at levels 4 and 5).
 static void WinLevelFromTheMap(int level) {
     PilotSession s;
-    PilotPlay::SeedCampaignSave(level - 1);
+    PilotPlay::SeedLaterSave(level - 1);
+    PilotPlay::SeedUpgradedFighter(level - 1, 5000, 100);
     s.Launch();
     TestPilot& p = s.pilot();
-    ASSERT_TRUE(p.TapWhenReady("PlayButton", 10.0)) << PilotPlay::Where(p);
-    s.tw().StepSeconds(1.0);
+    ASSERT_TRUE(PilotPlay::OpenMap(p)) << PilotPlay::Where(p);
+    ASSERT_TRUE(PilotPlay::BringLevelIntoView(p, std::to_string(level))) << PilotPlay::Where(p);
     ASSERT_TRUE(p.TapWorld(std::to_string(level), "ParentOfLv")) << PilotPlay::Where(p);
     ASSERT_TRUE(PilotPlay::EnterBattle(p)) << PilotPlay::Where(p);
     EXPECT_EQ(PilotPlay::Game().mandangchon, level - 1);
-    ASSERT_EQ(PilotPlay::FlyToEnd(p, 420.0), 1) << PilotPlay::Where(p);
+    ASSERT_EQ(PilotPlay::FlyToWin(p, 480.0), 1) << PilotPlay::Where(p);
     EXPECT_EQ(Store::GetInt("level_name"), level);
     // The result screen's end buttons cannot be tapped yet: the game goes on after a restart.
     s.tw().StepSeconds(10.0);
@@ -96,9 +100,9 @@ static void WinLevelFromTheMap(int level) {
     s.Restart();
     EXPECT_EQ(Store::GetInt("level_name"), level);
     EXPECT_EQ(Store::GetInt("gold"), gold);
-    ASSERT_TRUE(p.TapWhenReady("PlayButton", 10.0)) << PilotPlay::Where(p);
-    s.tw().StepSeconds(1.0);
+    ASSERT_TRUE(PilotPlay::OpenMap(p)) << PilotPlay::Where(p);
     if (level < 10) {
+        ASSERT_TRUE(PilotPlay::BringLevelIntoView(p, std::to_string(level + 1))) << PilotPlay::Where(p);
         ASSERT_TRUE(p.TapWorld(std::to_string(level + 1), "ParentOfLv")) << PilotPlay::Where(p);
         ASSERT_TRUE(PilotPlay::EnterBattle(p)) << PilotPlay::Where(p);
         EXPECT_EQ(PilotPlay::Game().mandangchon, level) << "the next level opens";
@@ -110,12 +114,13 @@ class PilotCampaignLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(PilotCampaignLevel, IsWonFromTheMapAndKeptAfterARestart) { WinLevelFromTheMap(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Normal, PilotCampaignLevel, ::testing::Range(2, 4));
+INSTANTIATE_TEST_SUITE_P(Normal, PilotCampaignLevel, ::testing::Values(2, 3, 4, 5, 6, 7, 9, 10));
 
-// From level 4 on a wave can stay unfinished, its enemies parked off the screen, so these
-// levels are not won yet: run them by hand with --gtest_also_run_disabled_tests.
-class PilotCampaignLaterLevel : public ::testing::TestWithParam<int> {};
+// Level 8 is not won yet: the pilot reaches its last wave six minutes in with its lives and
+// revives gone there (the campaign table loses it too). Run by hand with
+// --gtest_also_run_disabled_tests.
+class PilotCampaignLevelEight : public ::testing::TestWithParam<int> {};
 
-TEST_P(PilotCampaignLaterLevel, DISABLED_IsWonFromTheMapAndKeptAfterARestart) { WinLevelFromTheMap(GetParam()); }
+TEST_P(PilotCampaignLevelEight, DISABLED_IsWonFromTheMapAndKeptAfterARestart) { WinLevelFromTheMap(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Normal, PilotCampaignLaterLevel, ::testing::Range(4, 11));
+INSTANTIATE_TEST_SUITE_P(Normal, PilotCampaignLevelEight, ::testing::Values(8));

@@ -117,6 +117,10 @@ Row PlayLevel(TestWorld& tw, int level, int difficulty) {
     const int waves = c.Lv->transform().childCount();
     const double bound = 60.0 + 60.0 * waves;
     const bool why = std::getenv("CAMPAIGN_WHY") != nullptr;
+    // CAMPAIGN_TRACE=S prints every S seconds of play where the wave stands: the score, the ship,
+    // the enemies the wave still counts and the first of those on the field.
+    const double trace = std::getenv("CAMPAIGN_TRACE") ? std::atof(std::getenv("CAMPAIGN_TRACE")) : 0.0;
+    double nextTrace = start + trace;
     std::string nearest;
     bool alive = true;
     pilot.FlyUntil(
@@ -148,6 +152,24 @@ Row PlayLevel(TestWorld& tw, int level, int difficulty) {
                     std::fprintf(stderr, "  died at wave %d next to %s\n", c.soHieuWave, nearest.c_str());
                 }
                 alive = up;
+            }
+            if (trace > 0.0 && tw->clock().unscaledTime() >= nextTrace) {
+                nextTrace += trace;
+                const Vector3 at = c.player ? c.player->transform().position() : Vector3();
+                std::fprintf(stderr, "  t %.0f wave %d score %d counted %d ship (%.1f,%.1f)%s:", tw->clock().unscaledTime() - start,
+                             c.soHieuWave, c.campaignScore, c.soLuongEnemy, at.x, at.y,
+                             c.player && c.player->activeInHierarchy() ? "" : " down");
+                int n = 0;
+                for (const auto& o : tw->objects())
+                    if (o->activeInHierarchy() && o->CompareTag("Enemy") && n++ < 6) {
+                        const auto* h = o->GetComponent<Done_DestroyByContact>();
+                        const auto* body = o->GetComponent<Collider2D>();
+                        std::fprintf(stderr, " %s(%.2f,%.2f hp %.0f%s%s)", o->name().c_str(), o->transform().position().x,
+                                     o->transform().position().y, h ? h->GetCurrentHealth() : -1.0f,
+                                     body && !body->enabled() ? " untouchable" : "",
+                                     h && !h->CanTakeDameBecauseEndWaveBoss ? " unarmed" : "");
+                    }
+                std::fprintf(stderr, " [%d]\n", n);
             }
             lowest = std::min(lowest, c.mang);
             return c.state_Idle_Win_Lost != 0;
@@ -186,8 +208,12 @@ int main(int argc, char** argv) {
     std::vector<Row> rows;
     // One game per level, the player's coins, fighters and their upgrades carried over from the
     // level before; hard and hell go on with what the normal campaign left when it was played.
-    int gold = 0;
+    // CAMPAIGN_GOLD, CAMPAIGN_POWER and CAMPAIGN_LIMIT start a slice as a whole run would have
+    // reached it: the coins held and the first fighter's power and level-limit steps.
+    int gold = std::getenv("CAMPAIGN_GOLD") ? std::atoi(std::getenv("CAMPAIGN_GOLD")) : 0;
     std::vector<std::pair<std::string, int>> hangar;
+    if (std::getenv("CAMPAIGN_POWER")) hangar.emplace_back("power0", std::atoi(std::getenv("CAMPAIGN_POWER")));
+    if (std::getenv("CAMPAIGN_LIMIT")) hangar.emplace_back("limitlv0", std::atoi(std::getenv("CAMPAIGN_LIMIT")));
     for (int d = 0; d < 3; ++d) {
         if (only >= 0 && d != only) continue;
         int won = 0;
