@@ -475,8 +475,9 @@ void TestPilot::FlyFrame() {
         // Destinations around the ship, the goal and the last choice; the safest wins, and among
         // the safe ones the nearest to the goal.
         std::vector<Vector3> options{at, goal, inside(destination_)};
-        // Straight down, for a way between the columns of a grid.
-        for (float drop : {0.8f, 1.25f, 1.9f}) options.push_back(inside(at - Vector3(0.0f, drop, 0.0f)));
+        // Straight down, for a way past the columns of a grid.
+        if (threading_)
+            for (float drop : {0.8f, 1.25f, 1.9f}) options.push_back(inside(at - Vector3(0.0f, drop, 0.0f)));
         for (float ring : {0.2f, 0.45f, 0.8f, 1.25f, 1.9f, kFarthest})
             for (int k = 0; k < kDirections; ++k) {
                 const float angle = 6.2831853f * (static_cast<float>(k) + 0.5f * static_cast<float>(ring > 0.5f)) / kDirections;
