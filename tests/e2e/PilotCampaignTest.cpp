@@ -114,13 +114,4 @@ class PilotCampaignLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(PilotCampaignLevel, IsWonFromTheMapAndKeptAfterARestart) { WinLevelFromTheMap(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Normal, PilotCampaignLevel, ::testing::Values(2, 3, 4, 5, 6, 7, 9, 10));
-
-// Level 8 is not won yet: the pilot reaches its last wave six minutes in with its lives and
-// revives gone there (the campaign table loses it too). Run by hand with
-// --gtest_also_run_disabled_tests.
-class PilotCampaignLevelEight : public ::testing::TestWithParam<int> {};
-
-TEST_P(PilotCampaignLevelEight, DISABLED_IsWonFromTheMapAndKeptAfterARestart) { WinLevelFromTheMap(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Normal, PilotCampaignLevelEight, ::testing::Values(8));
+INSTANTIATE_TEST_SUITE_P(Normal, PilotCampaignLevel, ::testing::Range(2, 11));
