@@ -2,6 +2,7 @@
 // from level to level, and writes a table of the runs (level, difficulty, won, lives used,
 // time, coins earned, score) and its summary. Run by scripts/campaign, not by ctest.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
@@ -169,7 +170,15 @@ Row PlayLevel(TestWorld& tw, int level, int difficulty) {
                                      body && !body->enabled() ? " untouchable" : "",
                                      h && !h->CanTakeDameBecauseEndWaveBoss ? " unarmed" : "");
                     }
-                std::fprintf(stderr, " [%d]\n", n);
+                int shots = 0;
+                float nearestShot = 1e9f;
+                for (const auto& o : tw->objects())
+                    if (o->activeInHierarchy() && o->CompareTag("dan")) {
+                        ++shots;
+                        Vector3 d = o->transform().position() - at;
+                        nearestShot = std::min(nearestShot, std::fabs(d.x));
+                    }
+                std::fprintf(stderr, " [%d] shots %d (nearest %.2f off the ship's line)\n", n, shots, nearestShot);
             }
             lowest = std::min(lowest, c.mang);
             return c.state_Idle_Win_Lost != 0;
