@@ -64,9 +64,14 @@ ObjectPool::IdleList& ObjectPool::Fill(IdleList& list) {
     const bool wasActive = prefab->activeSelf();
     prefab->SetActive(false);
     Transform& home = transform();
+    list.idle.Grow(list.idle.count + static_cast<size_t>(count));
+    spawnedObjects.reserve(spawnedObjects.size() + static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         GameObject& copy = World::Current().Clone(*prefab, &home, nullptr, nullptr);
-        list.idle.emplace_back(&copy);
+        list.idle.PushBack(&copy);
+        SpawnedCopy& entry = spawnedObjects[KeyOf(&copy)];
+        entry.copy = Ref<GameObject>(&copy);
+        entry.prefab = KeyOf(prefab);
         WarmBullets(copy);
     }
     prefab->SetActive(wasActive);
@@ -104,8 +109,7 @@ void ObjectPool::FillAll() {
 
 GameObject* ObjectPool::TakeIdle(IdleList& list) {
     while (!list.idle.empty()) {
-        GameObject* copy = list.idle.front().get();
-        list.idle.pop_front();
+        GameObject* copy = list.idle.PopFront();
         if (copy) return copy;  // dead entries are dropped on the way
     }
     return nullptr;
@@ -141,7 +145,7 @@ GameObject* ObjectPool::SpawnCore(GameObject* prefab, Transform* parent, const V
         if (!resetScaleAndStayInactive) copy->SetActive(true);
     }
     SpawnedCopy& entry = spawnedObjects[KeyOf(copy)];
-    if (!entry.copy) entry = SpawnedCopy{Ref<GameObject>(copy), KeyOf(prefab), true, nextSeq_++};
+    if (!entry.copy || !entry.handedOut) entry = SpawnedCopy{Ref<GameObject>(copy), KeyOf(prefab), true, nextSeq_++, true};
     entry.out = true;
     return copy;
 }
@@ -192,7 +196,7 @@ void ObjectPool::RecycleOne(GameObject& obj) {
     out->second.out = false;
     const Key prefab = out->second.prefab;
     auto pooled = pooledObjects.find(prefab);
-    if (pooled != pooledObjects.end()) pooled->second.idle.emplace_back(&obj);
+    if (pooled != pooledObjects.end()) pooled->second.idle.PushBack(&obj);
     obj.transform().SetParent(&transform(), true);
     obj.SetActive(false);
 }
@@ -270,7 +274,7 @@ int ObjectPool::CountPooled(const GameObject* prefab) {
     const IdleList* list = instance().Filled(prefab);
     if (!list) return 0;
     int n = 0;
-    for (const Ref<GameObject>& copy : list->idle) n += copy ? 1 : 0;
+    list->idle.ForEach([&n](const Ref<GameObject>& copy) { n += copy ? 1 : 0; });
     return n;
 }
 
@@ -287,7 +291,7 @@ int ObjectPool::CountAllPooled() {
     pool.FillAll();
     int n = 0;
     for (const auto& [key, list] : pool.pooledObjects) {
-        for (const Ref<GameObject>& copy : list.idle) n += copy ? 1 : 0;
+        list.idle.ForEach([&n](const Ref<GameObject>& copy) { n += copy ? 1 : 0; });
     }
     return n;
 }
@@ -297,9 +301,9 @@ std::vector<GameObject*>& ObjectPool::GetPooled(const GameObject* prefab, std::v
     if (!appendList) list.clear();
     const IdleList* pooled = instance().Filled(prefab);
     if (!pooled) return list;
-    for (const Ref<GameObject>& copy : pooled->idle) {
+    pooled->idle.ForEach([&list](const Ref<GameObject>& copy) {
         if (copy) list.push_back(copy.get());
-    }
+    });
     return list;
 }
 
@@ -334,11 +338,11 @@ void ObjectPool::DestroyPooled(GameObject* prefab) {
     auto it = pooled.find(KeyOf(prefab));
     if (it == pooled.end()) return;
     it->second.toMake = 0;
-    std::deque<Ref<GameObject>> idle;
-    idle.swap(it->second.idle);
-    for (const Ref<GameObject>& copy : idle) {
+    IdleQueue idle;
+    std::swap(idle, it->second.idle);
+    idle.ForEach([](const Ref<GameObject>& copy) {
         if (copy) World::Current().Destroy(*copy);
-    }
+    });
 }
 
 void ObjectPool::DestroyAll(GameObject* prefab) {

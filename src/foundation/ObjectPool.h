@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -116,19 +116,52 @@ private:
     using Key = const platform::ObjectHandle*;
     static Key KeyOf(const platform::GameObject* o) { return o ? o->handle().get() : nullptr; }
 
+    // Idle copies, first in first out, in a ring that keeps its room: a deque used so takes
+    // and frees a block every few dozen copies.
+    struct IdleQueue {
+        std::vector<platform::Ref<platform::GameObject>> ring;
+        size_t head = 0, count = 0;
+        bool empty() const { return count == 0; }
+        platform::GameObject* PopFront() {
+            platform::GameObject* o = ring[head].get();
+            ring[head] = nullptr;
+            head = (head + 1) % ring.size();
+            --count;
+            return o;
+        }
+        void PushBack(platform::GameObject* o) {
+            if (count == ring.size()) Grow(std::max<size_t>(8, 2 * ring.size()));
+            ring[(head + count) % ring.size()] = platform::Ref<platform::GameObject>(o);
+            ++count;
+        }
+        void Grow(size_t room) {
+            if (room <= ring.size()) return;
+            std::vector<platform::Ref<platform::GameObject>> grown(room);
+            for (size_t i = 0; i < count; ++i) grown[i] = std::move(ring[(head + i) % ring.size()]);
+            ring.swap(grown);
+            head = 0;
+        }
+        template <class F>
+        void ForEach(F&& f) const {
+            for (size_t i = 0; i < count; ++i) f(ring[(head + i) % ring.size()]);
+        }
+    };
     struct IdleList {
         uint64_t seq = 0;  // the order pools were made in
         platform::Ref<platform::GameObject> prefab;
-        std::deque<platform::Ref<platform::GameObject>> idle;
+        IdleQueue idle;
         int toMake = 0;  // first copies not made yet
     };
     // Every copy the pool ever handed out; the entry stays while the copy is idle, so taking
     // it again allocates nothing.
+    // Entries of copies made ahead are added when they are made, not handed out yet, so that
+    // the first hand-out in battle adds no node to the map.
     struct SpawnedCopy {
         platform::Ref<platform::GameObject> copy;
         Key prefab = nullptr;
         bool out = false;
         uint64_t seq = 0;  // the order copies were first handed out in
+        bool handedOut = false;
     };
     // The maps are keyed by address, so their order changes from run to run; whatever is done
     // to many entries at once goes in the order of `seq` instead, so that a run repeats.

@@ -369,6 +369,8 @@ void PopupPaper::OnFirstFrame() {
         }
     }
     if (!Store::HasKey("SetLanguage")) {
+        if (Device::systemLanguage() == "Vietnamese") ReadAhead("paperVI", LanguageVI);
+        else ReadAhead("paperEN", LanguageEN);
         CallLater("UpdateLanguage", 3.0f, [this] { UpdateLanguage(); });
         return;
     }
@@ -385,7 +387,23 @@ void PopupPaper::SetInt() {
     OnChangeLanguage();
 }
 
+void PopupPaper::ReadAhead(const char* name, LanguageTable& into) {
+    into = LanguageTable();
+    readAheadLoaded_ = LanguageTableReader::Read(name, into);
+    if (readAheadLoaded_) readAhead_ = into;
+    readAheadName_ = name;
+}
+
 bool PopupPaper::LoadTable(const char* name, LanguageTable& into) {
+    if (!readAheadName_.empty() && readAheadName_ == name) {
+        // `into` holds it already, and a failed read said why when it was made.
+        readAheadName_.clear();
+        if (!readAheadLoaded_) return false;
+        Language.swap(readAhead_);
+        readAhead_.clear();
+        languageName_ = name;
+        return true;
+    }
     into = LanguageTable();
     if (!LanguageTableReader::Read(name, into)) return false;
     Language = into;

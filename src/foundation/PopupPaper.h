@@ -122,6 +122,12 @@ private:
     // The text of `key`, or nothing (with an error line) when the table lacks it.
     const std::string* TextOf(const std::string& key) const;
     bool LoadTable(const char* name, LanguageTable& into);
+    // The first pass waits three seconds, by which time a battle may run: the table it will
+    // take is read when the screens start, and the pass then only takes it.
+    void ReadAhead(const char* name, LanguageTable& into);
 
     std::string languageName_;
+    std::string readAheadName_;
+    bool readAheadLoaded_ = false;
+    LanguageTable readAhead_;
 };

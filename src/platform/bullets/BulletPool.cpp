@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/bullets/BulletReserve.h"
 #include "platform/bullets/PatternBullet.h"
 #include "platform/core/GameObject.h"
 #include "platform/bullets/ShotController.h"
@@ -25,6 +26,17 @@ PatternBullet& BulletPool::Take(ShotController& owner, const GameObject& bulletT
         b->gameObject().SetActive(true);
         return *b;
     }
+    if (reserve_ && reserveTemplate_.get() == &bulletTemplate) {
+        if (PatternBullet* b = reserve_->Take(bulletTemplate)) {
+            b->owner_ = Ref<ShotController>(&owner);
+            b->unplaced_ = false;
+            if (b->transform().parent() != parent) b->transform().SetParent(parent, false);
+            b->transform().SetPosition(position);
+            AddLive(*b);
+            b->gameObject().SetActive(true);
+            return *b;
+        }
+    }
     World& world = owner.world();
     GameObject& copy = world.Clone(bulletTemplate, parent, &position, nullptr);
     copy.SetActive(false);  // set up before any of its hooks run
@@ -44,22 +56,40 @@ void BulletPool::Warm(ShotController& owner, const GameObject& bulletTemplate, T
     // Taken last-made first, so the first volley takes the copies it would have made in order.
     const size_t first = idle_.size();
     while (created_ < count) {
-        GameObject& copy = world.Clone(bulletTemplate, &holder, nullptr, nullptr);
-        copy.SetActive(false);
-        copy.SetTag("dandich");
-        PatternBullet* b = copy.GetComponent<PatternBullet>();
-        if (!b) b = &copy.AddComponent<PatternBullet>();
-        b->owner_ = Ref<ShotController>(&owner);
-        b->unplaced_ = true;
-        idle_.emplace_back(b);
+        PatternBullet& b = MakeIdle(world, bulletTemplate, holder);
+        b.owner_ = Ref<ShotController>(&owner);
+        idle_.emplace_back(&b);
         ++created_;
     }
     std::reverse(idle_.begin() + static_cast<std::ptrdiff_t>(first), idle_.end());
 }
 
+PatternBullet& BulletPool::MakeIdle(World& world, const GameObject& bulletTemplate, Transform& holder) {
+    GameObject& copy = world.Clone(bulletTemplate, &holder, nullptr, nullptr);
+    copy.SetActive(false);
+    copy.SetTag("dandich");
+    PatternBullet* b = copy.GetComponent<PatternBullet>();
+    if (!b) b = &copy.AddComponent<PatternBullet>();
+    b->unplaced_ = true;
+    return *b;
+}
+
+void BulletPool::UseReserve(BulletReserve& reserve, const GameObject& bulletTemplate) {
+    reserve_ = &reserve;
+    reserveTemplate_ = Ref<GameObject>(const_cast<GameObject*>(&bulletTemplate));
+    own_ = idle_.size();
+    // Room for its own pass and one borrowed, so that holding more in flight adds nothing.
+    live_.reserve(2 * own_);
+    idle_.reserve(own_);
+}
+
 void BulletPool::Give(PatternBullet& bullet) {
     RemoveLive(bullet);
     bullet.gameObject().SetActive(false);
+    if (reserve_ && reserveTemplate_ && idle_.size() >= own_) {
+        reserve_->Give(*reserveTemplate_, bullet);
+        return;
+    }
     idle_.emplace_back(&bullet);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/bullets/BaseShot.h"
+#include "platform/bullets/BulletReserve.h"
 #include "platform/bullets/PatternBullet.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -95,6 +96,13 @@ void ShotController::WarmPool(Transform& holder) {
         if (const BaseShot* shot = entry.shotObj.get()) count += std::max(shot->bulletNum, 0);
     }
     pool_.Warm(*this, *tmpl, holder, count);
+    // A looping list starts its next pass while the last one flies: those come from the reserve,
+    // which holds as many again for every such controller.
+    if (loop && count > 0) {
+        BulletReserve& reserve = world().Module<BulletReserve>();
+        reserve.Warm(*tmpl, holder, count);
+        pool_.UseReserve(reserve, *tmpl);
+    }
 }
 
 void ShotController::EmitDrawItems(DrawList& list) {

@@ -100,6 +100,7 @@ private:
     bool active_ = false;     // active and enabled, as the hooks last saw it
     bool destroyed_ = false;
     bool pendingStart_ = false;
+    uint32_t runSlot_ = UINT32_MAX;  // its byte in the world's run states, when it has hooks
 };
 
 // The CRTP base of every concrete component: gives it its copy and its hook mask.

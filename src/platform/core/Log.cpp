@@ -38,6 +38,13 @@ void LogSink::Write(LogLevel level, std::string text) {
     if (capture) lines_.push_back({level, std::move(text)});
 }
 
+bool LogSink::Wants(LogLevel level) const {
+    if (level < minLevel) return false;
+    if (echo || capture) return true;
+    std::lock_guard lock(mutex_);
+    return watchers_ > 0;
+}
+
 void LogSink::Watch(bool on) {
     std::lock_guard lock(mutex_);
     watchers_ += on ? 1 : -1;
@@ -72,7 +79,8 @@ void LogSink::Clear() {
 
 void Log::Write(LogLevel level, std::string text) { sink().Write(level, std::move(text)); }
 
-bool Log::Enabled(LogLevel level) { return level >= sink().minLevel; }
+// A line no one would see is not even formatted: battle code logs as it plays.
+bool Log::Enabled(LogLevel level) { return sink().Wants(level); }
 
 LogSink* Log::SetSink(LogSink* s) {
     LogSink* old = g_sink;

@@ -27,6 +27,8 @@ public:
     bool capture = false;  // keep the lines for inspection
 
     void Write(LogLevel level, std::string text);
+    // Whether a line of `level` would go anywhere: printed, kept or watched.
+    bool Wants(LogLevel level) const;
     std::vector<LogLine> Lines() const;
     void Clear();
 

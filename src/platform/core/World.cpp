@@ -70,10 +70,20 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
 void World::Register(Component& c) {
     allComponents_.push_back(&c);
     uint32_t mask = c.hookMask();
-    if (mask & kHookFrame) frameList_.push_back(&c);
-    if (mask & kHookLateFrame) lateList_.push_back(&c);
-    if (mask & kHookFixedStep) fixedList_.push_back(&c);
-    if (mask & kHookOverlay) overlayList_.push_back(&c);
+    if (!(mask & (kHookFrame | kHookLateFrame | kHookFixedStep | kHookOverlay))) return;
+    if (freeRunSlots_.empty()) {
+        c.runSlot_ = static_cast<uint32_t>(runState_.size());
+        runState_.push_back(0);
+    } else {
+        c.runSlot_ = freeRunSlots_.back();
+        freeRunSlots_.pop_back();
+    }
+    SyncRun(c);
+    const RunEntry e{&c, c.runSlot_};
+    if (mask & kHookFrame) frameList_.push_back(e);
+    if (mask & kHookLateFrame) lateList_.push_back(e);
+    if (mask & kHookFixedStep) fixedList_.push_back(e);
+    if (mask & kHookOverlay) overlayList_.push_back(e);
 }
 
 void World::Attached(Component& c) {
@@ -88,6 +98,7 @@ void World::RefreshComponent(Component& c) {
     bool should = !c.destroyed_ && c.created_ && c.enabled_ && c.owner_->activeInHierarchy_;
     if (should == c.active_) return;
     c.active_ = should;
+    SyncRun(c);
     if (should) {
         if (!c.started_ && !c.pendingStart_) {
             c.pendingStart_ = true;
@@ -170,10 +181,12 @@ void World::Destroy(Component& c) {
     }
     if (c.active_) {
         c.active_ = false;
+        SyncRun(c);
         c.OnDeactivate();
     }
     if (c.created_) c.OnDestroy();
     c.destroyed_ = true;
+    SyncRun(c);
     routines_.StopAll(c);
     calls_.CancelAll(c);
     c.MarkDead();
@@ -202,6 +215,7 @@ void World::DestroyTree(GameObject& root) {
             Component& c = *n->components_[i];
             if (c.active_) {
                 c.active_ = false;
+                SyncRun(c);
                 c.OnDeactivate();
             }
         }
@@ -212,6 +226,7 @@ void World::DestroyTree(GameObject& root) {
             if (c.destroyed_) continue;
             if (c.created_) c.OnDestroy();
             c.destroyed_ = true;
+            SyncRun(c);
             routines_.StopAll(c);
             calls_.CancelAll(c);
             c.MarkDead();
@@ -241,12 +256,20 @@ void World::FreeDestroyed() {
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
     routines_.Collect();
-    auto dead = [](Component* c) { return c->destroyed_; };
+    auto dead = [this](const RunEntry& e) { return (runState_[e.slot] & kRunDestroyed) != 0; };
     std::erase_if(frameList_, dead);
     std::erase_if(lateList_, dead);
     std::erase_if(fixedList_, dead);
     std::erase_if(overlayList_, dead);
-    std::erase_if(allComponents_, dead);
+    // A slot is free once no list holds it.
+    std::erase_if(allComponents_, [this](Component* c) {
+        if (!c->destroyed_) return false;
+        if (c->runSlot_ != UINT32_MAX) {
+            freeRunSlots_.push_back(c->runSlot_);
+            c->runSlot_ = UINT32_MAX;
+        }
+        return true;
+    });
     // Detached components of live objects, then whole destroyed objects.
     for (auto& o : objects_) {
         if (!o->destroyed_) {
@@ -272,6 +295,7 @@ void World::RunFirstFrames() {
         if (c->started_ || c->destroyed_) continue;
         if (!c->active_) continue;  // picked up again at its next activation
         c->started_ = true;
+        SyncRun(*c);
         c->OnFirstFrame();
     }
     // The buffer goes back for the next frame's starts, unless these started more.
@@ -279,10 +303,10 @@ void World::RunFirstFrames() {
     if (pendingStarts_.empty()) pendingStarts_.swap(pending);
 }
 
-void World::RunList(std::vector<Component*>& list, void (Component::*hook)()) {
+void World::RunList(std::vector<RunEntry>& list, void (Component::*hook)()) {
+    // Hooks may add components (and grow both vectors): index afresh each time.
     for (size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        if (c->active_ && c->started_ && !c->destroyed_) (c->*hook)();
+        if (runState_[list[i].slot] == (kRunActive | kRunStarted)) (list[i].c->*hook)();
     }
 }
 

@@ -98,7 +98,20 @@ private:
     void Deactivated(GameObject& object);
     void DestroyTree(GameObject& object);
     void RunFirstFrames();
-    void RunList(std::vector<Component*>& list, void (Component::*hook)());
+    // The hook lists hold each component with its slot in runState_, so that walking them
+    // reads one dense byte per component instead of the component itself: most are idle
+    // pool copies and hidden screens.
+    struct RunEntry {
+        Component* c;
+        uint32_t slot;
+    };
+    static constexpr uint8_t kRunActive = 1, kRunStarted = 2, kRunDestroyed = 4;
+    void SyncRun(const Component& c) {
+        if (c.runSlot_ == UINT32_MAX) return;
+        runState_[c.runSlot_] = static_cast<uint8_t>((c.active_ ? kRunActive : 0) | (c.started_ ? kRunStarted : 0) |
+                                                     (c.destroyed_ ? kRunDestroyed : 0));
+    }
+    void RunList(std::vector<RunEntry>& list, void (Component::*hook)());
     void RunDelayedDestroys();
     void FreeDestroyed();
     void ForEachModule(const std::function<void(WorldModule&)>& fn);
@@ -116,7 +129,10 @@ private:
     CallScheduler calls_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> frameList_, lateList_, fixedList_, overlayList_, allComponents_;
+    std::vector<RunEntry> frameList_, lateList_, fixedList_, overlayList_;
+    std::vector<Component*> allComponents_;
+    std::vector<uint8_t> runState_;
+    std::vector<uint32_t> freeRunSlots_;
     std::vector<Ref<Component>> pendingStarts_;
     struct DelayedDestroy {
         Ref<GameObject> object;

@@ -117,13 +117,6 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
     return SlerpUnclamped(from, to, std::fmin(1.0f, maxDegrees / angle));
 }
 
-Vector3 Quaternion::operator*(const Vector3& v) const {
-    // v' = v + 2w(q x v) + 2 q x (q x v)
-    Vector3 q(x, y, z);
-    Vector3 t = Vector3::Cross(q, v) * 2.0f;
-    return v + t * w + Vector3::Cross(q, t);
-}
-
 static float Wrap360(float a) {
     a = std::fmod(a, 360.0f);
     if (a < 0.0f) a += 360.0f;

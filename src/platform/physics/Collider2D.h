@@ -21,9 +21,13 @@ class ShapeBuilder2D;
 // parent; without one it follows its transform.
 class Collider2D : public Component {
 public:
-    Collider2D() = default;
+    // Room for a shape or two is made with the collider, so that its first build in battle
+    // (a pooled copy's first time out) adds nothing.
+    Collider2D() { ReserveShapes(); }
     Collider2D(const Collider2D& o)
-        : Component(o), isTrigger_(o.isTrigger_), offset_(o.offset_), material_(o.material_) {}
+        : Component(o), isTrigger_(o.isTrigger_), offset_(o.offset_), material_(o.material_) {
+        ReserveShapes();
+    }
     ~Collider2D() override;
 
     bool isTrigger() const { return isTrigger_; }
@@ -64,6 +68,10 @@ private:
     b2Body* body_ = nullptr;
     bool ownBody_ = false;  // body_ is the collider's own, moved by its transform
     Rigidbody2D* rigidbody_ = nullptr;
+    void ReserveShapes() {
+        fixtures_.reserve(2);
+        proxies_.reserve(2);
+    }
     std::vector<b2Fixture*> fixtures_;
     std::vector<int32_t> proxies_;  // in the layer tree, one per fixture
     bool inBox2D_ = false;          // Box2D's broad phase sees it (all but own-body triggers)

@@ -19,7 +19,9 @@ bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
     : Behaviour(o), type_(o.type_), velocity_(o.velocity_), angularVelocity_(o.angularVelocity_),
       mass_(o.mass_), drag_(o.drag_), angularDrag_(o.angularDrag_), gravityScale_(o.gravityScale_),
-      material_(o.material_) {}
+      material_(o.material_) {
+    colliders_.reserve(2);  // as a collider's shapes: nothing added at its first build
+}
 
 Rigidbody2D::~Rigidbody2D() {
     if (physics_) physics_->Unregister(*this);

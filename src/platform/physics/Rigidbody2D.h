@@ -24,7 +24,7 @@ enum class ForceMode2D { Force, Impulse };
 // unit (force times distance, turning in radians).
 class Rigidbody2D : public Behaviour<Rigidbody2D> {
 public:
-    Rigidbody2D() = default;
+    Rigidbody2D() { colliders_.reserve(2); }
     Rigidbody2D(const Rigidbody2D& o);
     ~Rigidbody2D() override;
 

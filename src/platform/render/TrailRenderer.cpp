@@ -15,12 +15,14 @@ Vector3 TrailRenderer::GetPosition(int index) const {
     return nodes_[static_cast<size_t>(index)].position;
 }
 
+size_t TrailRenderer::Room() const {
+    const float seconds = time > 0.0f ? std::min(time, 10.0f) : 0.0f;
+    return static_cast<size_t>(seconds * 60.0f) + 2;
+}
+
 void TrailRenderer::OnActivate() {
     nodes_.clear();
-    // Room for a trail's whole length at 60 frames a second, taken once for the object (a
-    // longer or odd time grows as it needs).
-    const float seconds = time > 0.0f ? std::min(time, 10.0f) : 0.0f;
-    nodes_.reserve(static_cast<size_t>(seconds * 60.0f) + 2);
+    nodes_.reserve(Room());
     Renderer::OnActivate();
 }
 

@@ -14,6 +14,16 @@ namespace platform {
 // trail is switched on, so a pooled object never streaks from where it was before.
 class TrailRenderer final : public Behaviour<TrailRenderer, Renderer> {
 public:
+    TrailRenderer() = default;
+    // A copy (a pooled bullet) takes the room for its whole length when it is made, so that its
+    // first time out in battle adds nothing; the points themselves are never copied.
+    TrailRenderer(const TrailRenderer& o)
+        : Behaviour(o), time(o.time), minVertexDistance(o.minVertexDistance), startWidth(o.startWidth),
+          endWidth(o.endWidth), widthMultiplier(o.widthMultiplier), emitting(o.emitting),
+          startColor(o.startColor), endColor(o.endColor), material(o.material) {
+        nodes_.reserve(Room());
+    }
+
     float time = 0.5f;
     float minVertexDistance = 0.1f;
     float startWidth = 0.2f;  // at the object
@@ -40,6 +50,9 @@ private:
         double laidAt;
     };
     void Forget(double now);
+    // Points for the trail's whole length at 60 frames a second (a longer or odd time grows as
+    // it needs).
+    size_t Room() const;
     std::vector<Node> nodes_;
 };
 

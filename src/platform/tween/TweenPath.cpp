@@ -8,6 +8,8 @@ void TweenPath::Build(std::span<const Vector3> points, PathType type, bool close
     type_ = type;
     closed_ = closed;
     resolution_ = std::max(1, resolution);
+    // Each list takes its whole room at once (a reused tween keeps it), not by doubling.
+    waypoints_.reserve(points.size() + 1);
     waypoints_.assign(points.begin(), points.end());
     if (closed_ && waypoints_.size() > 1) waypoints_.push_back(waypoints_.front());
 
@@ -16,6 +18,10 @@ void TweenPath::Build(std::span<const Vector3> points, PathType type, bool close
     length_ = 0.0f;
     const int segments = static_cast<int>(waypoints_.size()) - 1;
     const int steps = type_ == PathType::Linear ? 1 : resolution_;
+    if (segments > 0) {
+        segmentStart_.reserve(static_cast<size_t>(segments));
+        samples_.reserve(static_cast<size_t>(segments) * static_cast<size_t>(steps + 1));
+    }
     for (int s = 0; s < segments; ++s) {
         segmentStart_.push_back(length_);
         Vector3 prev = waypoints_[s];
