@@ -49,12 +49,12 @@ void EndlessScene::Build(World& world, Done_GameController& c) {
             {green.c_str(), row.c_str(), Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.2f, 0.8f, 0.3f, 0.25f)},
             {panel.c_str(), row.c_str(), Anchor::Middle, -320, 0, 160, 140, Kind::Picture, kBoxSprites[i]},
             {arrow.c_str(), row.c_str(), Anchor::Middle, -170, 0, 90, 90, Kind::Picture, "star"},
-            {wave.c_str(), row.c_str(), Anchor::Middle, 0, 0, 220, 80, Kind::Label, "", kWhite, 52},
+            {wave.c_str(), row.c_str(), Anchor::Middle, 40, 0, 300, 80, Kind::Label, "", kWhite, 52},
             {box.c_str(), row.c_str(), Anchor::Middle, -320, 0, 160, 140, Kind::Picture, kBoxSprites[i], Color(1, 1, 1, 0.35f)},
             {tick.c_str(), row.c_str(), Anchor::Middle, 300, 0, 110, 110, Kind::Label, "OK", Color(0.4f, 1.0f, 0.5f), 60},
             {claim.c_str(), row.c_str(), Anchor::Middle, 290, 0, 230, 110, Kind::Button, "claim", Color(0.25f, 0.7f, 0.35f), 44},
         });
-        r.TextOf(wave).SetText(std::to_string(10 * (i + 1)));
+        r.TextOf(wave).SetText(Localized("wave" + std::to_string(10 * (i + 1))));
         EachRewardsHighestWaveEndLess& m = endless.newListGroup[i];
         m.BTN = &r[claim];
         m.PanelNew = &r[panel];
