@@ -44,7 +44,7 @@ void Done_GameController::SetName(Text& mytext, int lv, int wave, int sowave) {
     } else if (typePlay == TypePlay::boss) {
         mytext.SetText(BossName(UIcontrol && UIcontrol->formBoss ? UIcontrol->formBoss->showing_boss : 0));
     } else if (wave == 0) {
-        mytext.SetText(Word(language, &PopupPaper::Level) + std::to_string(lv + 1) + " - " + WAVE + "1" + of);
+        mytext.SetText(ShopLevelText(lv + 1) + " - " + WAVE + "1" + of);
     } else {
         mytext.SetText(WAVE + std::to_string(wave + 1) + of);
     }
@@ -59,7 +59,7 @@ void Done_GameController::SetNameBoss(Text& mytext, int lv, int wave, int sowave
     const std::string WAVE = Word(language, &PopupPaper::WAVE);
     const std::string tail = "/" + std::to_string(sowave) + ": " + BossName(NoBoss);
     if (wave == 0)
-        mytext.SetText(Word(language, &PopupPaper::Level) + std::to_string(lv + 1) + " - " + WAVE + "1" + tail);
+        mytext.SetText(ShopLevelText(lv + 1) + " - " + WAVE + "1" + tail);
     else
         mytext.SetText(WAVE + std::to_string(wave + 1) + tail);
 }

@@ -35,6 +35,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/Controler_Alpha.h"
 #include "screens/FormParameterCampaign.h"
@@ -310,8 +311,12 @@ void WaveScene::Build(World& world, Done_GameController& c) {
     Pool(parentWave, kWaveObjects);
 
     GameObject& title = Node(world, "Title", &box, false);
+    // One line across the screen: "Level 12 - WAVE 1/8: " and a boss's name.
+    RectTransform::Of(title).SetSizeDelta({1000.0f, 120.0f});
     auto& label = title.AddComponent<Text>();
     label.SetFontSize(40);
+    label.SetResizeTextForBestFit(true);
+    label.SetResizeTextMaxSize(40);
     label.SetAlignment(TextAlign::MiddleCenter);
     label.SetColor(Color(1.0f, 0.9f, 0.3f));
     title.AddComponent<CanvasGroup>();

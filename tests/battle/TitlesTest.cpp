@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "battle/Done_GameController.h"
 #include "common/TestWorld.h"
 #include "foundation/PopupPaper.h"
@@ -39,10 +41,12 @@ TEST(Titles, CampaignLevelNamesItselfOnTheDisplayAndInTheShop) {
     ASSERT_FALSE(f.paper->Level1.empty());
     Store::SetInt("level_name", 59);
     f.c->luachontenman(60);
-    EXPECT_EQ(f.display().txtLevel_title->text(), f.paper->Level1 + " " + "60");
-    EXPECT_EQ(f.c->UIcontrol->formMiniShop->txtLevel->text(), f.paper->Level + " " + "60");
+    // A word ending in a space leads its number as it is; any other gets one.
+    auto lead = [](std::string word) { return word.empty() || word.back() == ' ' ? word : word + " "; };
+    EXPECT_EQ(f.display().txtLevel_title->text(), lead(f.paper->Level1) + "60");
+    EXPECT_EQ(f.c->UIcontrol->formMiniShop->txtLevel->text(), lead(f.paper->Level) + "60");
     EXPECT_EQ(f.c->UIcontrol->formMiniShop->txtWave->text(),
-              f.paper->Sowave + " " + std::to_string(f.c->thongtinwave ? f.c->thongtinwave->countWaveEachLV[59] : 0));
+              lead(f.paper->Sowave) + std::to_string(f.c->thongtinwave ? f.c->thongtinwave->countWaveEachLV[59] : 0));
 }
 
 TEST(Titles, BossModeShowsTheBossAndTheDifficultyName) {

@@ -135,10 +135,12 @@ TEST(WaveTitles, NameTheLevelAndWaveOrTheBossByMode) {
         std::string expected;
     };
     const std::string kept = "kept";
+    // The level's word is spaced from its number like the shop's.
+    const std::string level = p.Level.back() == ' ' ? p.Level : p.Level + " ";
     const Case cases[] = {
-        {TypePlay::campaign, false, 0, -1, p.Level + "7 - " + p.WAVE + "1/12"},
+        {TypePlay::campaign, false, 0, -1, level + "7 - " + p.WAVE + "1/12"},
         {TypePlay::campaign, false, 2, -1, p.WAVE + "3/12"},
-        {TypePlay::campaign, false, 0, 5, p.Level + "7 - " + p.WAVE + "1/12: " + p.NameBoss[5]},
+        {TypePlay::campaign, false, 0, 5, level + "7 - " + p.WAVE + "1/12: " + p.NameBoss[5]},
         {TypePlay::campaign, false, 11, 5, p.WAVE + "12/12: " + p.NameBoss[5]},
         {TypePlay::boss, false, 0, -1, p.NameBoss[2]},
         {TypePlay::boss, false, 3, 5, p.NameBoss[2]},
@@ -163,7 +165,8 @@ TEST(WaveTitles, BuiltLevelsTitleTheirWavesAsTheirModeWants) {
         WaveFixture f;
         f.Build(*f.c->thongtinwave, TypePlay::campaign, 3);  // level 4 ends with its boss
         const int W = f.level().childCount();
-        EXPECT_EQ(f.title(0), f.paper->Level + "4 - " + f.paper->WAVE + "1/" + std::to_string(W));
+        const std::string& level = f.paper->Level;
+        EXPECT_EQ(f.title(0), (level.back() == ' ' ? level : level + " ") + "4 - " + f.paper->WAVE + "1/" + std::to_string(W));
         const std::string last = f.title(W - 1);
         EXPECT_EQ(last.substr(0, last.find(':')), f.paper->WAVE + std::to_string(W) + "/" + std::to_string(W));
         EXPECT_TRUE(f.c->formParameterCampaign->gridCampaign->activeSelf());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "PilotPlay.h"
 
@@ -19,6 +21,19 @@ class HardHellLevel : public ::testing::TestWithParam<int> {};
 class HardHellWin : public HardHellLevel {};
 
 auto ModeName = [](const auto& info) { return std::string(info.param == 1 ? "Hard" : "Hell"); };
+
+// From home to the level's pre-level shop on the map, with its difficulty tapped; the buttons
+// in `keep` stay open while the pilot waits for the difficulty's.
+::testing::AssertionResult PickOnTheMap(TestPilot& p, int level, int difficulty, std::vector<std::string> keep = {}) {
+    const std::string name = std::to_string(level);
+    if (!PilotPlay::OpenMap(p)) return ::testing::AssertionFailure() << "no map: " << PilotPlay::Where(p);
+    if (!PilotPlay::BringLevelIntoView(p, name) || !p.TapWorld(name, "ParentOfLv"))
+        return ::testing::AssertionFailure() << "level " << name << " not tapped: " << PilotPlay::Where(p);
+    p.keep = std::move(keep);
+    if (!p.TapWhenReady("Difficulty" + std::to_string(difficulty), 10.0))
+        return ::testing::AssertionFailure() << "no difficulty " << difficulty << ": " << PilotPlay::Where(p);
+    return ::testing::AssertionSuccess();
+}
 
 }  // namespace
 
@@ -40,11 +55,7 @@ TEST_P(HardHellLevel, IsPickedFromTheMapWithTheStarsItNeeds) {
         if (difficulty == 2) Store::SetInt("level_name_hard" + index, 1);
         s.Launch();
         TestPilot& p = s.pilot();
-        ASSERT_TRUE(PilotPlay::OpenMap(p)) << PilotPlay::Where(p);
-        ASSERT_TRUE(PilotPlay::BringLevelIntoView(p, std::to_string(level))) << PilotPlay::Where(p);
-        ASSERT_TRUE(p.TapWorld(std::to_string(level), "ParentOfLv")) << PilotPlay::Where(p);
-        p.keep = {"BackButton"};
-        ASSERT_TRUE(p.TapWhenReady("Difficulty" + std::to_string(difficulty), 10.0)) << PilotPlay::Where(p);
+        ASSERT_TRUE(PickOnTheMap(p, level, difficulty, {"BackButton"}));
         s.tw().StepSeconds(0.3);
         if (!enough) {
             EXPECT_EQ(p.Reachable("StartMiniShop"), nullptr) << "started without the stars";
@@ -71,11 +82,7 @@ TEST_P(HardHellWin, IsPickedFromTheMapWonAndKept) {
     if (difficulty == 2) Store::SetInt("level_name_hard" + index, 1);
     s.Launch();
     TestPilot& p = s.pilot();
-    ASSERT_TRUE(PilotPlay::OpenMap(p)) << PilotPlay::Where(p);
-    ASSERT_TRUE(PilotPlay::BringLevelIntoView(p, std::to_string(kLevel))) << PilotPlay::Where(p);
-    ASSERT_TRUE(p.TapWorld(std::to_string(kLevel), "ParentOfLv")) << PilotPlay::Where(p);
-    const std::string mode = "Difficulty" + std::to_string(difficulty);
-    ASSERT_TRUE(p.TapWhenReady(mode, 10.0)) << PilotPlay::Where(p);
+    ASSERT_TRUE(PickOnTheMap(p, kLevel, difficulty));
     s.tw().Step();
     EXPECT_EQ(PilotPlay::Game().difficulty, difficulty) << "the stars it needs are there";
     ASSERT_TRUE(PilotPlay::EnterBattle(p)) << PilotPlay::Where(p);

@@ -223,12 +223,16 @@ TEST(ResultsPlay, AnEndlessRunLostFromItsScreen) {
     EXPECT_EQ(c.typePlay, TypePlay::endless);
     ASSERT_TRUE(p.PlayUntil([&] { return c.soHieuWave >= 3; }, 300.0)) << p.WhatIsLeft();
     const int gold = Store::GetInt("gold");
+    const int diedIn = c.soHieuWave;
     p.LoseAndRefuse();
     p.tw.StepSeconds(1.5);
     FormResult& result = *c.formResult;
     ASSERT_TRUE(Shown(&result));
+    // The wave the ship died in is not cleared; the lines say which number is which.
     const int waves = Store::GetInt("highscore200");
-    EXPECT_GE(waves, 2);
+    EXPECT_EQ(waves, diedIn - 1);
+    EXPECT_EQ(Named(result, "WaveCaption").GetComponent<Text>()->text(), "Waves cleared");
+    EXPECT_EQ(Named(result, "HighWaveCaption").GetComponent<Text>()->text(), "Best wave");
     const int coins = static_cast<int>((1.0 + 0.1 * waves) * 70.0 * waves);
     EXPECT_EQ(result.ResultWave->text(), NumberFormat::Grouped(static_cast<int64_t>(waves)));
     EXPECT_EQ(result.ResultHighWave->text(), NumberFormat::Grouped(static_cast<int64_t>(waves)));

@@ -51,7 +51,7 @@ TEST(PopupPaper, FirstStartOnAVietnameseDeviceChoosesVietnameseAfterThreeSeconds
     f.w.StepSeconds(0.2);
     EXPECT_EQ(f.picker->value(), 1);
     EXPECT_EQ(Store::GetInt("SetLanguage"), 1);
-    EXPECT_EQ(f.paper->WAVE, "ĐỢT");
+    EXPECT_EQ(f.paper->WAVE, "ĐỢT ");
     EXPECT_EQ(f.pause->text(), "Tạm dừng");
     EXPECT_EQ(f.manager->GetLocalizedValue("Level"), "Màn");
 }
@@ -60,7 +60,7 @@ TEST(PopupPaper, FirstStartOnAFrenchDeviceShowsEnglishAndStoresNothing) {
     DeviceLanguage device("fr_FR.UTF-8");
     PaperFixture f;
     f.w.StepSeconds(3.1);
-    EXPECT_EQ(f.paper->WAVE, "WAVE");
+    EXPECT_EQ(f.paper->WAVE, "WAVE ");
     EXPECT_EQ(f.picker->value(), 0);
     EXPECT_FALSE(Store::HasKey("SetLanguage"));
 }

@@ -57,20 +57,26 @@ constexpr FamilyRule kRules[] = {
     {ArtFamily::EnemyBullet, {"dandich", "enemybullet", "bulletenemy", "bulleboss", "bossbullet"}, {"dich"}},
     {ArtFamily::Egg, {"egg", "trung"}, {}},
     {ArtFamily::Drumstick, {"drumstick", "duiga", "chickenleg", "meat"}, {}},
-    {ArtFamily::Coin, {"coin", "gold", "tien"}, {}},
+    {ArtFamily::Coin, {"coin", "tien"}, {}},
     {ArtFamily::Gem, {"gem", "diamond", "crystal", "kimcuong"}, {}},
     {ArtFamily::Bullet, {"bullet", "missile", "rocket", "tenlua", "shot"}, {"dan"}},
     {ArtFamily::Meteorite, {"meteor", "thienthach", "asteroid", "rock", "stone"}, {}},
     {ArtFamily::Boss, {"boss"}, {}},
     {ArtFamily::Enemy, {"chicken", "enemy", "minion"}, {"ga"}},
     {ArtFamily::Ship, {"ship", "fighter", "plane", "player", "hero", "maybay"}, {"tau"}},
+    {ArtFamily::Wheel, {"wheel"}, {}},
     {ArtFamily::Shield, {"shield", "battu", "bubble", "circle", "ring"}, {}},
     {ArtFamily::Heart, {"heart", "life", "congmang"}, {"mang"}},
-    {ArtFamily::Pickup, {"pickup", "power", "congdan", "item", "present", "gift", "upgrade", "box"}, {"pow"}},
+    {ArtFamily::Gift, {"gift", "box", "chest"}, {}},
+    {ArtFamily::Pickup, {"pickup", "power", "congdan", "item", "present", "upgrade"}, {"pow"}},
     {ArtFamily::Star, {"star"}, {"sao"}},
     {ArtFamily::Explosion, {"explo", "blast", "burst", "boom", "spark", "bomb"}, {"hit", "fx"}},
     {ArtFamily::Particle, {"particle", "glow", "flare", "trail", "smoke"}, {"dot"}},
     {ArtFamily::Cloud, {"cloud"}, {"may"}},
+    // Cards and locks have no drawing of their own: the plain shape, in their colour.
+    {ArtFamily::Default, {"card", "lock"}, {}},
+    // "gold" is a colour ("boss gold", "fighter gold"); alone it is the coin.
+    {ArtFamily::Coin, {}, {"gold"}},
 };
 
 struct ColorWord {
@@ -83,6 +89,7 @@ constexpr ColorWord kColors[] = {
     {"blue", {0.25f, 0.50f, 0.95f}},   {"xanh", {0.20f, 0.75f, 0.85f}},
     {"green", {0.30f, 0.80f, 0.30f}},  {"luc", {0.30f, 0.80f, 0.30f}},
     {"yellow", {1.00f, 0.85f, 0.20f}}, {"vang", {1.00f, 0.85f, 0.20f}},
+    {"gold", {1.00f, 0.80f, 0.15f}},
     {"purple", {0.62f, 0.35f, 0.90f}}, {"tim", {0.62f, 0.35f, 0.90f}},
     {"pink", {1.00f, 0.50f, 0.75f}},   {"hong", {1.00f, 0.50f, 0.75f}},
     {"orange", {1.00f, 0.55f, 0.15f}}, {"cam", {1.00f, 0.55f, 0.15f}},
@@ -123,6 +130,8 @@ constexpr FamilyLook kLooks[] = {
     {{0.30f, 0.85f, 0.35f}, {0.10f, 0.10f, 0.12f}, 400, 40, "bar"},
     {{0.02f, 0.03f, 0.12f}, {0.10f, 0.05f, 0.25f}, 1080, 1920, "background"},
     {{0.99f, 0.92f, 0.82f}, {0.22f, 0.16f, 0.14f}, 100, 100, "hand"},
+    {{0.90f, 0.22f, 0.25f}, {1.00f, 0.84f, 0.25f}, 100, 100, "gift"},
+    {{1.00f, 0.85f, 0.20f}, {0.55f, 0.25f, 0.75f}, 300, 300, "wheel"},
     {{0.60f, 0.60f, 0.60f}, {1.00f, 1.00f, 1.00f}, 100, 100, "default"},
 };
 
@@ -316,6 +325,35 @@ void PaintFamily(PixelCanvas& cv, const ProceduralArt::Style& s, uint32_t seed) 
             };
             hand(0.03f, a);
             hand(0.0f, m);
+            break;
+        }
+        case ArtFamily::Gift:
+            // A wrapped box: body, lid, a ribbon down the middle and a bow of two loops on top.
+            cv.FillRoundRect({0.14f, 0.04f}, {0.86f, 0.60f}, 0.05f, m);
+            cv.FillRoundRect({0.14f, 0.04f}, {0.86f, 0.16f}, 0.04f, Darker(m, 0.8f));
+            cv.FillRoundRect({0.07f, 0.56f}, {0.93f, 0.74f}, 0.04f, Lighter(m, 0.15f));
+            cv.FillRoundRect({0.43f, 0.04f}, {0.57f, 0.74f}, 0.02f, a);
+            cv.FillEllipse({0.35f, 0.84f}, {0.15f, 0.10f}, a);
+            cv.FillEllipse({0.65f, 0.84f}, {0.15f, 0.10f}, a);
+            cv.FillEllipse({0.36f, 0.84f}, {0.06f, 0.04f}, Darker(a, 0.7f));
+            cv.FillEllipse({0.64f, 0.84f}, {0.06f, 0.04f}, Darker(a, 0.7f));
+            cv.FillEllipse({0.5f, 0.78f}, {0.07f, 0.06f}, Darker(a, 0.85f));
+            break;
+        case ArtFamily::Wheel: {
+            // Ten sectors in two colours inside a rim, and a hub.
+            constexpr int kSectors = 10, kArc = 8;
+            cv.FillEllipse({0.5f, 0.5f}, {0.49f, 0.49f}, Darker(a, 0.6f));
+            for (int i = 0; i < kSectors; ++i) {
+                std::vector<Vector2> sector{{0.5f, 0.5f}};
+                for (int k = 0; k <= kArc; ++k) {
+                    const float t = (static_cast<float>(i) + static_cast<float>(k) / kArc) * 2 * Mathf::PI / kSectors;
+                    sector.push_back({0.5f + std::cos(t) * 0.44f, 0.5f + std::sin(t) * 0.44f});
+                }
+                cv.FillPolygon(sector, i % 2 == 0 ? m : a);
+            }
+            cv.FillRing({0.5f, 0.5f}, {0.47f, 0.47f}, 0.03f, Lighter(m, 0.5f));
+            cv.FillEllipse({0.5f, 0.5f}, {0.08f, 0.08f}, Lighter(m, 0.6f));
+            cv.FillEllipse({0.5f, 0.5f}, {0.04f, 0.04f}, Darker(a, 0.6f));
             break;
         }
         case ArtFamily::Default:

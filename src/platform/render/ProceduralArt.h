@@ -13,7 +13,7 @@ namespace platform {
 enum class ArtFamily : uint8_t {
     Ship, Enemy, Boss, Egg, Bullet, EnemyBullet, Coin, Drumstick, Meteorite, Gem, Pickup,
     Heart, Star, Shield, Beam, Explosion, Particle, Cloud, Button, Panel, Bar, Background,
-    Hand, Default
+    Hand, Gift, Wheel, Default
 };
 
 struct ArtImage {

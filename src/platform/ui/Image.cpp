@@ -47,7 +47,7 @@ void Image::Emit(DrawList& list, const UiDrawContext& context) {
     Vector3 centre = t.TransformPoint({r.center().x, r.center().y, 0});
     item.center = {centre.x, centre.y};
     item.size = size;
-    item.rotation = t.eulerAngles().z;
+    item.rotation = t.eulerAngles().z + Turn();
     item.flipX = scale.x < 0;
     item.flipY = scale.y < 0;
     if (type == ImageType::Filled) {

@@ -10,7 +10,7 @@ enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
 // A sprite (or a plain colour when it has none) filling its rectangle.
-class Image final : public Behaviour<Image, Graphic> {
+class Image : public Behaviour<Image, Graphic> {
 public:
     Image() = default;
     explicit Image(std::string spriteName) : sprite(std::move(spriteName)) {}
@@ -27,6 +27,10 @@ public:
     void SetNativeSize();
 
     void Emit(DrawList& list, const UiDrawContext& context) override;
+
+protected:
+    // Degrees added to the transform's turn when drawn: a picture that spins on its own.
+    virtual float Turn() const { return 0.0f; }
 };
 
 }  // namespace platform

@@ -38,9 +38,10 @@ void BattleDisplayScene::Build(World& world, Done_GameController& c) {
         {"time", "gridBoss", Anchor::Top, 190, -190, 300, 46, Kind::Label, "", kHud, 34},
         {"_scoreText", "", Anchor::Top, 180, -70, 300, 60, Kind::Label, "", kHud, 44},
         {"LifeIcon", "", Anchor::Top, -440, -290, 60, 60, Kind::Picture, "heart"},
-        {"txtLife", "", Anchor::Top, -365, -290, 90, 60, Kind::Label, "", kHud, 44},
-        {"PowerIcon", "", Anchor::Top, -280, -290, 60, 60, Kind::Picture, "power bullet"},
-        {"txtPower", "", Anchor::Top, -195, -290, 110, 60, Kind::Label, "", kHud, 44},
+        // Wide enough for the first run's 10000 lives at full size.
+        {"txtLife", "", Anchor::Top, -335, -290, 150, 60, Kind::Label, "", kHud, 44},
+        {"PowerIcon", "", Anchor::Top, -220, -290, 60, 60, Kind::Picture, "power bullet"},
+        {"txtPower", "", Anchor::Top, -135, -290, 110, 60, Kind::Label, "", kHud, 44},
         {"txtCoinBonus", "", Anchor::Top, 180, -290, 340, 60, Kind::Label, "", kGold, 40},
         {"txtWave", "", Anchor::Top, 0, -390, 600, 50, Kind::Label, "", kHud, 36, false},
         {"PauseButton", "", Anchor::Top, 405, -130, 140, 140, Kind::Button, "Pause", Color(0.3f, 0.4f, 0.8f), 28},

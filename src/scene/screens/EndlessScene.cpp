@@ -32,7 +32,7 @@ void EndlessScene::Build(World& world, Done_GameController& c) {
         {"Backdrop", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "space background blue"},
         {"EndlessPanel", "", Anchor::Middle, 0, 40, 940, 1400, Kind::Picture, "panel", kPanel},
         {"EndlessTitle", "EndlessPanel", Anchor::Top, 0, -90, 800, 120, Kind::Text, "ENDLESS", kGold, 90},
-        {"HighWaveCaption", "EndlessPanel", Anchor::Top, -150, -220, 400, 70, Kind::Text, "Sowave", kWhite, 48},
+        {"HighWaveCaption", "EndlessPanel", Anchor::Top, -150, -220, 400, 70, Kind::Text, "hightestWave", kWhite, 48},
         {"HighWave", "EndlessPanel", Anchor::Top, 170, -220, 260, 80, Kind::Label, "0", kGold, 64},
         {"Rows", "EndlessPanel", Anchor::Middle, 0, -40, 880, 900, Kind::Panel},
         {"BackButton", "EndlessPanel", Anchor::Bottom, -250, 110, 300, 130, Kind::Button, "Cancel", Color(0.6f, 0.3f, 0.3f), 46},
@@ -49,12 +49,12 @@ void EndlessScene::Build(World& world, Done_GameController& c) {
             {green.c_str(), row.c_str(), Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.2f, 0.8f, 0.3f, 0.25f)},
             {panel.c_str(), row.c_str(), Anchor::Middle, -320, 0, 160, 140, Kind::Picture, kBoxSprites[i]},
             {arrow.c_str(), row.c_str(), Anchor::Middle, -170, 0, 90, 90, Kind::Picture, "star"},
-            {wave.c_str(), row.c_str(), Anchor::Middle, 0, 0, 220, 80, Kind::Label, "", kWhite, 52},
+            {wave.c_str(), row.c_str(), Anchor::Middle, 40, 0, 300, 80, Kind::Label, "", kWhite, 52},
             {box.c_str(), row.c_str(), Anchor::Middle, -320, 0, 160, 140, Kind::Picture, kBoxSprites[i], Color(1, 1, 1, 0.35f)},
             {tick.c_str(), row.c_str(), Anchor::Middle, 300, 0, 110, 110, Kind::Label, "OK", Color(0.4f, 1.0f, 0.5f), 60},
             {claim.c_str(), row.c_str(), Anchor::Middle, 290, 0, 230, 110, Kind::Button, "claim", Color(0.25f, 0.7f, 0.35f), 44},
         });
-        r.TextOf(wave).SetText(std::to_string(10 * (i + 1)));
+        r.TextOf(wave).SetText(Localized("wave" + std::to_string(10 * (i + 1))));
         EachRewardsHighestWaveEndLess& m = endless.newListGroup[i];
         m.BTN = &r[claim];
         m.PanelNew = &r[panel];
@@ -81,9 +81,9 @@ void EndlessScene::Build(World& world, Done_GameController& c) {
         {"Dim", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.0f, 0.0f, 0.0f, 0.7f)},
         {"ResultPanel", "", Anchor::Middle, 0, 80, 900, 900, Kind::Picture, "panel", kPanel},
         {"ResultTitle", "ResultPanel", Anchor::Top, 0, -90, 800, 130, Kind::Text, "Result", kGold, 96},
-        {"WaveCaption", "ResultPanel", Anchor::Top, -180, -240, 400, 60, Kind::Text, "Sowave", kWhite, 44},
+        {"WaveCaption", "ResultPanel", Anchor::Top, -180, -240, 400, 60, Kind::Text, "WavesCleared", kWhite, 44},
         {"ResultWave", "ResultPanel", Anchor::Top, 200, -240, 360, 60, Kind::Label, "", kWhite, 44},
-        {"HighWaveCaption", "ResultPanel", Anchor::Top, -180, -320, 400, 60, Kind::Text, "LeaderScore", kWhite, 44},
+        {"HighWaveCaption", "ResultPanel", Anchor::Top, -180, -320, 400, 60, Kind::Text, "hightestWave", kWhite, 44},
         {"ResultHighWave", "ResultPanel", Anchor::Top, 200, -320, 360, 60, Kind::Label, "", kGold, 44},
         {"TimeCaption", "ResultPanel", Anchor::Top, -180, -400, 400, 60, Kind::Text, "TimeInGame", kWhite, 44},
         {"ResultTime", "ResultPanel", Anchor::Top, 200, -400, 360, 60, Kind::Label, "", kWhite, 44},

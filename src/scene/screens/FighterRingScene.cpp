@@ -28,7 +28,8 @@ namespace scene {
 namespace {
 
 constexpr int kPlaces = ControlSkin::kFighters;
-constexpr float kRadius = 250.0f;
+// Inside the stage: the places at the top pass under the fighter's name, not over it.
+constexpr float kRadius = 200.0f;
 
 
 void Bind(GameObject* button, std::function<void()> after) {

@@ -210,7 +210,7 @@ Carousel MakeCarousel(World& world, GameObject& stage, GameObject& miniRow, cons
         const std::string n = std::to_string(k);
         CentredPicture(world, "Glow" + n, *c.bot, {0, 0}, {560, 560}, "circle", kFighterGlow[k], false);
         CentredPicture(world, "Ring" + n, *c.mid, {0, -210}, {460, 90}, "circle", Color(1, 1, 1, 0.15f), false);
-        GameObject& title = CentredRect(world, "Name" + n, *c.top, {0, 250}, {640, 70}, false);
+        GameObject& title = CentredRect(world, "Name" + n, *c.top, {0, 262}, {640, 56}, false);
         Text& t = title.AddComponent<Text>();
         t.SetText(hangar.nameFighter[k]);
         t.SetFontSize(54);

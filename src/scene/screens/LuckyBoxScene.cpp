@@ -30,7 +30,7 @@ const Color kDim(0.0f, 0.0f, 0.0f, 0.88f);
 
 constexpr float kFirstRow = -300.0f;
 constexpr float kRowPitch = 250.0f;
-constexpr const char* kTitles[FormLuckyBox::kKinds] = {"NomalBox", "EpicBox", "SuperRareBox", "MysticBox",
+constexpr const char* kTitles[FormLuckyBox::kKinds] = {"CountNormalBox", "CountEpicBox", "SuperRareBox", "MysticBox",
                                                        "UniqueBox"};
 
 // One box kind's row on its 1000 x 230 template. The gem button's child 1 is its price part.
@@ -118,7 +118,7 @@ void LuckyBoxScene::Build(World& world, Done_GameController& c, FormLuckyBox& fo
     GameObject& screen = form.gameObject();
     const Layout s = BuildLayout(world, screen, {
         {"Dim", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", kDim},
-        {"Title", "", Anchor::Top, 0, -160, 800, 80, Kind::Text, "LuckyBoxTitle", kWhite, 60},
+        {"Title", "", Anchor::Top, 0, -150, 800, 70, Kind::Text, "LuckyBoxTitle", kWhite, 56},
     });
     form.controller = &c;
     std::vector<Layout> rows;

@@ -24,7 +24,7 @@ void RewardPopupScene::Build(World& world, Done_GameController& c) {
     // them places and faces. Rows and slots start hidden: the popup shows as many as it fills.
     const Layout l = BuildLayout(world, popup->gameObject(), {
         {"Dim", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.0f, 0.0f, 0.0f, 0.72f)},
-        {"Title", "", Anchor::Middle, 0, 330, 820, 100, Kind::Text, "Reward", kGold, 64},
+        {"Title", "", Anchor::Middle, 0, 350, 820, 100, Kind::Text, "Reward", kGold, 64},
         {"RewardPanel", "", Anchor::Middle, 0, -60, 940, 700, Kind::Picture, "panel", kPanel, 48, false},
         {"CumAnhHieuUng", "RewardPanel", Anchor::Fill, 0, 0, 0, 0, Kind::Panel, "", Color::white(), 48, false},
         {"CumAnhHieuUng2", "CumAnhHieuUng", Anchor::Fill, 0, 0, 0, 0, Kind::Panel},

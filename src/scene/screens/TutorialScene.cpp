@@ -167,9 +167,11 @@ void DefeatPointer(World& world, Done_GameController& c) {
     if (c.formAllButon) panel->transform().SetParent(&c.formAllButon->transform(), false);
     const Layout l = BuildLayout(world, *panel, {
         {"UpgradeTutorialHint", "", Anchor::Bottom, 0, 520, 900, 70, Kind::Text, "Upgradetutorial", kGold, 44},
-        {"myBtnUpgrade", "", Anchor::Middle, 0, 0, 90, 90, Kind::Picture, "hand"},
+        // The pointer stands on the button; its hand points up at it from below, clear of its caption.
+        {"myBtnUpgrade", "", Anchor::Middle, 0, 0, 90, 90, Kind::Panel},
+        {"Hand", "myBtnUpgrade", Anchor::Middle, 60, -100, 90, 90, Kind::Picture, "hand"},
     });
-    l.ImageOf("myBtnUpgrade").raycastTarget = false;
+    l.ImageOf("Hand").raycastTarget = false;
     pointer->myBtnUpgrade = &l["myBtnUpgrade"];
     pointer->BTN_Campaign = c.tranUpgradeCampaign;
     pointer->BTN_Boss = c.tranUpgradeBoss;

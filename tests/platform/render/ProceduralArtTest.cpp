@@ -30,6 +30,12 @@ TEST(ProceduralArt, NamesPickTheirFamily) {
         {"explosion", ArtFamily::Explosion},   {"gem", ArtFamily::Gem},
         {"StarOn", ArtFamily::Star},           {"cloud1", ArtFamily::Cloud},
         {"tutorial_hand_touch", ArtFamily::Hand}, {"chande", ArtFamily::Default},
+        {"gift box red", ArtFamily::Gift},     {"LuckyBox3", ArtFamily::Gift},
+        {"Reward_EpicBox", ArtFamily::Gift},   {"Reward_Present2", ArtFamily::Pickup},
+        {"lucky wheel ring yellow", ArtFamily::Wheel},
+        {"fighter gold", ArtFamily::Ship},     {"boss gold", ArtFamily::Boss},
+        {"bullet gold", ArtFamily::Bullet},    {"Reward_gold", ArtFamily::Coin},
+        {"card gold", ArtFamily::Default},
         {"mega", ArtFamily::Default},          {"", ArtFamily::Default},
     };
     for (const auto& c : cases) {
@@ -47,7 +53,7 @@ TEST(ProceduralArt, ColourWordsTintAndOtherNamesStillDiffer) {
 }
 
 TEST(ProceduralArt, PaintsAShapeNotABlock) {
-    for (const char* name : {"PlayerShip", "EnemyRed", "Coin", "egg", "BtnPlay", "hand", "whatever"}) {
+    for (const char* name : {"PlayerShip", "EnemyRed", "Coin", "egg", "BtnPlay", "hand", "gift box", "whatever"}) {
         ArtImage img = ProceduralArt::Paint(name);
         auto style = ProceduralArt::StyleOf(name);
         ASSERT_EQ(img.width, style.width);
