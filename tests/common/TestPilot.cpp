@@ -50,6 +50,9 @@ constexpr float kMaxBend = 12.0f;
 // Where the ship waits, in world units from the centre: low on the screen.
 constexpr float kHomeY = -3.2f;
 constexpr float kLowest = -4.5f;
+// How far above the ship its shots start, and about how fast they fly, in world units (per second).
+constexpr float kMuzzle = 1.0f;
+constexpr float kShotSpeed = 13.0f;
 
 bool Contains(std::string_view text, std::string_view part) {
     auto lower = [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); };
@@ -394,15 +397,18 @@ void TestPilot::FlyFrame() {
         const Vector3 p = Flat(o->transform().position());
         const bool body = o->CompareTag("Enemy");
         if (body) enemies.push_back(p);
-        if (body && e->CanTakeDameBecauseEndWaveBoss && e->GetCurrentHealth() < 0.5f * Done_DestroyByContact::kUnkillable &&
-            o->GetComponent<Collider2D>() && o->GetComponent<Collider2D>()->enabled())
-            targets.push_back(p);
         if (std::fabs(p.x) < 3.0f && std::fabs(p.y) < 5.0f) anything.push_back(p);
         seenNow[e] = p;
         Vector3 v, a;
         if (auto seen = lastSeen_.find(e); seen != lastSeen_.end()) v = (p - seen->second) * 60.0f;
         // A pooled thing put somewhere new, not a thing that flew there.
         if (v.magnitude() > 30.0f) v = Vector3();
+        if (body && e->CanTakeDameBecauseEndWaveBoss && e->GetCurrentHealth() < 0.5f * Done_DestroyByContact::kUnkillable &&
+            o->GetComponent<Collider2D>() && o->GetComponent<Collider2D>()->enabled()) {
+            // Aimed ahead of a body that darts sideways, where it will be when the shots get there.
+            const float flight = std::clamp((p.y - at.y - kMuzzle) / kShotSpeed, 0.0f, 0.6f);
+            targets.push_back(p + Vector3(std::clamp(v.x * flight, -1.2f, 1.2f), 0.0f, 0.0f));
+        }
         // How its course bends (a diving or looping body), from its speed the frame before.
         if (auto was = lastSpeed_.find(e); was != lastSpeed_.end() && v.magnitude() > 0.0f) {
             a = (v - was->second) * 60.0f;
