@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BulletRig.h"
+#include "platform/bullets/BulletReserve.h"
 #include "platform/bullets/CircleShot.h"
 #include "platform/render/DrawList.h"
 
@@ -101,4 +102,33 @@ TEST(BulletPool, BulletsOutliveTheirControllerAndAreFreedOnRelease) {
     live[0]->Release();
     w.Step();
     EXPECT_EQ(rig.container->transform().childCount(), 0);
+}
+
+TEST(BulletPool, OverlappingPassesOfALoopingListBorrowFromTheReserveMadeAtLoad) {
+    TestWorld w;
+    BulletRig rig(w);
+    auto& s = rig.Add<CircleShot>(0.5f);
+    s.bulletNum = 3, s.useAutoRelease = true, s.autoReleaseTime = 5.0f;
+    GameObject& holder = w.Create("holder");
+    holder.SetActive(false);
+    rig.controller->WarmPool(holder.transform());
+    BulletReserve& reserve = w->Module<BulletReserve>();
+    const GameObject& tmpl = *rig.controller->bulletTemplate;
+    BulletPool& pool = rig.controller->pool();
+    ASSERT_EQ(pool.createdCount(), 3);
+    ASSERT_EQ(reserve.idleCount(tmpl), 3) << "a pass more for a looping list";
+
+    rig.controller->StartShotRoutine();
+    w.StepSeconds(0.6);  // the second pass is out while the first still flies
+    EXPECT_EQ(rig.Live().size(), 6u);
+    EXPECT_EQ(pool.createdCount(), 3) << "nothing made in battle";
+    EXPECT_EQ(reserve.idleCount(tmpl), 0);
+
+    rig.controller->StopShotRoutine();
+    Transform& box = rig.container->transform();
+    const int n = box.childCount();
+    for (int i = 0; i < n; ++i) PatternBullet::ReleaseToPool(box.GetChild(i)->gameObject());
+    EXPECT_EQ(pool.liveCount(), 0);
+    EXPECT_EQ(pool.idleCount(), 3) << "the pool keeps its own pass";
+    EXPECT_EQ(reserve.idleCount(tmpl), 3) << "the rest went back for other controllers";
 }
