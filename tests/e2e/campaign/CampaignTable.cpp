@@ -17,6 +17,7 @@
 #include "common/TestWorld.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/resources/Resources.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 #include "progression/FormFighter.h"
@@ -186,7 +187,10 @@ int main(int argc, char** argv) {
     std::vector<Row> rows;
     // One game per level, the player's coins, fighters and their upgrades carried over from the
     // level before; hard and hell go on with what the normal campaign left when it was played.
-    int gold = 0;
+    // CAMPAIGN_GOLD=G starts a slice with the gold a player who got that far would hold (spent in
+    // the hangar before its first level); CAMPAIGN_DATA=DIR plays the tables of another data folder.
+    int gold = std::getenv("CAMPAIGN_GOLD") ? std::max(0, std::atoi(std::getenv("CAMPAIGN_GOLD"))) : 0;
+    if (const char* data = std::getenv("CAMPAIGN_DATA")) Resources::SetDataDir(data);
     std::vector<std::pair<std::string, int>> hangar;
     for (int d = 0; d < 3; ++d) {
         if (only >= 0 && d != only) continue;
