@@ -254,6 +254,7 @@ VOLLEYS_FROM = 50    # n-way volleys from this level on (the other draws fly hom
 VOLLEYS_KEEP = 0.3   # ... for this share of the waves that draw them
 DIVES_FROM = 30      # dives at the ship from this level on (levels 3 to 11 keep theirs) ...
 DIVE_CHANCE = 0.1    # ... this often
+EGGS_AS_DRAWN_FROM = 41  # egg waves from this level on keep every feature they draw
 
 
 def kept(ID, level, first, share):
@@ -263,11 +264,11 @@ def kept(ID, level, first, share):
 
 def campaign_enemy(ID, m, kind):
     level = m + 1
-    option = 0 if level < 12 else rng.choice([0, 0, 1, 2, 3])
+    drawn_option = option = 0 if level < 12 else rng.choice([0, 0, 1, 2, 3])
     if (option in (1, 2) or (option == 3 and level >= 26)) and not kept(ID, level, OPTIONS_FROM, OPTIONS_KEEP):
         option = 0
     electric = 1 if level >= 25 and rng.random() < 0.1 else 0
-    fire = 0 if level < 10 else rng.choice([0, 0, 1] if level < 26 else [0, 1, 2])
+    drawn_fire = fire = 0 if level < 10 else rng.choice([0, 0, 1] if level < 26 else [0, 1, 2])
     if fire == 2 and not kept(ID, level, VOLLEYS_FROM, VOLLEYS_KEEP):
         fire = 1
     roll = rng.random() if level >= 3 and kind != 30 else 1.0
@@ -279,6 +280,10 @@ def campaign_enemy(ID, m, kind):
     egg = level >= 8 and rng.random() < 0.1
     spikes = level >= 20 and rng.random() < 0.15
     dive_kind = rng.randint(1, 3) if drawn else 0
+    if egg and level >= EGGS_AS_DRAWN_FROM:
+        # Egg waves there keep what they drew: without it their eggs fall to the bottom of the
+        # screen and hatch out of the ship's reach.
+        option, fire, dive = drawn_option, drawn_fire, drawn
     fields = base_fields(ID, kind, option, electric) + [
         ("TIME", 0.0), ("findAndKill", find_and_kill(dive, dive_kind if dive else 0, fire)),
         ("veloboom", veloboom()), ("mutibullet", mutibullet(m)), ("Setdanduoi", danduoi(m)),
