@@ -230,8 +230,9 @@ def veloboom(israndom=True, isall=False):
 
 
 def mutibullet(m):
-    return record("mutibullet", [("bulletnum", 3 + m // 15), ("bulletSpeed", 2.5 + 0.03 * m),
-                                 ("wayNum", 3 + m // 20), ("giancach", max(1.5, 4 - 0.04 * m))])
+    # n-way volleys, which every enemy of a wave fires: few bullets, slow, far apart, rising slowly.
+    return record("mutibullet", [("bulletnum", 2 + m // 20), ("bulletSpeed", 2.0 + 0.02 * m),
+                                 ("wayNum", 3 + m // 30), ("giancach", max(2.5, 5 - 0.03 * m))])
 
 
 def danduoi(m):
@@ -240,16 +241,51 @@ def danduoi(m):
                                  ("_BetweenDelay", max(2.0, 5 - 0.05 * m))])
 
 
+# From level 12 on the table draws after-entrance options, fire kinds and dives as it always did
+# (so that every later draw, and with it every level's formations, stays where it was), but keeps
+# only what the level's rules allow. Groups that fly at the ship for good (options 1 and 2, from
+# level 12), the arrow runs (option 3, from level 26 on), n-way volleys and dives at the ship come
+# back late and for part of the waves that draw them: a swarm of them in the first waves ended
+# levels before the player's upgrades could tell. The curve rises meanwhile by health, homing
+# volleys, eggs, spikes, electric waves, new formations, more waves and mini-bosses midway.
+OPTIONS_FROM = 45    # options 1 to 3 come back from this level on ...
+OPTIONS_KEEP = 0.3   # ... for this share of the waves that draw them
+VOLLEYS_FROM = 50    # n-way volleys from this level on (the other draws fly homing volleys) ...
+VOLLEYS_KEEP = 0.3   # ... for this share of the waves that draw them
+DIVES_FROM = 30      # dives at the ship from this level on (levels 3 to 11 keep theirs) ...
+DIVE_CHANCE = 0.1    # ... this often
+EGGS_AS_DRAWN_FROM = 41  # egg waves from this level on keep every feature they draw
+
+
+def kept(ID, level, first, share):
+    """Whether wave ID of a level keeps a drawn feature that comes back at level `first`."""
+    return level >= first and (ID * 7 + level) % 10 < 10 * share
+
+
 def campaign_enemy(ID, m, kind):
     level = m + 1
-    option = 0 if level < 12 else rng.choice([0, 0, 1, 2, 3])
+    drawn_option = option = 0 if level < 12 else rng.choice([0, 0, 1, 2, 3])
+    if (option in (1, 2) or (option == 3 and level >= 26)) and not kept(ID, level, OPTIONS_FROM, OPTIONS_KEEP):
+        option = 0
     electric = 1 if level >= 25 and rng.random() < 0.1 else 0
-    fire = 0 if level < 10 else rng.choice([0, 0, 1] if level < 26 else [0, 1, 2])
-    dive = level >= 3 and kind != 30 and rng.random() < (0.2 if level < 20 else 0.35)
+    drawn_fire = fire = 0 if level < 10 else rng.choice([0, 0, 1] if level < 26 else [0, 1, 2])
+    if fire == 2 and not kept(ID, level, VOLLEYS_FROM, VOLLEYS_KEEP):
+        fire = 1
+    roll = rng.random() if level >= 3 and kind != 30 else 1.0
+    drawn = roll < (0.2 if level < 20 else 0.35)
+    if level < 12:
+        dive = drawn
+    else:
+        dive = level >= DIVES_FROM and roll < DIVE_CHANCE
     egg = level >= 8 and rng.random() < 0.1
     spikes = level >= 20 and rng.random() < 0.15
+    dive_kind = rng.randint(1, 3) if drawn else 0
+    if egg and level >= EGGS_AS_DRAWN_FROM:
+        # Egg waves there keep what they drew: without it their eggs fall to the bottom of the
+        # screen and hatch out of the ship's reach.
+        option, fire, dive = drawn_option, drawn_fire, drawn
     fields = base_fields(ID, kind, option, electric) + [
-        ("TIME", 0.0), ("findAndKill", find_and_kill(dive, rng.randint(1, 3) if dive else 0, fire)),
+        ("TIME", 0.0), ("findAndKill", find_and_kill(dive, dive_kind if dive else 0, fire)),
         ("veloboom", veloboom()), ("mutibullet", mutibullet(m)), ("Setdanduoi", danduoi(m)),
         ("istrung", egg), ("healthOfEgg", 10 + level if egg else 0), ("isnhim", spikes),
         ("soluonggai", 6 if spikes else 0),

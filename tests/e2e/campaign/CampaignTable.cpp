@@ -18,6 +18,7 @@
 #include "common/TestWorld.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/resources/Resources.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 #include "progression/FormFighter.h"
@@ -218,8 +219,10 @@ int main(int argc, char** argv) {
     // One game per level, the player's coins, fighters and their upgrades carried over from the
     // level before; hard and hell go on with what the normal campaign left when it was played.
     // CAMPAIGN_GOLD, CAMPAIGN_POWER and CAMPAIGN_LIMIT start a slice as a whole run would have
-    // reached it: the coins held and the first fighter's power and level-limit steps.
-    int gold = std::getenv("CAMPAIGN_GOLD") ? std::atoi(std::getenv("CAMPAIGN_GOLD")) : 0;
+    // reached it: the coins held and the first fighter's power and level-limit steps;
+    // CAMPAIGN_DATA=DIR plays the tables of another data folder.
+    int gold = std::getenv("CAMPAIGN_GOLD") ? std::max(0, std::atoi(std::getenv("CAMPAIGN_GOLD"))) : 0;
+    if (const char* data = std::getenv("CAMPAIGN_DATA")) Resources::SetDataDir(data);
     std::vector<std::pair<std::string, int>> hangar;
     if (std::getenv("CAMPAIGN_POWER")) hangar.emplace_back("power0", std::atoi(std::getenv("CAMPAIGN_POWER")));
     if (std::getenv("CAMPAIGN_LIMIT")) hangar.emplace_back("limitlv0", std::atoi(std::getenv("CAMPAIGN_LIMIT")));
