@@ -96,6 +96,10 @@ void BM_PatternBossDailyTier9(benchmark::State& state) {
     WorldOptions o;
     o.echoLog = false;
     World world(o);
+    // Undrawn as a headless run: the world's step then emits no draw items. Drawn, the step
+    // itself builds and sorts the frame's list, as for a window.
+    auto& list = world.Module<DrawList>();
+    list.SetWatched(drawn);
     Done_GameController& c = Battle(world);
     c.typePlay = TypePlay::dailyChallengerFree;
     GameObject* boss = SpawnBoss(c, BossId::TheSawerChicken, 9);
@@ -117,14 +121,12 @@ void BM_PatternBossDailyTier9(benchmark::State& state) {
     StepSeconds(world, 12.0);
     const int created = daily.pool().createdCount();
 
-    auto& list = world.Module<DrawList>();
     long allocations = 0, frames = 0;
     double seconds = 0.0;
     for (auto _ : state) {
         const long before = bench_support::Allocations();
         const auto start = std::chrono::steady_clock::now();
         world.Step();
-        if (drawn) list.Draw();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         allocations += bench_support::Allocations() - before;
         ++frames;

@@ -28,30 +28,42 @@ struct Placement {
     Vector2 axisX, axisY;
 };
 
-// One walk up the tree for position, rotation and scale together.
-Placement ReadPlacement(const Transform& t) {
-    const Transform* chain[32];
-    int depth = 0;
-    for (const Transform* n = &t; n && depth < 32; n = n->parent()) chain[depth++] = n;
+// Where a transform stands in the world, before its turn and axes are worked out.
+struct WorldPose {
     Vector3 p;
     Quaternion q;
     Vector3 s = Vector3::one();
+};
+
+// One walk up the tree for position, rotation and scale together.
+WorldPose ReadPose(const Transform& t) {
+    const Transform* chain[32];
+    int depth = 0;
+    for (const Transform* n = &t; n && depth < 32; n = n->parent()) chain[depth++] = n;
+    WorldPose w;
     for (int i = depth - 1; i >= 0; --i) {
         const Transform& n = *chain[i];
-        p = p + q * Vector3::Scale(s, n.localPosition());
-        q = q * n.localRotation();
-        s = Vector3::Scale(s, n.localScale());
+        w.p = w.p + w.q * Vector3::Scale(w.s, n.localPosition());
+        w.q = w.q * n.localRotation();
+        w.s = Vector3::Scale(w.s, n.localScale());
     }
     if (depth == 32) {  // deeper than any scene we make: take the slow, exact path
-        p = t.position();
-        q = t.rotation();
-        s = t.lossyScale();
+        w.p = t.position();
+        w.q = t.rotation();
+        w.s = t.lossyScale();
     }
-    Vector3 right = q * Vector3::right();
-    Vector3 ax = q * Vector3(s.x, 0, 0);
-    Vector3 ay = q * Vector3(0, s.y, 0);
-    return {{p.x, p.y}, std::atan2(right.y, right.x), {ax.x, ax.y}, {ay.x, ay.y}};
+    return w;
 }
+
+Placement PlacementOf(const WorldPose& w) {
+    const Quaternion& q = w.q;
+    Vector3 right = q * Vector3::right();
+    Vector3 ax = q * Vector3(w.s.x, 0, 0);
+    Vector3 ay = q * Vector3(0, w.s.y, 0);
+    return {{w.p.x, w.p.y}, std::atan2(right.y, right.x), {ax.x, ax.y}, {ay.x, ay.y}};
+}
+
+Placement ReadPlacement(const Transform& t) { return PlacementOf(ReadPose(t)); }
 
 Vector2 Rotate(Vector2 v, float c, float s) { return {c * v.x - s * v.y, s * v.x + c * v.y}; }
 
@@ -243,6 +255,7 @@ void PhysicsWorld2D::Register(Collider2D& c) {
     c.id_ = nextId_++;
     c.index_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
+    turns_.emplace_back();
     MarkDirty(c);
 }
 
@@ -255,8 +268,10 @@ void PhysicsWorld2D::Unregister(Collider2D& c) {
     ErasePairs(c);
     Collider2D* last = colliders_.back();
     colliders_[static_cast<size_t>(c.index_)] = last;
+    turns_[static_cast<size_t>(c.index_)] = turns_.back();
     last->index_ = c.index_;
     colliders_.pop_back();
+    turns_.pop_back();
     c.index_ = -1;
     c.physics_ = nullptr;
     c.id_ = 0;
@@ -380,6 +395,7 @@ void PhysicsWorld2D::Build(Collider2D& c) {
         c.pose_[2] = pl.angle;
         MapInto(pl, pl.position, pl.angle, c.key_);
     }
+    turns_[static_cast<size_t>(c.index_)].seen = false;
     c.layer_ = c.gameObject().layer();
     if (!ValidLayer(c.layer_)) {
         Log::Error("Collider on '", c.gameObject().name(), "' has layer ", c.layer_,
@@ -505,17 +521,30 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld2D::SyncCollider(Collider2D& c) {
-    Placement pl = ReadPlacement(c.transform());
-    float key[6];
-    if (c.ownBody_) {
-        MapInto(pl, pl.position, pl.angle, key);
+    const WorldPose w = ReadPose(c.transform());
+    const float turn[6] = {w.q.x, w.q.y, w.q.z, w.q.w, w.s.x, w.s.y};
+    // An own body's map depends only on its turn and scale: while those stay as last seen,
+    // only its position can have changed (a bullet flying straight).
+    Turn& seen = turns_[static_cast<size_t>(c.index_)];
+    const bool sameTurn = c.ownBody_ && seen.seen && std::equal(turn, turn + 6, seen.turn);
+    Placement pl;
+    if (sameTurn) {
+        pl.position = {w.p.x, w.p.y};
+        pl.angle = c.pose_[2];
     } else {
-        const b2Transform& xf = c.body_->GetTransform();
-        MapInto(pl, {xf.p.x, xf.p.y}, xf.q.GetAngle(), key);
-    }
-    if (KeyDiffers(key, c.key_)) {
-        MarkDirty(c);  // scaled or moved on its body: rebuilt by the caller's ProcessDirty
-        return;
+        pl = PlacementOf(w);
+        float key[6];
+        if (c.ownBody_) {
+            MapInto(pl, pl.position, pl.angle, key);
+        } else {
+            const b2Transform& xf = c.body_->GetTransform();
+            MapInto(pl, {xf.p.x, xf.p.y}, xf.q.GetAngle(), key);
+        }
+        if (KeyDiffers(key, c.key_)) {
+            seen.seen = false;
+            MarkDirty(c);  // scaled or moved on its body: rebuilt by the caller's ProcessDirty
+            return;
+        }
     }
     if (c.ownBody_ && (pl.position.x != c.pose_[0] || pl.position.y != c.pose_[1] || pl.angle != c.pose_[2])) {
         b2Vec2 jump(pl.position.x - c.pose_[0], pl.position.y - c.pose_[1]);
@@ -524,6 +553,10 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c) {
         c.pose_[1] = pl.position.y;
         c.pose_[2] = pl.angle;
         MoveProxies(c, jump);
+    }
+    if (c.ownBody_ && !sameTurn) {
+        std::copy(turn, turn + 6, seen.turn);
+        seen.seen = true;
     }
     int layer = c.gameObject().layer();
     if (layer != c.layer_ && ValidLayer(layer)) ChangeLayer(c, layer);

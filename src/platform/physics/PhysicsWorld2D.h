@@ -134,6 +134,13 @@ private:
     LayerTrees2D trees_;
 
     std::vector<Collider2D*> colliders_;
+    // Per collider, at its index: for one on its own body, the world rotation and x, y scale
+    // its turn and map were last worked out from.
+    struct Turn {
+        float turn[6] = {};
+        bool seen = false;
+    };
+    std::vector<Turn> turns_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> dirty_;
     std::vector<Collider2D*> spareDirty_;  // ProcessDirty's batch, kept for its room

@@ -267,3 +267,28 @@ TEST(Contacts2D, ContactPassFindsExactlyTheOverlappingPairs) {
         EXPECT_EQ(physics.touchingPairCount(), expected) << "round " << round;
     }
 }
+
+// A trigger on its own body keeps its turn while it flies straight; a later turn or stretch
+// still reaches what the new outline covers.
+TEST(Contacts2D, StraightFlyerThatTurnsOrStretchesMeetsWhatItNowCovers) {
+    for (bool turn : {true, false}) {
+        SCOPED_TRACE(turn ? "turned" : "stretched");
+        TestWorld tw;
+        GameObject& blade = tw.Create("blade");
+        auto& box = blade.AddComponent<BoxCollider2D>();
+        box.SetSize({4.0f, 0.2f});
+        box.SetTrigger(true);
+        blade.AddComponent<ContactLog>();
+        GameObject& ball = Ball(tw, "ball", 0, Body::None, 0, true, 0.3f);
+        ball.transform().SetPosition({0, 1.5f, 0});
+        for (int i = 0; i < 10; ++i) {
+            blade.transform().SetPosition({0.01f * static_cast<float>(i), 0, 0});
+            tw.Step();
+        }
+        EXPECT_TRUE(LinesOf(ball).empty()) << "the flat blade is below the ball";
+        if (turn) blade.transform().SetEulerAngles({0, 0, 90});
+        else blade.transform().SetLocalScale({1, 20, 1});
+        tw.StepSeconds(0.1);
+        EXPECT_EQ(LinesOf(ball), (Lines{"ball enter blade"}));
+    }
+}
