@@ -1,5 +1,7 @@
 #include "common/PilotSession.h"
 
+#include <utility>
+
 #include "platform/core/World.h"
 #include "platform/store/KeyValueStore.h"
 #include "scene/SceneBuilder.h"
@@ -9,6 +11,8 @@ namespace testing_support {
 using namespace platform;
 
 PilotSession::PilotSession(uint64_t seed) : path_(dir_.File(KeyValueStore::kFileName)), seed_(seed) { Open(); }
+
+PilotSession::PilotSession(uint64_t seed, std::string savePath) : path_(std::move(savePath)), seed_(seed) { Open(); }
 
 PilotSession::~PilotSession() {
     pilot_.reset();
@@ -31,15 +35,20 @@ void PilotSession::Launch() {
     tw_->StepSeconds(0.5);
 }
 
-void PilotSession::Restart() {
+void PilotSession::Quit() {
+    if (!tw_) return;
     earlierErrors_ += pilot_->Errors();
     (*tw_)->AppQuit();
     tw_.reset();
+}
+
+void PilotSession::Restart() {
+    Quit();
     ++seed_;
     Open();
     Launch();
 }
 
-std::string PilotSession::Errors() const { return earlierErrors_ + pilot_->Errors(); }
+std::string PilotSession::Errors() const { return tw_ ? earlierErrors_ + pilot_->Errors() : earlierErrors_; }
 
 }  // namespace testing_support

@@ -16,12 +16,17 @@ namespace testing_support {
 class PilotSession {
 public:
     explicit PilotSession(uint64_t seed = 12345);
+    // On the save file at `savePath`, left in place afterwards: the game reopened on a save
+    // an earlier session made.
+    PilotSession(uint64_t seed, std::string savePath);
     ~PilotSession();
 
     // Opens the game from its loading screen and steps until the main scene runs.
     void Launch();
     // Quits (the store commits), then launches again on the same save with the next seed.
     void Restart();
+    // Quits (the store commits and lets go of the file), so the save can be kept for later.
+    void Quit();
 
     TestWorld& tw() { return *tw_; }
     TestPilot& pilot() { return *pilot_; }
