@@ -4,11 +4,14 @@
 // window measured on its own: its mean simulation time per frame (budget 1 ms on one core)
 // and the heap allocations of its frames and of every frame of the level past its first
 // second (budget none).
+// With VEXORA_TRACE_ALLOCATIONS set, the call stacks of the replay's steady allocations go to
+// stderr; VEXORA_HEAVIEST_LEVEL=N searches only level N.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 #include "AllocationCount.h"
@@ -70,7 +73,7 @@ struct Measured {
 };
 
 // The level played again: the window's frames timed and its allocations counted.
-Measured Replay(const Peak& peak) {
+Measured Replay(const Peak& peak, bool trace) {
     CampaignPlay play(peak.level, Seed(peak.level), true);
     Measured m;
     double sum = 0.0;
@@ -78,9 +81,11 @@ Measured Replay(const Peak& peak) {
         play.Prepare();
         const long f = play.frames();
         const long before = Allocations();
+        if (trace && f >= 60) bench_support::TraceAllocations(true);
         const auto start = std::chrono::steady_clock::now();
         play.Step();
         const double t = Seconds(start);
+        bench_support::TraceAllocations(false);
         const long allocated = Allocations() - before;
         if (f >= 60) {
             m.steadyAllocations += allocated;
@@ -100,17 +105,20 @@ void BM_HeaviestCampaignFrame(benchmark::State& state) {
     Peak heaviest;
     Measured best;
     for (auto _ : state) {
-        for (int level = 1; level <= kLevels; ++level) {
+        const char* only = std::getenv("VEXORA_HEAVIEST_LEVEL");
+        const int first = only ? std::atoi(only) : 1;
+        for (int level = first; level <= (only ? first : kLevels); ++level) {
             const Peak p = Search(level);
             if (p.meanSeconds > heaviest.meanSeconds) heaviest = p;
         }
         // The least of three plays: what the frames cost, not what the machine did meanwhile.
         for (int i = 0; i < 3; ++i) {
-            const Measured m = Replay(heaviest);
+            const Measured m = Replay(heaviest, i == 0 && std::getenv("VEXORA_TRACE_ALLOCATIONS") != nullptr);
             if (i == 0 || m.meanSeconds < best.meanSeconds) best = m;
         }
         state.SetIterationTime(best.meanSeconds);
     }
+    if (std::getenv("VEXORA_TRACE_ALLOCATIONS")) bench_support::PrintAllocationTraces();
     state.counters["level"] = heaviest.level;
     state.counters["wave"] = heaviest.wave;
     state.counters["sim_ms"] = best.meanSeconds * 1e3;

@@ -236,9 +236,11 @@ def mutibullet(m):
 
 
 def danduoi(m):
-    return record("Setdanduoi", [("_BulletNum", 2 + m // 20), ("_BulletSpeed", 2 + 0.03 * m),
+    # Homing volleys fly in two of three late waves: from level 41 on they stay at three bullets,
+    # 3 s apart, as at level 41, the curve rising by the rest.
+    return record("Setdanduoi", [("_BulletNum", min(3, 2 + m // 20)), ("_BulletSpeed", 2 + 0.03 * m),
                                  ("_AccelerationSpeed", 0.5), ("_AutoReleaseTime", 3.0),
-                                 ("_BetweenDelay", max(2.0, 5 - 0.05 * m))])
+                                 ("_BetweenDelay", max(3.0, 5 - 0.05 * m))])
 
 
 # From level 12 on the table draws after-entrance options, fire kinds and dives as it always did
@@ -247,10 +249,11 @@ def danduoi(m):
 # level 12), the arrow runs (option 3, from level 26 on), n-way volleys and dives at the ship come
 # back late and for part of the waves that draw them: a swarm of them in the first waves ended
 # levels before the player's upgrades could tell. The curve rises meanwhile by health, homing
-# volleys, eggs, spikes, electric waves, new formations, more waves and mini-bosses midway.
-OPTIONS_FROM = 45    # options 1 to 3 come back from this level on ...
-OPTIONS_KEEP = 0.3   # ... for this share of the waves that draw them
-VOLLEYS_FROM = 50    # n-way volleys from this level on (the other draws fly homing volleys) ...
+# volleys, eggs, spikes, electric waves, new formations and more waves. Levels 1 to 40 keep their
+# draws; later levels were eased (no mini-boss midway, ten waves at most) after whole runs.
+OPTIONS_FROM = 56    # options 1 to 3 come back from this level on ...
+OPTIONS_KEEP = 0.2   # ... for this share of the waves that draw them
+VOLLEYS_FROM = 54    # n-way volleys from this level on (the other draws fly homing volleys) ...
 VOLLEYS_KEEP = 0.3   # ... for this share of the waves that draw them
 DIVES_FROM = 30      # dives at the ship from this level on (levels 3 to 11 keep theirs) ...
 DIVE_CHANCE = 0.1    # ... this often
@@ -284,6 +287,8 @@ def campaign_enemy(ID, m, kind):
         # Egg waves there keep what they drew: without it their eggs fall to the bottom of the
         # screen and hatch out of the ship's reach.
         option, fire, dive = drawn_option, drawn_fire, drawn
+        if option in (1, 2) and not kept(ID, level, OPTIONS_FROM, OPTIONS_KEEP):
+            option = 3  # their groups run in arrows rather than fly at the ship for good
     fields = base_fields(ID, kind, option, electric) + [
         ("TIME", 0.0), ("findAndKill", find_and_kill(dive, dive_kind if dive else 0, fire)),
         ("veloboom", veloboom()), ("mutibullet", mutibullet(m)), ("Setdanduoi", danduoi(m)),
@@ -339,7 +344,9 @@ LEVEL_BOSSES = {4: LV4, 8: LV8, 12: LV12, 16: LV16, 20: LV20, 24: LV24, 28: LV28
 def campaign_wave_count(level):
     if level <= 4:
         return [5, 6, 7, 9][level - 1]
-    count = 8 + (level - 5) // 14
+    # Ten waves at most: the eleventh of the last levels ended runs the player's hangar could
+    # not yet win.
+    count = min(10, 8 + (level - 5) // 14)
     return max(count, 10) if level in LEVEL_BOSSES else count
 
 
@@ -353,11 +360,6 @@ def campaign_table():
             slots[waves - 1] = ("boss", LEVEL_BOSSES[level])
         elif level % 4 == 2 and level >= 6:  # mini-bosses 1..14 close levels 6, 10, .., 58
             slots[waves - 1] = ("boss", mini((level - 2) // 4))
-        if level >= 41 and level not in LEVEL_BOSSES:  # late levels meet a mini-boss midway
-            midway = mini(1 + level % 14)
-            if slots.get(waves - 1) == ("boss", midway):
-                midway = mini(1 + (level + 1) % 14)
-            slots[waves // 2] = ("boss", midway)
         if level >= 5:
             meteor_slots = [waves // 2 - 1] if level < 30 else [waves // 3, 2 * waves // 3]
             for k, s in enumerate(meteor_slots):

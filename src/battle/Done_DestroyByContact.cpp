@@ -1,5 +1,6 @@
 #include "battle/Done_DestroyByContact.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "battle/Done_GameController.h"
@@ -24,6 +25,7 @@
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tween/Tweens.h"
+#include "weapons/DestroyAfterTime.h"
 
 using namespace platform;
 
@@ -453,9 +455,19 @@ void Done_DestroyByContact::PlayerDie(Collider2D& collider) {
         Transform& ship = collider.transform();
         const Vector3 at = ship.position();
         const Quaternion turn = ship.rotation();
-        GameObject& blast = world().Clone(*phatno, chuadan.get(), &at, &turn);
-        blast.SetActive(true);
-        world().Destroy(blast, 2.0f);
+        // A blast that times itself out comes from the pool, for its template's time as a
+        // copy of its own would live (at most two seconds); any other is a copy of its own.
+        if (const auto* life = phatno->GetComponent<DestroyAfterTime>()) {
+            if (GameObject* blast = ObjectPool::Spawn(phatno.get(), at, turn)) {
+                blast->transform().SetParent(chuadan.get(), true);
+                blast->transform().SetLocalScale(phatno->transform().localScale());
+                if (auto* own = blast->GetComponent<DestroyAfterTime>()) own->SetTime(std::min(life->OldTimeToLive, 2.0f));
+            }
+        } else {
+            GameObject& blast = world().Clone(*phatno, chuadan.get(), &at, &turn);
+            blast.SetActive(true);
+            world().Destroy(blast, 2.0f);
+        }
     }
     controller->PlaySound(controller->player_die);
     controller->hoisinh();

@@ -68,10 +68,16 @@ void Done_DestroyByContact1::OnTriggerEnter(Collider2D& other) {
 }
 
 void Done_DestroyByContact1::SetShipCircles(bool on) {
-    std::vector<CircleCollider2D*> circles;
+    // The list's room is kept (the shield goes on and off through a battle); taken out while
+    // in use, so that a call from a collider's hook gets a list of its own.
+    static thread_local std::vector<CircleCollider2D*> spare;
+    std::vector<CircleCollider2D*> circles = std::move(spare);
+    circles.clear();
     gameObject().GetComponentsInChildren(circles, true);
     for (auto* circle : circles)
         if (circle->enabled() != on) circle->SetEnabled(on);
+    circles.clear();
+    spare = std::move(circles);
 }
 
 void Done_DestroyByContact1::tat() {

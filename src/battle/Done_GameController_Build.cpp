@@ -176,6 +176,7 @@ int Done_GameController::BossDifficulty(int m, int idBoss) const {
 }
 
 void Done_GameController::FinishBuild(bool levelTexts, bool bossGrid) {
+    if (Lv) EnemyLevel1_2::PrepareLevel(Lv->transform());
     // A level without waves has no first container; the slot may still name an earlier level's.
     if (ParentWave[0] && Lv && ParentWave[0]->transform().parent() == &Lv->transform()) ParentWave[0]->SetActive(true);
     if (formParameterCampaign) {

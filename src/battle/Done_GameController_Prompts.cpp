@@ -128,7 +128,9 @@ void Done_GameController::Rate() {
 }
 
 void Done_GameController::SetTutorialUpgrade() {
-    if (!Store::HasKey("TutorialUpgrade") && tutorialUpgradeFighter1) tutorialUpgradeFighter1->OpenUpgrade();
+    // The level limit's step opens later than power's: a visit after power's goes on with it.
+    const bool limitLeft = Store::HasKey("TutorialUpgradeFighter1_Power") && !Store::HasKey("TutorialUpgradeFighter1_Limit");
+    if ((!Store::HasKey("TutorialUpgrade") || limitLeft) && tutorialUpgradeFighter1) tutorialUpgradeFighter1->OpenUpgrade();
     isTutorial = false;
 }
 

@@ -23,8 +23,12 @@ DropTable::Weights DropTable::Owned(const Weights& weights) {
 
 std::shared_ptr<std::vector<float>> DropTable::Cumulative(const Weights& weights) {
     auto table = std::make_shared<std::vector<float>>(11, 0.0f);
-    std::vector<float>& c = *table;
+    FillCumulative(weights, *table);
+    return table;
+}
+
+void DropTable::FillCumulative(const Weights& weights, std::vector<float>& c) {
+    c.assign(11, 0.0f);
     for (int i = 0; i < 9; ++i) c[i + 1] = c[i] + weights[i];
     c[10] = c[9];
-    return table;
 }

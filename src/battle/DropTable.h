@@ -14,4 +14,6 @@ public:
     static Weights Owned(const Weights& weights);
     // c0..c10: c0 = 0, c(i+1) = c(i) + weight i; c9 and c10 both hold the total.
     static std::shared_ptr<std::vector<float>> Cumulative(const Weights& weights);
+    // The same into a table of one's own.
+    static void FillCumulative(const Weights& weights, std::vector<float>& table);
 };

@@ -1,25 +1,41 @@
 #include "battle/EnemyLevel1_2.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "battle/Done_DestroyByContact.h"
 #include "battle/Done_GameController.h"
 #include "battle/DropTable.h"
 #include "battle/GivePresentToIntroduce.h"
+#include "battle/taothienthach.h"
 #include "enemies/Enemyshoot1.h"
 #include "enemies/FindAndFly2.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/PopupPaper.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/BlockRecycler.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/store/Store.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/tween/Tweens.h"
 #include "screens/FormParameterCampaign.h"
 
 using namespace platform;
+
+namespace {
+// Room made at load for a battle's tweens: records at once, and points of a flight path.
+constexpr size_t kBattleTweens = 384;
+constexpr size_t kBattlePathPoints = 32;
+constexpr int kBattlePathResolution = 10;
+// Track entries, and blocks of each size class up to a routine's usual frame.
+constexpr size_t kBattleAnimations = 256;
+constexpr size_t kStockedBlockBytes = 1024;
+constexpr size_t kStockedBlocks = 128;
+}  // namespace
 
 void EnemyLevel1_2::OnCreate() {
     controller = Done_GameController::Current;
@@ -68,9 +84,123 @@ void EnemyLevel1_2::OnDeactivate() {
     isfindPlayer = false;
 }
 
+void EnemyLevel1_2::PrepareLevel(Transform& level) {
+    // The battle's tweens (formation flights, paths, button rocks) take records made now.
+    Tweens::runner().Reserve(kBattleTweens, kBattlePathPoints, kBattlePathResolution);
+    // Animations set and routines started at once when a wave comes on take kept blocks.
+    AnimationState::StockEntries(kBattleAnimations);
+    for (size_t bytes = BlockRecycler::kStep; bytes <= kStockedBlockBytes; bytes += BlockRecycler::kStep)
+        BlockRecycler::Stock(bytes, kStockedBlocks);
+    std::vector<std::shared_ptr<const SkeletonData>> looks;
+    std::vector<GameObject*> templates;
+    auto look = [&looks](const std::shared_ptr<const SkeletonData>& data) {
+        if (data && std::find(looks.begin(), looks.end(), data) == looks.end()) looks.push_back(data);
+    };
+    auto lookList = [&look](const std::shared_ptr<std::vector<Point_Instantiate>>& list) {
+        if (list)
+            for (const Point_Instantiate& p : *list) look(p.type_enemy);
+    };
+    auto kind = [&templates](Done_DestroyByContact* prefab) {
+        GameObject* o = prefab ? &prefab->gameObject() : nullptr;
+        if (o && std::find(templates.begin(), templates.end(), o) == templates.end()) templates.push_back(o);
+    };
+    int mostPlaced = 0;
+    for (int w = 0; w < level.childCount(); ++w) {
+        Transform& container = *level.GetChild(w);
+        for (int i = 0; i < container.childCount(); ++i) {
+            GameObject& part = container.GetChild(i)->gameObject();
+            if (EnemyLevel1_2* s = part.GetComponent<EnemyLevel1_2>()) {
+                s->ReserveForStart();
+                int placed = 0;
+                for (int n : s->k) placed += std::max(0, n);
+                mostPlaced = std::max(mostPlaced, placed);
+                if (s->IsBossOnSpaw) continue;
+                kind(s->Done.get());
+                lookList(s->instan);
+                lookList(s->saukhino);
+            }
+            if (taothienthach* t = part.GetComponent<taothienthach>()) {
+                for (const auto& prefab : t->DoneEnemy) kind(prefab.get());
+                look(t->SetColor.type_enemy);
+                look(t->SetEgg.type_enemy);
+            }
+        }
+    }
+    // A wave's enemies are placed under the battle's groups, and a formation may move them all
+    // into one group: each has room for the largest wave.
+    if (Done_GameController* c = Done_GameController::Current; c && mostPlaced > 0)
+        for (const Ref<GameObject>& group : c->groupenemy)
+            if (group) group->transform().ReserveChildren(static_cast<size_t>(mostPlaced) + group->transform().childCount());
+    if (looks.empty()) return;
+    std::vector<GameObject*> copies;
+    for (GameObject* prefab : templates) {
+        ObjectPool::GetPooled(prefab, copies);
+        ObjectPool::GetSpawned(prefab, copies, true);
+        for (GameObject* copy : copies) {
+            Transform& body = copy->transform();
+            SkeletonAnimation* skeleton =
+                body.childCount() > 0 ? body.GetChild(0)->gameObject().GetComponent<SkeletonAnimation>() : nullptr;
+            if (!skeleton) continue;
+            // Its own look first: a copy not taken yet builds it when it is first taken.
+            skeleton->Prepare(skeleton->skeletonData);
+            for (const auto& data : looks) skeleton->Prepare(data);
+        }
+    }
+}
+
+void EnemyLevel1_2::ReserveForStart() {
+    if (k.empty()) return;
+    // Sized as the start makes them, so that its assignment keeps their room.
+    ListAllColor.resize(k.size());
+    for (size_t i = 0; i < k.size(); ++i) ListAllColor[i].listDone.reserve(static_cast<size_t>(std::max(0, k[i])));
+    // Its own drop table (a copy of a spawner shares its template's), for the start to fill.
+    xacxuat_congdon = std::make_shared<std::vector<float>>(11, 0.0f);
+    if (SoLuongType30 > 0 && instan && !instan->empty()) {
+        largeLooks_ = LargeLooks(instan);
+        largeLooksOf_ = instan;
+    }
+    size_t placed = 0;
+    if (const auto& list = largeLooks_ ? largeLooks_ : instan)
+        for (const Point_Instantiate& p : *list) placed += p.x.size();
+    SetExplosionToEnemy.reserve(SetExplosionToEnemy.size() + placed);
+}
+
+std::shared_ptr<std::vector<Point_Instantiate>> EnemyLevel1_2::LargeLooks(
+    const std::shared_ptr<std::vector<Point_Instantiate>>& looks) const {
+    // Rewritten in a copy, as the look tables are shared with every later wave that uses them.
+    auto own = std::make_shared<std::vector<Point_Instantiate>>(*looks);
+    Point_Instantiate& first = own->front();
+    first.x.resize(SoLuongType30);
+    for (int n = 0; n < SoLuongType30; ++n) first.x[n] = n;
+    first.y.assign(SoLuongType30, 0);
+    return own;
+}
+
+Ref<Done_DestroyByContact>& EnemyLevel1_2::ExplosionMap::operator[](const Key& key) {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
+                               [](const auto& e, const Key& k) { return e.first < k; });
+    if (it == entries_.end() || it->first != key) it = entries_.insert(it, {key, Ref<Done_DestroyByContact>()});
+    return it->second;
+}
+
+const Ref<Done_DestroyByContact>& EnemyLevel1_2::ExplosionMap::at(const Key& key) const {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
+                               [](const auto& e, const Key& k) { return e.first < k; });
+    if (it == entries_.end() || it->first != key) throw std::out_of_range("EnemyLevel1_2::ExplosionMap::at");
+    return it->second;
+}
+
+size_t EnemyLevel1_2::ExplosionMap::count(const Key& key) const {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
+                               [](const auto& e, const Key& k) { return e.first < k; });
+    return it != entries_.end() && it->first == key ? 1 : 0;
+}
+
 void EnemyLevel1_2::Setup() {
     IfBuyPlane();
-    xacxuat_congdon = DropTable::Cumulative(ownedWeights_);
+    // A table no enemy holds yet (the spawner's own from its making) is filled in place.
+    if (xacxuat_congdon && xacxuat_congdon.use_count() == 1) DropTable::FillCumulative(ownedWeights_, *xacxuat_congdon);
+    else xacxuat_congdon = DropTable::Cumulative(ownedWeights_);
     if (controller) controller->UpdateRound();
 }
 
@@ -178,14 +308,8 @@ Routine EnemyLevel1_2::translate_color() {
     std::shared_ptr<std::vector<Point_Instantiate>> looks = instan;
     if (!looks) co_return;
     if (SoLuongType30 > 0 && !looks->empty()) {
-        // The large enemies all take the first look; rewritten in a copy, as the look tables
-        // are shared with every later wave that uses them.
-        auto own = std::make_shared<std::vector<Point_Instantiate>>(*looks);
-        Point_Instantiate& first = own->front();
-        first.x.resize(SoLuongType30);
-        for (int n = 0; n < SoLuongType30; ++n) first.x[n] = n;
-        first.y.assign(SoLuongType30, 0);
-        instan = looks = own;
+        // The large enemies all take the first look (made at load when the level was prepared).
+        instan = looks = largeLooks_ && largeLooksOf_ == looks ? largeLooks_ : LargeLooks(looks);
     }
     const std::shared_ptr<std::vector<Point_Instantiate>> chicks = saukhino;
     const bool egg = istrung;

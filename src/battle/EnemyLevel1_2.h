@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,6 +13,7 @@
 
 namespace platform {
 class AudioSource;
+class Transform;
 }
 
 class Done_DestroyByContact;
@@ -99,7 +99,21 @@ public:
     float Bmacdinh = 0.0f;
     float Pmacdinh = 0.0f;
     // Members that received an explosion, by (record, position); both below kExplosionGrid.
-    std::map<std::pair<int, int>, platform::Ref<Done_DestroyByContact>> SetExplosionToEnemy;
+    // Kept sorted in a list whose room is taken when the level is built.
+    class ExplosionMap {
+    public:
+        using Key = std::pair<int, int>;
+        platform::Ref<Done_DestroyByContact>& operator[](const Key& key);
+        // Throws std::out_of_range for a key not set, as a map does.
+        const platform::Ref<Done_DestroyByContact>& at(const Key& key) const;
+        size_t count(const Key& key) const;
+        size_t size() const { return entries_.size(); }
+        void reserve(size_t n) { entries_.reserve(n); }
+
+    private:
+        std::vector<std::pair<Key, platform::Ref<Done_DestroyByContact>>> entries_;
+    };
+    ExplosionMap SetExplosionToEnemy;
     platform::Ref<Done_GameController> controller;
     std::shared_ptr<std::vector<Point_Instantiate>> saukhino;  // egg waves: the chicks' looks
     platform::Ref<Done_DestroyByContact> Enemy;
@@ -112,6 +126,12 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
 
+    // Done when the level is built, before its first wave: every wave spawner of `level`
+    // makes the room its start takes, and the copies of the enemy templates it uses get a
+    // look for each of the level's colours, so a wave's start and a change of colour in
+    // battle build nothing.
+    static void PrepareLevel(platform::Transform& level);
+
     void Setup();
     void IfBuyPlane();
     void Instaler_Enemy();
@@ -123,6 +143,10 @@ public:
 
 private:
     void PlaceEnemy(int group, platform::GameObject& prefab);
+    void ReserveForStart();
+    // The looks of a wave of large enemies: all take the first look; made at load from `instan`.
+    std::shared_ptr<std::vector<Point_Instantiate>> LargeLooks(const std::shared_ptr<std::vector<Point_Instantiate>>& looks) const;
+    std::shared_ptr<std::vector<Point_Instantiate>> largeLooks_, largeLooksOf_;
     // The weights with weapon changes to fighters not owned zeroed; the entry's own stay as they are.
     std::array<float, 9> ownedWeights_{};
 };

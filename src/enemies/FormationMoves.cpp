@@ -60,6 +60,16 @@ std::vector<Vector3> FormationMoves::Scaled(std::span<const Vector3> table, floa
     return out;
 }
 
+std::span<const Vector3> FormationMoves::ScaledInto(std::span<const Vector3> table, float f, bool mirrored,
+                                                    std::vector<Vector3>& out) {
+    out.assign(table.begin(), table.end());
+    for (Vector3& p : out) {
+        p = p * f;
+        if (mirrored) p.x = -p.x;
+    }
+    return out;
+}
+
 std::vector<Vector3> FormationMoves::Mirrored(std::span<const Vector3> table, float f) {
     std::vector<Vector3> out = Scaled(table, f);
     for (Vector3& p : out) p.x = -p.x;
@@ -146,11 +156,42 @@ void FormationMoves::PathThenCell(Transform& m, std::span<const Vector3> path, c
     // should it still run, is ended so that it cannot carry the member out again.
     MoveSpec settle{cellSeconds, cellDelay, {}, cellSpace};
     Tween into = Move(m, cell, settle);
-    Ref<Transform> who = &m;
-    into.OnComplete([flight, who, cell, cellSpace]() mutable {
-        flight.Kill();
-        if (who) Park(*who, cell, cellSpace);
+    const uint32_t slot = TakeSettle();
+    Settles()[slot] = {flight, into, Ref<Transform>(&m), cell, cellSpace};
+    // Only the slot is held, so the callback fits a function's own room.
+    into.OnComplete([slot] {
+        Settle done = std::move(Settles()[slot]);
+        Settles()[slot] = {};
+        done.flight.Kill();
+        if (done.who) Park(*done.who, done.cell, done.space);
     });
+}
+
+// A settle whose cell move is gone (complete, killed, or its member destroyed) frees its slot;
+// the table keeps its room, so a formation's flights take no new blocks once it has grown.
+std::vector<FormationMoves::Settle>& FormationMoves::Settles() {
+    static std::vector<Settle> table = [] {
+        std::vector<Settle> t;
+        t.reserve(256);
+        return t;
+    }();
+    return table;
+}
+
+uint32_t FormationMoves::TakeSettle() {
+    std::vector<Settle>& table = Settles();
+    static size_t next = 0;
+    for (size_t k = 0; k < table.size(); ++k) {
+        const size_t i = (next + k) % table.size();
+        if (!table[i].into.IsActive()) {
+            table[i] = {};
+            next = i + 1;
+            return static_cast<uint32_t>(i);
+        }
+    }
+    table.emplace_back();
+    next = 0;
+    return static_cast<uint32_t>(table.size() - 1);
 }
 
 void FormationMoves::MirroredPairThenCell(Transform& left, Transform& right, std::span<const Vector3> path,

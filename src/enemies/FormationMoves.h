@@ -72,6 +72,9 @@ public:
     // Point tables: a fresh copy scaled by `f`, and one also mirrored in x (x := -x).
     static std::vector<platform::Vector3> Scaled(std::span<const platform::Vector3> table, float f);
     static std::vector<platform::Vector3> Mirrored(std::span<const platform::Vector3> table, float f = 1.0f);
+    // The same into a kept list, for flights started all through a battle.
+    static std::span<const platform::Vector3> ScaledInto(std::span<const platform::Vector3> table, float f,
+                                                         bool mirrored, std::vector<platform::Vector3>& out);
 
     // Moves and paths on a member or a group.
     static platform::Tween Move(platform::Transform& t, const platform::Vector3& to, const MoveSpec& spec);
@@ -124,5 +127,16 @@ public:
                                                   float bend, int samples);
 
 private:
+    // What a flight that settles into its cell does at the end, kept in a table.
+    struct Settle {
+        platform::Tween flight;
+        platform::Tween into;
+        platform::Ref<platform::Transform> who;
+        platform::Vector3 cell;
+        Space space = Space::World;
+    };
+    static std::vector<Settle>& Settles();
+    static uint32_t TakeSettle();
+
     LV1_W1_ALL& kind_;
 };

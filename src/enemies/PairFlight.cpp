@@ -29,13 +29,15 @@ void PairFlight::Fly(const SubGroup& a, const SubGroup& b, const Leg& leg, float
         const float step = leg.memberStep * static_cast<float>(i);
         spec.delay = step;
         const float y = (leg.top + leg.rowStep * static_cast<float>(i)) * f;
-        const std::vector<Vector3> path = Copy(leg.points, f);
+        // Kept lists: the paths copy their points.
+        static std::vector<Vector3> scaled, flipped;
+        const std::span<const Vector3> path = FormationMoves::ScaledInto(leg.points, f, false, scaled);
         if (Transform* m = a[i].get()) {
             FormationMoves::Park(*m, path.front());
             FormationMoves::PathThenCell(*m, path, spec, Vector3(leg.x * f, y, 0.0f), step + leg.cellDelay,
                                          leg.cellSecondsA);
         }
-        const std::vector<Vector3> mirrored = FormationMoves::Mirrored(path);
+        const std::span<const Vector3> mirrored = FormationMoves::ScaledInto(leg.points, f, true, flipped);
         if (Transform* m = b[i].get()) {
             FormationMoves::Park(*m, mirrored.front());
             FormationMoves::PathThenCell(*m, mirrored, spec, Vector3(-leg.x * f, y, 0.0f), step + leg.cellDelay,

@@ -5,6 +5,7 @@
 #include "platform/bullets/ShotController.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/render/SpriteRenderer.h"
 
 using namespace platform;
 
@@ -53,6 +54,20 @@ void ObjectPool::CreatePool(GameObject* prefab, int initialPoolSize) {
     pool.unfilled_ = pool.unfilled_ || it->second.toMake > 0;
 }
 
+namespace {
+// Room for a picture name of this length, so that a copy given another picture in battle
+// (a boss's bullets take one of its colours) keeps it in place.
+constexpr size_t kPictureNameRoom = 32;
+
+void KeepPictureRoom(GameObject& copy) {
+    static thread_local std::vector<SpriteRenderer*> pictures;
+    pictures.clear();
+    copy.GetComponentsInChildren<SpriteRenderer>(pictures, true);
+    for (SpriteRenderer* p : pictures) p->sprite.name.reserve(kPictureNameRoom);
+    pictures.clear();
+}
+}  // namespace
+
 ObjectPool::IdleList& ObjectPool::Fill(IdleList& list) {
     if (list.toMake <= 0) return list;
     const int count = list.toMake;
@@ -73,6 +88,7 @@ ObjectPool::IdleList& ObjectPool::Fill(IdleList& list) {
         entry.copy = Ref<GameObject>(&copy);
         entry.prefab = KeyOf(prefab);
         WarmBullets(copy);
+        KeepPictureRoom(copy);
     }
     prefab->SetActive(wasActive);
     return list;

@@ -390,8 +390,14 @@ void PopupPaper::SetInt() {
 void PopupPaper::ReadAhead(const char* name, LanguageTable& into) {
     into = LanguageTable();
     readAheadLoaded_ = LanguageTableReader::Read(name, into);
-    if (readAheadLoaded_) readAhead_ = into;
     readAheadName_ = name;
+    if (!readAheadLoaded_) return;
+    readAhead_ = into;
+    // A battle started before the pass would compose its boss names and captions from empty
+    // fields, and keep them: the fields are filled now, the labels when the pass runs.
+    Language.swap(readAhead_);
+    if (SetStrings() && SetVipTexts() && SetNameQuest()) SetNameBoss();
+    Language.swap(readAhead_);
 }
 
 bool PopupPaper::LoadTable(const char* name, LanguageTable& into) {
@@ -454,11 +460,7 @@ bool PopupPaper::UpdateText() {
         if (!t) return false;
         Set(this->*entry.field, *t);
     }
-    for (const StringKey& entry : kStrings) {
-        const std::string* t = TextOf(entry.key);
-        if (!t) return false;
-        this->*entry.field = *t;
-    }
+    if (!SetStrings()) return false;
 
     const std::string* before = TextOf("earn500gold");
     const std::string* after = before ? TextOf("earn500gold2") : nullptr;
@@ -466,6 +468,21 @@ bool PopupPaper::UpdateText() {
     const int reward = static_cast<int>((1.0f + static_cast<float>(Store::GetInt("level_name") - 1) * 0.1f) * 500.0f);
     if (earn500gold) earn500gold->SetText(*before + std::to_string(reward) + *after);
 
+    if (!SetVipTexts() || !SetNameQuest() || !SetNameBoss()) return false;
+    Log::Info("Text table \"", languageName_, "\" written to the screens");
+    return true;
+}
+
+bool PopupPaper::SetStrings() {
+    for (const StringKey& entry : kStrings) {
+        const std::string* t = TextOf(entry.key);
+        if (!t) return false;
+        this->*entry.field = *t;
+    }
+    return true;
+}
+
+bool PopupPaper::SetVipTexts() {
     for (size_t i = 0; i <= 10; ++i) {
         const std::string* t = TextOf("VipInfo" + std::to_string(i));
         if (!t) return false;
@@ -476,8 +493,6 @@ bool PopupPaper::UpdateText() {
         if (!t) return false;
         Put(vipEffectUp, i, *t);
     }
-    if (!SetNameQuest() || !SetNameBoss()) return false;
-    Log::Info("Text table \"", languageName_, "\" written to the screens");
     return true;
 }
 

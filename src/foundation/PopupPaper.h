@@ -117,13 +117,17 @@ public:
     platform::Routine CheckLine(Label text);
     bool SetNameQuest();
     bool SetNameBoss();
+    // The string fields and the VIP texts, a step of the pass each.
+    bool SetStrings();
+    bool SetVipTexts();
 
 private:
     // The text of `key`, or nothing (with an error line) when the table lacks it.
     const std::string* TextOf(const std::string& key) const;
     bool LoadTable(const char* name, LanguageTable& into);
     // The first pass waits three seconds, by which time a battle may run: the table it will
-    // take is read when the screens start, and the pass then only takes it.
+    // take is read when the screens start, and fills the string fields then; the pass only
+    // takes it.
     void ReadAhead(const char* name, LanguageTable& into);
 
     std::string languageName_;

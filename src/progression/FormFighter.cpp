@@ -360,6 +360,16 @@ int FormFighter::PowerPrice(int fighter, int step) const {
     return std::max(0, r.price_power[step] - watched * PriceVideoCoin[fighter]);
 }
 
+bool FormFighter::StepOpen(int fighter, bool limit) const {
+    const int m = limit ? OfferedLimitStep(fighter) : OfferedPowerStep(fighter);
+    if (m < 0 || !Owned(fighter)) return false;
+    const int stat = Store::GetInt(Key(limit ? "limitlv" : "power", fighter));
+    if (Store::GetInt("level_name") < (limit ? GateLimitLv(fighter, stat) : GatePower(fighter, stat))) return false;
+    const Strength_Player& r = strength_player[fighter];
+    const bool gem = (limit ? r.isGemprice_limitlv : r.isGemPrice_power)[m];
+    return Store::GetInt(gem ? "gem" : "gold") >= (limit ? LimitPrice(fighter, m) : PowerPrice(fighter, m));
+}
+
 // --- Paying -----------------------------------------------------------------------------------
 
 void FormFighter::BuyByGold() {

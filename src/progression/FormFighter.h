@@ -129,6 +129,9 @@ public:
     // What the next step costs now, as shown and as charged.
     int LimitPrice(int fighter, int step) const;
     int PowerPrice(int fighter, int step) const;
+    // Whether the upgrade button would take the fighter's next step now: offered, owned, its
+    // campaign gate passed and its price on hand.
+    bool StepOpen(int fighter, bool limit) const;
 
     // Checks a record's list lengths against its maxima; logs a bad one with its fighter and
     // file and marks it so that it offers nothing.

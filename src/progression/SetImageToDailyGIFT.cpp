@@ -30,14 +30,15 @@ const ThongSoMoiNgay* SetImageToDailyGIFT::Record(int a) const {
     return a >= 0 && a < static_cast<int>(moingay.size()) ? &moingay[static_cast<size_t>(a)] : nullptr;
 }
 
-void SetImageToDailyGIFT::Dress(Image* icon, const std::string& key, bool first) const {
+void SetImageToDailyGIFT::Dress(Image* icon, const std::string& key) const {
     if (!icon) return;
     std::string sprite;
     float scale = 0.0f;
     if (key == "gold") sprite = gold, scale = 0.4f;
     else if (key == "gem") sprite = gem, scale = 0.23f;
-    else if (key == "CountNormalBox") sprite = nomarlBox, scale = first ? 0.5f : 1.0f;
-    else if (key == "CountEpicBox") sprite = CountEpicBox, scale = first ? 0.5f : 1.0f;
+    // A box in the first slot showed at half the size of every other reward: one size in both.
+    else if (key == "CountNormalBox") sprite = nomarlBox, scale = 1.0f;
+    else if (key == "CountEpicBox") sprite = CountEpicBox, scale = 1.0f;
     else if (key == "skin2") sprite = skin2, scale = 0.25f;
     else if (key == "skin4") sprite = skin4, scale = 0.25f;
     else if (key == "skin6") sprite = skin6, scale = 0.25f;
@@ -86,8 +87,8 @@ void SetImageToDailyGIFT::Build() {
         amount(text2[i].get(), record.loaianh2, record.soluong2);
         image1[i] = Of<Image>(ChildAt(ChildAt(rewards, 0), 1));
         image2[i] = Of<Image>(ChildAt(ChildAt(rewards, 2), 1));
-        Dress(image1[i].get(), record.loaianh1, true);
-        Dress(image2[i].get(), record.loaianh2, false);
+        Dress(image1[i].get(), record.loaianh1);
+        Dress(image2[i].get(), record.loaianh2);
         // A day of one reward shows one.
         if (GameObject* second = ChildAt(rewards, 2)) second->SetActive(!record.loaianh2.empty());
         if (GameObject* second = ChildAt(rewards, 3)) second->SetActive(!record.loaianh2.empty());

@@ -52,6 +52,6 @@ public:
     const ThongSoMoiNgay* Record(int a) const;
 
 private:
-    void Dress(platform::Image* icon, const std::string& key, bool first) const;
+    void Dress(platform::Image* icon, const std::string& key) const;
     bool built_ = false;
 };

@@ -52,7 +52,8 @@ constexpr int kBossRow = 39;  // the readers' boss waves take their member row f
 
 // Pool sizes: a level's containers and titles, a few of everything else.
 constexpr int kWaveObjects = 12;
-constexpr int kFalling = 20;
+// A meteorite shower may have more than 20 of a kind falling at once.
+constexpr int kFalling = 26;
 
 // Seconds between two groups of kind 20: the last group is in place by 5 s plus the wave's
 // time value, before the option at 7 s.
@@ -239,7 +240,8 @@ GameObject& Explosion(World& world, Transform& box, const std::string& sprite) {
     GameObject& o = Node(world, sprite, &box, false);
     o.AddComponent<SpriteRenderer>(sprite);
     o.AddComponent<DestroyAfterTime>().OldTimeToLive = 0.6f;
-    Pool(o, 10);
+    // A copy back from the pool lives four seconds, so a busy wave keeps many out at once.
+    Pool(o, 30);
     return o;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/Stopanimation.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/render/Animator.h"
 
 using namespace platform;

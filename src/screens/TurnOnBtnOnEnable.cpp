@@ -1,5 +1,6 @@
 #include "screens/TurnOnBtnOnEnable.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 
 using namespace platform;

@@ -3,6 +3,7 @@
 #include "battle/Done_GameController.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Canvas.h"
+#include "progression/FormFighter.h"
 
 using namespace platform;
 
@@ -38,17 +39,38 @@ void TutorialUpgradeFighter1::OpenUpgrade() {
         PressBackTutorial();
         return;
     }
+    // The dim takes every tap but the pointer's: a step the map or the purse still locks would
+    // hold the player in the hangar. The tutorial waits for a visit where its step is open.
+    if (!Pointable(Store::GetInt("power0") != kStartLevel)) {
+        StepAside();
+        return;
+    }
     Show(PanelTutorialUpgradeFighter1, true);
     PlaceAt(BtnLimitlv.get(), BTN_Limit);
     PlaceAt(BtnPower.get(), BTN_Power);
     OnConpleteUpgradeTutorial(false);
 }
 
+bool TutorialUpgradeFighter1::Pointable(bool limit) const {
+    if (Store::GetInt(limit ? "limitlv0" : "power0") != kStartLevel) return false;
+    const FormFighter* f = hangar.get();
+    return f && f->StepOpen(f->showing_player, limit);
+}
+
+void TutorialUpgradeFighter1::StepAside() {
+    Show(Power, false);
+    Show(LimitLv, false);
+    Show(PanelTutorialUpgradeFighter1, false);
+}
+
 void TutorialUpgradeFighter1::OnConpleteUpgradeTutorial(bool isNew) {
     if (Store::GetInt("power0") == kStartLevel) {
-        Show(Power, true);
+        if (Pointable(false)) Show(Power, true);
+        else StepAside();
     } else if (Store::GetInt("limitlv0") == kStartLevel) {
-        Show(LimitLv, true);
+        // The level limit opens later than power: until then the next visit takes it up.
+        if (Pointable(true)) Show(LimitLv, true);
+        else StepAside();
     } else if (isNew) {
         if (Store::HasKey("BackTutorial")) PressBackTutorial();
         else BackAfterUpgradeShow();

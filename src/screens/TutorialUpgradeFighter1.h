@@ -10,6 +10,8 @@
 // The tutorial overlays of the first levels: the fighter upgrade (power, level limit, back),
 // the revive, next-level, start and replay buttons. Each step's key, once stored, keeps the
 // step from showing again.
+class FormFighter;
+
 class TutorialUpgradeFighter1 : public platform::Behaviour<TutorialUpgradeFighter1, FormBase> {
 public:
     // The fighter upgrade.
@@ -22,6 +24,8 @@ public:
     platform::Ref<platform::GameObject> PanelTutorialUpgradeFighter1;
     platform::Ref<platform::Transform> BTN_Power;
     platform::Ref<platform::Transform> BTN_Limit;
+    // The hangar whose steps it points at; a step it would not take is never pointed at.
+    platform::Ref<FormFighter> hangar;
     // The revive.
     platform::Ref<platform::GameObject> PanelTutorial_SaveMe;
     platform::Ref<platform::GameObject> SaveMeTutorial;
@@ -50,6 +54,8 @@ public:
     void PowerFirst();
     void LimitFirst();
     void PressBackTutorial();
+    // Hides the upgrade steps for this visit, storing nothing: a later visit shows them again.
+    void StepAside();
 
     void TutorialSaveMeShow();
     void ReSpawByTutorial();
@@ -61,6 +67,8 @@ public:
     void Replay_();
 
 private:
+    // The step, power or level limit, is still to be shown and the hangar would take it now.
+    bool Pointable(bool limit) const;
     void OnConpleteUpgradeTutorial(bool isNew);
     void BackAfterUpgradeShow();
     platform::Routine ReplayShow();

@@ -19,27 +19,20 @@ void controlTweenButton::Rotate() {
     m = Tweens::Rotate(transform(), Vector3(0.0f, 0.0f, kAngle), kRockSeconds)
             .SetEase(Ease::Linear)
             .SetLoops(isVideo ? -1 : kLoops, LoopType::Yoyo);
-    if (!isVideo) {
-        Ref<controlTweenButton> self(this);
-        m.OnComplete([self] {
-            if (self) self->Idle();
-        });
-    }
+    // The tweens end with the button (OnDeactivate kills them), so their callbacks hold it
+    // plainly: a handle in the callback would take a block of its own each time.
+    if (!isVideo) m.OnComplete([this] { Idle(); });
 }
 
 void controlTweenButton::Idle() {
-    Ref<controlTweenButton> self(this);
-    n = Tweens::Rotate(transform(), Vector3::zero(), kSettleSeconds).SetEase(Ease::Linear).OnComplete([self] {
-        if (self) self->Move();
+    n = Tweens::Rotate(transform(), Vector3::zero(), kSettleSeconds).SetEase(Ease::Linear).OnComplete([this] {
+        Move();
     });
 }
 
 void controlTweenButton::Move() {
-    Ref<controlTweenButton> self(this);
     j = Tweens::LocalMoveY(transform(), kBounceHeight, kBounceSeconds)
             .SetEase(Ease::Linear)
             .SetLoops(kLoops, LoopType::Yoyo)
-            .OnComplete([self] {
-                if (self) self->Rotate();
-            });
+            .OnComplete([this] { Rotate(); });
 }

@@ -272,6 +272,10 @@ TEST(UpgradeTutorial, StartsWithTheTutorialFlagAndTheFighterScreenClearsIt) {
     for (bool done : {false, true}) {
         SCOPED_TRACE(done);
         PromptFixture f;
+        // Past the power step's gate, with its price: the panel points only at an open step.
+        Store::SetInt("level_name", 10);
+        Store::SetInt("gold", 1000000);
+        Store::SetInt("daxoay", 1);
         if (done) Store::SetInt("TutorialUpgrade", 1);
         f.c->BeginTutorialUpgrade(1);
         EXPECT_TRUE(f.c->isTutorial);

@@ -8,11 +8,14 @@ class TestPilot;
 // campaign table and the campaign played end to end.
 class HangarShopper {
 public:
-    // From the home screen into the hangar and back: the cheaper of the shown power and
-    // level-limit steps of the fighter flown, as long as the gold on hand pays for it. A step
-    // the map's progress still locks is left alone. Taps only; what it reads (prices, the gold)
-    // is on the screen. The steps bought.
-    static int Spend(TestPilot& pilot);
+    // From the home screen into the hangar and back. The ship flies whichever owned fighter
+    // it picked up last, so every owned fighter is raised: the cheapest shown gold step
+    // (power or level limit) of any owned fighter, as long as the gold on hand less `keep`
+    // (kept for a revive) pays for it. Once every owned fighter shows no gold step left, the
+    // next fighter for gold is bought the same way (its steps come next). A step or fighter
+    // the map's progress still locks is left alone. Taps only; what it reads (prices,
+    // currency icons, the gold) is on the screen. The steps and fighters bought.
+    static int Spend(TestPilot& pilot, int keep = 0);
 };
 
 }  // namespace testing_support

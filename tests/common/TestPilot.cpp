@@ -19,6 +19,10 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/sdk/AdMediation.h"
+#include "platform/sdk/AdNetwork.h"
+#include "platform/sdk/AdPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -40,6 +44,7 @@ constexpr float kHorizon = 0.7f;
 // The clearance it keeps from a threat's edge, and how much more per second of guessing.
 constexpr float kSafety = 0.15f;
 constexpr float kDoubt = 0.4f;
+constexpr float kDoubtStraight = 0.2f;
 constexpr float kDangerWeight = 1000.0f;
 constexpr int kDirections = 16;
 // The farthest destination weighed; threats that cannot come this near within the horizon are
@@ -87,6 +92,7 @@ void TestPilot::Attach(TestWorld& tw) {
     fingerDown_ = false;
     lastSeen_.clear();
     lastSpeed_.clear();
+    lastBeam_.clear();
     nextChoice_ = 0.0;
 }
 
@@ -194,6 +200,16 @@ void TestPilot::PressKey(KeyCode key) {
 
 bool TestPilot::DismissOne() {
     auto kept = [&](const std::string& name) { return std::find(keep.begin(), keep.end(), name) != keep.end(); };
+    // An ad stands over everything (the game's clock stopped under it): its close button once
+    // its countdown has run, as a player waits for it.
+    for (const AdPanel* ad : {(*tw_)->FindModule<AdMediation>() ? &(*tw_)->FindModule<AdMediation>()->panel() : nullptr,
+                              (*tw_)->FindModule<AdNetwork>() ? &(*tw_)->FindModule<AdNetwork>()->panel() : nullptr}) {
+        if (!ad || !ad->visible()) continue;
+        if (ad->remaining() > 0.0) return false;
+        const Rect close = AdPanel::CloseButton();
+        TapAt({close.x + close.width / 2, close.y + close.height / 2});
+        return true;
+    }
     // A tutorial hand points at the button to press: the nearest button holding it.
     std::vector<Image*> images;
     (*tw_)->FindAllActive(images);
@@ -210,7 +226,8 @@ bool TestPilot::DismissOne() {
     auto agrees = [](const std::string& name) {
         std::string lower(name);
         std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-        return Contains(lower, "claim") || lower == "takeonce" || (lower.size() >= 2 && lower.ends_with("ok"));
+        return Contains(lower, "claim") || lower == "takeonce" || (lower.size() >= 2 && lower.ends_with("ok")) ||
+               lower.starts_with("ok");
     };
     std::vector<Button*> buttons;
     (*tw_)->FindAllActive(buttons);
@@ -310,13 +327,22 @@ float SegmentClearance(Vector3 a, Vector3 b) {
     return (a + d * t).magnitude();
 }
 
+// How far the point `p` stands from the segment from `a` to `b`.
+float PointSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
+    const Vector3 d = b - a;
+    const float len2 = d.sqrMagnitude();
+    const float t = len2 > 1e-8f ? std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / len2, 0.0f, 1.0f) : 0.0f;
+    return (a + d * t - p).magnitude();
+}
+
 }  // namespace
 
 // How dangerous a destination is: the ship dragged there at the finger's best speed (arriving one
 // frame after the finger), every threat flying on in a straight line at the speed it had, over
 // the next kHorizon seconds. The clearance each threat must keep grows with time, since its path
 // is a guess; a near miss soon weighs more than one late.
-float TestPilot::DangerOf(const Vector3& from, const Vector3& to, float shipReach, const std::vector<Threat>& threats) const {
+float TestPilot::DangerOf(const Vector3& from, const Vector3& to, float shipReach, const std::vector<Threat>& threats,
+                          const std::vector<Beam>& beams, float after) const {
     const Vector3 way = to - from;
     const float length = way.magnitude();
     const Vector3 dir = length > 1e-6f ? way * (1.0f / length) : Vector3();
@@ -327,22 +353,37 @@ float TestPilot::DangerOf(const Vector3& from, const Vector3& to, float shipReac
     float danger = 0.0f;
     for (const Threat& th : threats) {
         // Far from the ship's whole way, wherever it flies within the horizon: no danger.
-        const float roam = th.v.magnitude() * kHorizon + th.a.magnitude() * (0.5f * kHorizon * kHorizon);
-        if (SegmentClearance(th.p - from, th.p - (from + way)) > roam + th.r + shipReach + kSafety + kDoubt * kHorizon) continue;
-        Vector3 prev = th.p - shipAt(0.0f);
+        const float end = after + kHorizon;
+        const float roam = th.v.magnitude() * end + th.a.magnitude() * (0.5f * end * end);
+        if (SegmentClearance(th.p - from, th.p - (from + way)) > roam + th.r + shipReach + kSafety + kDoubt * end) continue;
+        auto where = [&](float t) { return th.p + th.v * t + th.a * (0.5f * t * t); };
+        Vector3 prev = where(after) - shipAt(0.0f);
         for (int k : kFrames) {
-            const float t = kFrameF * static_cast<float>(k);
-            const Vector3 rel = th.p + th.v * t + th.a * (0.5f * t * t) - shipAt(t);
+            const float t = kFrameF * static_cast<float>(k) + after;
+            const Vector3 rel = where(t) - shipAt(t - after);
             const float clear = SegmentClearance(prev, rel) - th.r - shipReach;
             // Threading down through a standing grid: a body that stands still is where it is.
             const bool still = threading_ && th.v.magnitude() < 1.5f && th.a.magnitude() < 3.0f;
-            const float want = still ? 0.04f + 0.1f * t : kSafety + kDoubt * t;
+            const float want = still ? 0.04f + 0.1f * t : kSafety + th.doubt * t;
             if (clear < want) {
                 const float short_ = want - clear;
-                const float soon = 1.0f - 0.6f * t / kHorizon;
+                const float soon = 1.0f - 0.6f * std::min(1.0f, t / kHorizon);
                 danger += (clear < 0.0f ? 10.0f : 1.0f) * short_ * short_ * soon;
             }
             prev = rel;
+        }
+    }
+    // A beam kills the moment it touches the ship's outline: it is given a wider berth, as near
+    // now as later.
+    for (const Beam& b : beams) {
+        for (int k : kFrames) {
+            const float t = kFrameF * static_cast<float>(k) + after;
+            const float clear = PointSegment(shipAt(t - after), b.a + b.va * t, b.b + b.vb * t) - shipReach;
+            const float want = 0.25f + 0.3f * t;
+            if (clear < want) {
+                const float short_ = want - clear;
+                danger += (clear < 0.0f ? 10.0f : 1.0f) * short_ * short_;
+            }
         }
     }
     return danger;
@@ -419,10 +460,47 @@ void TestPilot::FlyFrame() {
         // Its path over the horizon, against how far the ship can be by then.
         const Vector3 end = p + v * kHorizon;
         if (SegmentClearance(p - at, end - at) > reachable + r + a.magnitude() * (0.5f * kHorizon * kHorizon)) continue;
-        threats.push_back({p, v, r, a});
+        // A thing that flies straight at a steady speed (most bullets) is where its line says; a
+        // body that turns is more of a guess.
+        const bool straight = lastSpeed_.count(e) && a.magnitude() < 0.5f;
+        threats.push_back({p, v, r, a, straight ? kDoubtStraight : kDoubt});
     }
     lastSeen_ = std::move(seenNow);
     lastSpeed_ = std::move(speedNow);
+    // Beams: the lines enemies draw (lasers, their warnings, electric links).
+    std::vector<Beam> beams;
+    {
+        std::vector<LineRenderer*> lines;
+        (*tw_)->FindAllActive(lines);
+        std::map<const void*, std::pair<Vector3, Vector3>> beamsNow;
+        for (LineRenderer* line : lines) {
+            if (!line->enabled() || line->positionCount() < 2) continue;
+            // Only what an enemy draws: the ship's own beams and the map's paths are no threat.
+            bool hostile = false;
+            for (const Transform* up = &line->transform(); up && !hostile; up = up->parent()) {
+                if (&up->gameObject() == ship) break;
+                hostile = up->gameObject().GetComponent<Done_DestroyByContact>() != nullptr;
+            }
+            if (!hostile) continue;
+            const Transform& t = line->transform();
+            auto point = [&](int i) { return Flat(line->useWorldSpace ? line->GetPosition(i) : t.TransformPoint(line->GetPosition(i))); };
+            for (int i = 0; i + 1 < line->positionCount(); ++i) {
+                const Vector3 a = point(i), b = point(i + 1);
+                if (PointSegment(at, a, b) > reachable) continue;
+                const void* key = reinterpret_cast<const char*>(line) + i;
+                Vector3 va, vb;
+                if (auto was = lastBeam_.find(key); was != lastBeam_.end()) {
+                    va = (a - was->second.first) * 60.0f;
+                    vb = (b - was->second.second) * 60.0f;
+                    if (va.magnitude() > 30.0f) va = Vector3();
+                    if (vb.magnitude() > 30.0f) vb = Vector3();
+                }
+                beamsNow[key] = {a, b};
+                beams.push_back({a, b, va, vb});
+            }
+        }
+        lastBeam_ = std::move(beamsNow);
+    }
 
     Vector3 goal = Goal(at, enemies, targets, pickups);
     if (reckless) {
@@ -430,6 +508,7 @@ void TestPilot::FlyFrame() {
         for (const Vector3& p : anything)
             if ((p - at).sqrMagnitude() < nearest) nearest = (p - at).sqrMagnitude(), goal = p;
         threats.clear();
+        beams.clear();
     }
     auto inside = [&](Vector3 q) {
         q.x = std::clamp(q.x, steering->xMin, steering->xMax);
@@ -477,7 +556,7 @@ void TestPilot::FlyFrame() {
     }
 
     Vector3 best = goal;
-    if (!threats.empty()) {
+    if (!threats.empty() || !beams.empty()) {
         // Destinations around the ship, the goal and the last choice; the safest wins, and among
         // the safe ones the nearest to the goal.
         std::vector<Vector3> options{at, goal, inside(destination_)};
@@ -489,18 +568,46 @@ void TestPilot::FlyFrame() {
                 const float angle = 6.2831853f * (static_cast<float>(k) + 0.5f * static_cast<float>(ring > 0.5f)) / kDirections;
                 options.push_back(inside(at + Vector3(std::cos(angle) * ring, std::sin(angle) * ring, 0.0f)));
             }
-        float bestScore = 1e30f;
-        std::vector<float> dangers;
-        float bestDanger = 0.0f;
-        for (const Vector3& q : options) {
-            const float danger = DangerOf(at, q, shipReach, threats) * kDangerWeight;
-            float score = danger + (goal - q).magnitude() + 0.3f * (q - destination_).magnitude();
-            // A wall or a corner leaves no way out.
+        // A wall or a corner leaves no way out.
+        auto cornered = [&](const Vector3& q, float sideBerth) {
+            float penalty = 0.0f;
             const float side = std::min(q.x - steering->xMin, steering->xMax - q.x);
-            if (side < berth) score += (berth - side) * 8.0f;
-            if (q.y - steering->yMin < 0.5f) score += (0.5f - (q.y - steering->yMin)) * 4.0f;
+            if (side < sideBerth) penalty += (sideBerth - side) * 8.0f;
+            if (q.y - steering->yMin < 0.5f) penalty += (0.5f - (q.y - steering->yMin)) * 4.0f;
+            if (steering->yMax - q.y < 0.5f) penalty += (0.5f - (steering->yMax - q.y)) * 4.0f;
+            return penalty;
+        };
+        std::vector<float> dangers, scores;
+        dangers.reserve(options.size());
+        scores.reserve(options.size());
+        for (const Vector3& q : options) {
+            const float danger = DangerOf(at, q, shipReach, threats, beams) * kDangerWeight;
             dangers.push_back(danger);
-            if (score < bestScore) bestScore = score, best = q, bestDanger = danger;
+            scores.push_back(danger + (goal - q).magnitude() + 0.3f * (q - destination_).magnitude() + cornered(q, berth));
+        }
+        // The few best are weighed once more by the way on from them: a destination safe for now
+        // but with every way out closed (a corner, a gap in a swarm) is a trap.
+        std::vector<size_t> order(options.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        constexpr size_t kSecondLook = 6;
+        const size_t looked = std::min(kSecondLook, order.size());
+        std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(looked), order.end(),
+                          [&](size_t a, size_t b) { return scores[a] < scores[b]; });
+        const float speed = kMaxStep * 60.0f;
+        float bestScore = 1e30f, bestDanger = 0.0f;
+        for (size_t n = 0; n < looked; ++n) {
+            const size_t i = order[n];
+            const Vector3& q = options[i];
+            // Stay there, or go on 1.2 units in one of 8 ways, from when the ship gets there.
+            const float arrival = std::min(kHorizon, (q - at).magnitude() / speed + kFrameF);
+            float way = 1e30f;
+            for (int k = -1; k < 8; ++k) {
+                const float angle = 6.2831853f * static_cast<float>(k) / 8.0f;
+                const Vector3 on = k < 0 ? q : inside(q + Vector3(std::cos(angle), std::sin(angle), 0.0f) * 1.2f);
+                way = std::min(way, DangerOf(q, on, shipReach, threats, beams, arrival) * kDangerWeight + cornered(on, berth));
+            }
+            const float score = scores[i] + 0.5f * way;
+            if (score < bestScore) bestScore = score, best = q, bestDanger = dangers[i];
         }
         // Keep to the way chosen unless another is clearly better: turning back and forth
         // between two escapes is how a ship gets caught.

@@ -93,9 +93,15 @@ private:
         platform::Vector3 p, v;
         float r;
         platform::Vector3 a;  // how its course bends
+        float doubt;          // how much more clearance it wants per second of guessing
+    };
+    // A beam drawn on screen (a laser, its warning line, an electric link): a segment from `a`
+    // to `b`, each end moving as it did last frame; it kills along its whole length.
+    struct Beam {
+        platform::Vector3 a, b, va, vb;
     };
     float DangerOf(const platform::Vector3& from, const platform::Vector3& to, float shipReach,
-                   const std::vector<Threat>& threats) const;
+                   const std::vector<Threat>& threats, const std::vector<Beam>& beams, float after = 0.0f) const;
 
     TestWorld* tw_;
     bool fingerDown_ = false;
@@ -110,6 +116,8 @@ private:
     // Where each threat stood last frame, for its speed.
     std::map<const void*, platform::Vector3> lastSeen_;
     std::map<const void*, platform::Vector3> lastSpeed_;
+    // Where each beam's ends stood last frame.
+    std::map<const void*, std::pair<platform::Vector3, platform::Vector3>> lastBeam_;
 };
 
 }  // namespace testing_support

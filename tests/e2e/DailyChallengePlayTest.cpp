@@ -4,7 +4,10 @@
 #include <tuple>
 
 #include "PilotPlay.h"
+#include "platform/ui/Text.h"
 #include "screens/FormDailyChalenger.h"
+#include "screens/FormParameterCampaign.h"
+#include "screens/FormVictoryDaillyChallenger.h"
 
 using namespace platform;
 using testing_support::PilotPlay;
@@ -43,6 +46,11 @@ TEST_P(DailyChallengeStage, IsPlayedFromTheHomeScreenAndKept) {
     }
     ASSERT_TRUE(PilotPlay::EnterBattle(p)) << PilotPlay::Where(p);
     EXPECT_EQ(PilotPlay::Game().typePlay, stage == 0 ? TypePlay::dailyChallengerFree : TypePlay::dailyChallengerPaid);
+    // The stage starts within the first launch's three seconds before the text pass: the boss
+    // is named anyway, on the battle bar and on the victory screen.
+    const std::string boss = PilotPlay::Game().formParameterCampaign->txtModeBoss->text();
+    const size_t named = boss.find("Boss</color>");
+    EXPECT_TRUE(named != std::string::npos && named + 12 < boss.size()) << "the boss has no name: " << boss;
     const FormDailyChalenger& daily = *PilotPlay::Game().formDailyChalenger;
     const int gold = Store::GetInt("gold"), gem = Store::GetInt("gem");
     const int coin = daily.coin, gems = daily.gem;
@@ -51,6 +59,8 @@ TEST_P(DailyChallengeStage, IsPlayedFromTheHomeScreenAndKept) {
         << PilotPlay::Where(p);
     s.tw().StepSeconds(8.0);
     if (win) {
+        const std::string line = PilotPlay::Game().formVictoryChallenger->yourReward->text();
+        EXPECT_EQ(line.find("<color=red></color>"), std::string::npos) << line;
         EXPECT_GE(Store::GetInt("gold"), gold - revives.gold + coin);
         EXPECT_GE(Store::GetInt("gem"), gem - revives.gem + gems);
     } else {

@@ -55,6 +55,29 @@ TEST(PilotCampaign, TheFirstRunLeavesTheHomeMenuAndKeepsTheMap) {
 }
 
 
+// The first hangar visits of a campaign, with the upgrade tutorial not yet seen: after level 1
+// (or a defeat before level 2 is won) the map's progress still locks every step, so nothing is
+// pointed at and the hangar's close button takes the tap; after level 2 the pointer takes the
+// power step, then the tutorial stands aside, the level limit being locked until level 4.
+TEST(PilotCampaign, TheFirstHangarVisitsLetThePlayerOut) {
+    for (const int won : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << won << " levels won");
+        PilotSession s;
+        PilotPlay::SeedCampaignSave(won);
+        Store::DeleteKey("BackTutorial");
+        Store::SetInt("gold", 3000);
+        s.Launch();
+        TestPilot& p = s.pilot();
+        ASSERT_TRUE(p.TapWhenReady("HangarButton", 10.0)) << PilotPlay::Where(p);
+        s.tw().StepSeconds(0.5);
+        ASSERT_TRUE(p.TapWhenReady("CloseHangar", 10.0)) << PilotPlay::Where(p);
+        EXPECT_TRUE(p.WaitUntil([&] { return p.Reachable("PlayButton") != nullptr; }, 5.0)) << PilotPlay::Where(p);
+        EXPECT_EQ(Store::GetInt("power0"), won >= 2 ? 11 : 10);
+        EXPECT_EQ(Store::GetInt("limitlv0"), 10);
+        EXPECT_EQ(s.Errors(), "");
+    }
+}
+
 // The end buttons of the result screens stand where a finger can reach them: a won level is
 // left for the next one by a tap on its next button.
 TEST(PilotCampaign, TheResultScreensEndButtonsCanBeTapped) {

@@ -85,7 +85,8 @@ struct PilotPlay {
     static bool OpenMap(TestPilot& p) {
         if (!p.TapWhenReady("PlayButton", 10.0)) return false;
         p.world().StepSeconds(1.0);
-        return true;
+        // A mode the last level unlocked introduces itself over the map: its ok is taken.
+        return p.WaitUntil([&] { return !p.Shown("InfoPanelBoss") && !p.Shown("InfoPanelEndless"); }, 10.0);
     }
 
     // Drags the level map, a finger's stroke at a time, until the level of that number stands
@@ -178,7 +179,8 @@ struct PilotPlay {
             if (until && until()) return 0;
             if (ended && !InBattle()) {
                 const int gold = platform::Store::GetInt("gold"), gem = platform::Store::GetInt("gem");
-                p.Tap("PayButton");
+                // The first death's revive is free, its pointer standing over the pay button.
+                if (!p.Tap("SaveMeTutorial")) p.Tap("PayButton");
                 p.world().Step();
                 if (spent) {
                     spent->gold += gold - platform::Store::GetInt("gold");

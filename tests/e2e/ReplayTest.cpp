@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -27,7 +28,9 @@
 #include "platform/input/InputScript.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
+#include "platform/sdk/LocalNotifications.h"
 #include "platform/settings/SettingsTable.h"
+#include "platform/store/DateTime.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/Store.h"
 #include "scene/SceneBuilder.h"
@@ -162,6 +165,11 @@ Played PlayOnce(uint64_t seed, const TempFolder& folder, const std::string& save
     {
         TestWorld tw(seed, LogLevel::Info);
         Offline(tw, folder);
+        // Both runs see one device time: a reminder falling due mid-run is no input of a replay.
+        static const auto kPinnedClock = std::chrono::system_clock::now();
+        static const DateTime kPinnedLocal = DateTime::Now();
+        tw->Module<LocalNotifications>().SetClock([] { return kPinnedClock; });
+        tw->Module<LocalNotifications>().SetLocalNow([] { return kPinnedLocal; });
         tw->Module<KeyValueStore>().Open(saveFile);
         Store::SetInt("level_name", levelsWon);
         Store::SetInt("TutorialSaveMe", 1);

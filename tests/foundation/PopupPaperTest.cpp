@@ -43,11 +43,16 @@ struct PaperFixture {
 
 }  // namespace
 
+// The labels wait three seconds; the string fields that battles compose their titles and
+// boss names from are filled at the first frame, so a stage begun sooner names its boss.
 TEST(PopupPaper, FirstStartOnAVietnameseDeviceChoosesVietnameseAfterThreeSeconds) {
     DeviceLanguage device("vi_VN.UTF-8");
     PaperFixture f;
     f.w.StepSeconds(2.9);
-    EXPECT_EQ(f.paper->WAVE, "");
+    EXPECT_EQ(f.pause->text(), "");
+    EXPECT_EQ(f.picker->value(), 0);
+    EXPECT_EQ(f.paper->WAVE, "ĐỢT ");
+    EXPECT_FALSE(f.paper->NameBoss[30].empty());
     f.w.StepSeconds(0.2);
     EXPECT_EQ(f.picker->value(), 1);
     EXPECT_EQ(Store::GetInt("SetLanguage"), 1);

@@ -25,13 +25,14 @@ struct VipFixture {
     Control_VipSystem* vip = nullptr;
     VipFixture() {
         PopupPaper& paper = w.Create("PopupPaper").AddComponent<PopupPaper>();
+        c = &scene::BattleScene::Build(w.world(), &paper);
+        vip = c->VipSystem.get();
+        w.Step();
+        // After the first frame: the text table read at start fills these fields.
         paper.YouHaveToBeVip = "Reach VIP ";
         paper.First = " first";
         paper.AddFreeTurnLuckyWheel1 = "+1 free spin";
         paper.AddFreeTurnLuckyWheel2 = "+2 free spins";
-        c = &scene::BattleScene::Build(w.world(), &paper);
-        vip = c->VipSystem.get();
-        w.Step();
     }
     void Points(float p) { Store::SetFloat("VipPoint", p); }
     // Shows level `level` on the panel and taps its claim button.

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "QuestFixture.h"
 #include "common/StoreRestart.h"
 #include "platform/store/DateTime.h"
 #include "platform/store/Store.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/FormEarnGift.h"
 #include "progression/SetImageToDailyGIFT.h"
@@ -176,4 +181,23 @@ TEST(QuestTables, BadRowsAreLoggedWithTheirListAndIndexAndLeftOut) {
     for (const char* line : {"list Achievements row 1", "list Achievements row 2", "list DailyTasks row 1",
                              "day row 1", "day row 2"})
         EXPECT_TRUE(w.LogContains(line)) << line << "\n" << w.LogText();
+}
+
+// Every day that holds a box draws it at one size, in the first slot as in the second.
+TEST(DailyGift, ABoxIsDrawnAtOneSizeInEitherSlot) {
+    GiftFixture f;
+    const SetImageToDailyGIFT& calendar = *f.gift().ImageDailyGift;
+    ASSERT_EQ(calendar.Record(6)->loaianh1, "CountEpicBox") << "the table's day 7 starts with a box";
+    auto width = [](const Image& icon) {
+        const auto corners = icon.rectTransform().GetWorldCorners();
+        return corners[2].x - corners[0].x;
+    };
+    std::vector<float> boxes;
+    for (int i = 0; i < SetImageToDailyGIFT::kDays; ++i) {
+        const ThongSoMoiNgay& day = *calendar.Record(i);
+        for (const auto& [key, icon] : {std::pair{day.loaianh1, calendar.image1[i]}, std::pair{day.loaianh2, calendar.image2[i]}})
+            if (key == "CountNormalBox" || key == "CountEpicBox") boxes.push_back(width(*icon));
+    }
+    ASSERT_GE(boxes.size(), 2u);
+    for (float w : boxes) EXPECT_NEAR(w, boxes[0], 0.5f);
 }

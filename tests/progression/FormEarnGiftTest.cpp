@@ -28,9 +28,9 @@ struct PopupFixture {
     HieuUngNhanQua* fly = nullptr;
     PopupFixture() {
         PopupPaper& paper = w.Create("PopupPaper").AddComponent<PopupPaper>();
-        paper.Unlock = "Unlocked";
         c = &scene::BattleScene::Build(w.world(), &paper);
         w.Step();
+        paper.Unlock = "Unlocked";  // after the text table read at start
         popup = c->formEarnGift.get();
         fly = popup->hieuung.get();
     }

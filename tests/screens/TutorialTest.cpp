@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/FormFighter.h"
+#include "progression/FormLockBuyFighter.h"
 #include "screens/FixResolutionCanvas.h"
 #include "screens/FormAllButon.h"
 #include "screens/FormMiniShop.h"
@@ -80,6 +81,93 @@ TEST(UpgradeTutorial, GoesPowerThenLevelLimitThenBack) {
     f.w.StepSeconds(1.0);
     EXPECT_EQ(Store::GetInt("BackTutorial"), 1);
     EXPECT_FALSE(f.Shown(f.t.PanelTutorialUpgradeFighter1));
+    EXPECT_FALSE(f.hangar.gameObject().activeSelf());
+}
+
+// A step the campaign's progress or the purse still locks is never pointed at, since the dim
+// takes every tap but the pointer's: fighter 0's power step opens once level 2 is won, its
+// level-limit step once level 4 is. Where no step is open the hangar's own close button takes
+// the tap; a later visit takes the tutorial up where it stood, and ends it as usual.
+TEST(UpgradeTutorial, PointsOnlyAtAStepTheHangarWouldTakeAndNeverHoldsThePlayer) {
+    struct Case {
+        int won;
+        int gold;
+        bool powerPointed;
+    };
+    for (const Case k : {Case{0, 1000000, false}, Case{1, 1000000, false}, Case{2, 0, false}, Case{2, 1000000, true}}) {
+        SCOPED_TRACE(testing::Message() << "won " << k.won << ", gold " << k.gold);
+        TutorialFixture f;
+        Store::SetInt("level_name", k.won);
+        Store::SetInt("gold", k.gold);
+        f.hangar.Open();
+        f.w.StepSeconds(0.5);
+        EXPECT_EQ(f.Shown(f.t.PanelTutorialUpgradeFighter1), k.powerPointed);
+        if (k.powerPointed) {
+            EXPECT_TRUE(f.Shown(f.t.Power));
+            f.ui.Tap(*f.t.BtnPower);
+            EXPECT_EQ(Store::GetInt("power0"), 11);
+            EXPECT_EQ(Store::GetInt("TutorialUpgrade"), 1);
+            // The level limit is locked until level 4: nothing is pointed at, nothing dims.
+            EXPECT_FALSE(f.Shown(f.t.LimitLv));
+            EXPECT_FALSE(f.Shown(f.t.PanelTutorialUpgradeFighter1));
+        } else {
+            EXPECT_EQ(Store::GetInt("power0"), 10);
+            EXPECT_FALSE(Store::HasKey("TutorialUpgrade"));
+        }
+        EXPECT_FALSE(Store::HasKey("BackTutorial"));
+        Transform* close = f.hangar.transform().Find("CloseHangar");
+        ASSERT_TRUE(close);
+        f.ui.Tap(close->gameObject());
+        f.w.StepSeconds(1.0);
+        EXPECT_FALSE(f.hangar.gameObject().activeSelf()) << "the hangar's close button is covered";
+    }
+
+    // Level 4 won: the next visit points at the level limit, then back, and ends the tutorial.
+    TutorialFixture f;
+    Store::SetInt("level_name", 4);
+    Store::SetInt("power0", 11);
+    Store::SetInt("TutorialUpgrade", 1);
+    Store::SetInt("TutorialUpgradeFighter1_Power", 1);
+    f.hangar.Open();
+    f.w.StepSeconds(0.5);
+    ASSERT_TRUE(f.Shown(f.t.PanelTutorialUpgradeFighter1));
+    EXPECT_FALSE(f.Shown(f.t.Power));
+    EXPECT_TRUE(f.Shown(f.t.LimitLv));
+    f.ui.Tap(*f.t.BtnLimitlv);
+    EXPECT_EQ(Store::GetInt("limitlv0"), 11);
+    EXPECT_EQ(Store::GetInt("TutorialUpgradeFighter1_Limit"), 1);
+    ASSERT_TRUE(f.Shown(f.t.BackTutorial));
+    f.ui.Tap(*f.t.BackTutorial);
+    f.w.StepSeconds(1.0);
+    EXPECT_EQ(Store::GetInt("BackTutorial"), 1);
+    EXPECT_FALSE(f.hangar.gameObject().activeSelf());
+}
+
+// An upgrade the pointer's press is refused (the map's progress went back under the step's
+// gate after the pointer came up) ends no step: the tutorial steps aside, and the lock popup
+// stands on top, where its ok button closes it.
+TEST(UpgradeTutorial, StepsAsideWhenThePointedUpgradeIsRefused) {
+    TutorialFixture f;
+    f.hangar.Open();
+    f.w.StepSeconds(0.5);
+    ASSERT_TRUE(f.Shown(f.t.Power));
+    Store::SetInt("level_name", 1);
+    f.ui.Tap(*f.t.BtnPower);
+    f.w.StepSeconds(0.5);
+    EXPECT_EQ(Store::GetInt("power0"), 10);
+    EXPECT_FALSE(Store::HasKey("TutorialUpgrade"));
+    EXPECT_FALSE(f.Shown(f.t.PanelTutorialUpgradeFighter1));
+    FormLockBuyFighter& lock = *f.c->UIcontrol->formLockBuyFighter;
+    ASSERT_TRUE(lock.gameObject().activeSelf()) << "the refusal says why";
+    Transform* ok = lock.transform().Find("LockPanel/LockOk");
+    ASSERT_TRUE(ok);
+    f.ui.Tap(ok->gameObject());
+    f.w.StepSeconds(1.0);
+    EXPECT_FALSE(lock.gameObject().activeSelf());
+    Transform* close = f.hangar.transform().Find("CloseHangar");
+    ASSERT_TRUE(close);
+    f.ui.Tap(close->gameObject());
+    f.w.StepSeconds(1.0);
     EXPECT_FALSE(f.hangar.gameObject().activeSelf());
 }
 

@@ -9,32 +9,54 @@
 
 namespace platform {
 
-int AudioMixer::PlayCount(std::string_view clip) const {
-    return static_cast<int>(std::count_if(played_.begin(), played_.end(),
-                                          [&](const Played& p) { return p.clip == clip; }));
+namespace {
+// Room each record's names take up front; clip and object names are shorter than this.
+constexpr size_t kNameRoom = 40;
+}  // namespace
+
+AudioMixer::Record::Record() : ring_(kRecordLimit) {
+    for (Played& p : ring_) {
+        p.clip.reserve(kNameRoom);
+        p.source.reserve(kNameRoom);
+    }
 }
 
-void AudioMixer::Record(const AudioSource& s, const AudioClip& clip, float scale, bool oneShot) {
-    Played p;
-    p.clip = clip.name();
-    p.source = s.gameObject().name();
+AudioMixer::Played& AudioMixer::Record::Next() {
+    if (count_ < ring_.size()) return ring_[(head_ + count_++) % ring_.size()];
+    Played& oldest = ring_[head_];
+    head_ = (head_ + 1) % ring_.size();
+    return oldest;
+}
+
+AudioMixer::AudioMixer(World& world) : WorldModule(world) {
+    voices_.reserve(64);  // a battle's sounds at once
+}
+
+int AudioMixer::PlayCount(std::string_view clip) const {
+    int n = 0;
+    for (size_t i = 0; i < played_.size(); ++i) n += played_[i].clip == clip ? 1 : 0;
+    return n;
+}
+
+void AudioMixer::Remember(const AudioSource& s, const AudioClip& clip, float scale, bool oneShot) {
+    Played& p = played_.Next();
+    p.clip.assign(clip.name());
+    p.source.assign(s.gameObject().name());
     p.time = world().clock().unscaledTime();
     p.volume = s.volume * scale * listenerVolume;
     p.muted = s.mute;
     p.oneShot = oneShot;
-    played_.push_back(std::move(p));
-    while (played_.size() > kRecordLimit) played_.pop_front();
 }
 
 void AudioMixer::Started(AudioSource& s) {
     // A restart replaces the source's running clip; its one-shots go on.
     std::erase_if(voices_, [&](const Voice& v) { return !v.oneShot && v.source.get() == &s; });
     voices_.push_back({Ref<AudioSource>(s), s.clip, 0.0, 1.0f, false});
-    Record(s, *s.clip, 1.0f, false);
+    Remember(s, *s.clip, 1.0f, false);
 }
 
 void AudioMixer::StartedOneShot(AudioSource& s, std::shared_ptr<const AudioClip> clip, float scale) {
-    Record(s, *clip, scale, true);
+    Remember(s, *clip, scale, true);
     voices_.push_back({Ref<AudioSource>(s), std::move(clip), 0.0, scale, true});
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,7 +29,27 @@ public:
     };
     static constexpr size_t kRecordLimit = 1024;
 
-    explicit AudioMixer(World& world) : WorldModule(world) {}
+    // The record of started sounds: a ring of kRecordLimit records made with the mixer, whose
+    // names keep their room as the ring turns, so a sound in battle allocates nothing.
+    class Record {
+    public:
+        Record();
+        size_t size() const { return count_; }
+        bool empty() const { return count_ == 0; }
+        // Oldest first.
+        const Played& operator[](size_t i) const { return ring_[(head_ + i) % ring_.size()]; }
+        const Played& front() const { return (*this)[0]; }
+        const Played& back() const { return (*this)[count_ - 1]; }
+        void clear() { head_ = count_ = 0; }
+        // The slot for the next record; the oldest is forgotten once the ring is full.
+        Played& Next();
+
+    private:
+        std::vector<Played> ring_;
+        size_t head_ = 0, count_ = 0;
+    };
+
+    explicit AudioMixer(World& world);
     void Advance() override;
     void AppPause(bool paused) override { appPaused_ = paused; }
 
@@ -38,7 +57,7 @@ public:
     bool listenerPaused = false;
 
     // Started sounds, oldest first; the oldest are forgotten past kRecordLimit.
-    const std::deque<Played>& played() const { return played_; }
+    const Record& played() const { return played_; }
     int PlayCount(std::string_view clip) const;
     void ClearRecord() { played_.clear(); }
 
@@ -59,12 +78,12 @@ private:
     void Started(AudioSource& source);
     void StartedOneShot(AudioSource& source, std::shared_ptr<const AudioClip> clip, float scale);
     void Stopped(AudioSource& source);
-    void Record(const AudioSource& source, const AudioClip& clip, float scale, bool oneShot);
+    void Remember(const AudioSource& source, const AudioClip& clip, float scale, bool oneShot);
     // Moves a voice on by `frames` samples, mixing into `mix` when given; false once it ends.
     bool Run(Voice& v, int frames, float* mix);
 
     std::vector<Voice> voices_;
-    std::deque<Played> played_;
+    Record played_;
     std::vector<float> pending_;
     double owed_ = 0.0;  // fractional samples carried to the next frame
     bool output_ = false;

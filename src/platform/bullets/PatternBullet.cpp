@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/math/Mathf.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/render/DrawList.h"
 
 namespace platform {
@@ -33,6 +34,23 @@ void PatternBullet::Launch(const BulletMotion& motion) {
     pathPosition_ = transform().position();
     shownAngle_ = motion_.angle;
     transform().SetRotation(Quaternion::Euler(0.0f, 0.0f, motion_.angle));
+    PlaceHit(pathPosition_);
+}
+
+void PatternBullet::FindHit() {
+    hitFound_ = true;
+    auto* circle = gameObject().GetComponentInChildren<CircleCollider2D>(true);
+    if (!circle || !circle->isTrigger()) return;
+    // Only a circle at the bullet's centre stays there whatever the bullet's turn.
+    for (const Transform* t = &circle->transform(); t != &transform(); t = t->parent()) {
+        if (t->localPosition() != Vector3::zero()) return;
+    }
+    circle->SetSwarm(true);
+    hit_ = Ref<Collider2D>(circle);
+}
+
+void PatternBullet::PlaceHit(const Vector3& position) {
+    if (Collider2D* hit = hit_.get()) hit->SwarmMoved(Vector2(position.x, position.y));
 }
 
 void PatternBullet::Release() {
@@ -68,6 +86,7 @@ void PatternBullet::SetDrawn(bool drawn) {
 }
 
 void PatternBullet::OnActivate() {
+    if (!hitFound_) FindHit();
     if (orphan_) SetDrawn(true);
 }
 
@@ -104,9 +123,12 @@ void PatternBullet::OnFrame() {
     pathPosition_ = pathPosition_ + Vector3(dir.x, dir.y, 0.0f) * (m.speed * dt);
     if (m.sineWave) {
         float swing = 0.5f * m.sineWaveRangeSize * Mathf::SinDeg(m.sineWaveSpeed * lifetime_);
-        t.SetPosition(pathPosition_ + Vector3(-dir.y, dir.x, 0.0f) * swing);
+        const Vector3 at = pathPosition_ + Vector3(-dir.y, dir.x, 0.0f) * swing;
+        t.SetPosition(at);
+        PlaceHit(at);
     } else {
         t.SetPosition(pathPosition_);
+        PlaceHit(pathPosition_);
     }
     if (m.angle != shownAngle_) {
         shownAngle_ = m.angle;

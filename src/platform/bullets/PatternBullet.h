@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class Collider2D;
 class ShotController;
 class Transform;
 
@@ -36,6 +37,8 @@ struct BulletMotion {
 // A bullet of the pattern library, moved by its transform. Its controller's pool makes it,
 // hands it out and takes it back; it is never destroyed while its controller lives. The
 // controller draws its live bullets in one go; a bullet outliving its controller draws itself.
+// Its hit circle (a circle trigger on it or on a child at its centre) is a swarm member of the
+// physics, told of each move here, so thousands in flight cost no physics walk of their own.
 class PatternBullet : public Behaviour<PatternBullet>, public Drawable {
 public:
     PatternBullet() = default;
@@ -79,9 +82,12 @@ private:
     // Its controller is gone: it flies on alone and draws itself.
     void Orphan();
     void SetDrawn(bool drawn);
+    void FindHit();
+    void PlaceHit(const Vector3& position);
 
     BulletMotion motion_;
     Ref<ShotController> owner_;
+    Ref<Collider2D> hit_;
     Vector3 pathPosition_;  // where the bullet would be without its sine swing
     float lifetime_ = 0.0f;
     float shownAngle_ = 0.0f;  // the heading the transform was last turned to
@@ -89,6 +95,7 @@ private:
     bool inFlight_ = false;
     bool orphan_ = false;
     bool registered_ = false;
+    bool hitFound_ = false;
     bool unplaced_ = false;  // made ahead under the pool's holder; moved to its parent when first taken
 };
 

@@ -53,4 +53,12 @@ void BlockRecycler::Give(void* block, size_t bytes) noexcept {
     head = new (block) FreeBlock{head};
 }
 
+void BlockRecycler::Stock(size_t bytes, size_t count) {
+    if (!kRecycle || bytes == 0 || bytes > kLargest) return;
+    const size_t c = ClassOf(bytes);
+    size_t kept = 0;
+    for (FreeBlock* b = Lists().heads[c]; b && kept < count; b = b->next) ++kept;
+    for (; kept < count; ++kept) Give(::operator new((c + 1) * kStep), bytes);
+}
+
 }  // namespace platform

@@ -16,6 +16,9 @@ public:
 
     static void* Take(size_t bytes);
     static void Give(void* block, size_t bytes) noexcept;
+    // Makes sure at least `count` free blocks of the class of `bytes` are kept, so that a
+    // battle's first rush of them takes none from the heap. Done at load.
+    static void Stock(size_t bytes, size_t count);
 };
 
 // A standard allocator over the recycler, for std::allocate_shared.

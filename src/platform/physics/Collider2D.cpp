@@ -22,7 +22,8 @@ void Collider2D::OnDeactivate() {
 void Collider2D::SetTrigger(bool trigger) {
     if (trigger == isTrigger_) return;
     isTrigger_ = trigger;
-    if (ownBody_) ShapeChanged();  // a trigger of its own lives outside Box2D's broad phase
+    // A trigger of its own lives outside Box2D's broad phase; a swarm member is a trigger.
+    if (ownBody_ || inSwarm_) ShapeChanged();
     else for (b2Fixture* f : fixtures_) f->SetSensor(trigger);
 }
 
@@ -30,6 +31,16 @@ void Collider2D::SetOffset(Vector2 offset) {
     if (offset.x == offset_.x && offset.y == offset_.y) return;
     offset_ = offset;
     ShapeChanged();
+}
+
+void Collider2D::SetSwarm(bool swarm) {
+    if (swarm == swarm_) return;
+    swarm_ = swarm;
+    ShapeChanged();
+}
+
+void Collider2D::SwarmMoved(Vector2 position) {
+    if (inSwarm_) physics_->MoveSwarm(index_, position);
 }
 
 void Collider2D::SetSharedMaterial(PhysicsMaterial2DPtr material) {

@@ -25,7 +25,8 @@ public:
     // (a pooled copy's first time out) adds nothing.
     Collider2D() { ReserveShapes(); }
     Collider2D(const Collider2D& o)
-        : Component(o), isTrigger_(o.isTrigger_), offset_(o.offset_), material_(o.material_) {
+        : Component(o), isTrigger_(o.isTrigger_), offset_(o.offset_), material_(o.material_),
+          swarm_(o.swarm_) {
         ReserveShapes();
     }
     ~Collider2D() override;
@@ -37,6 +38,17 @@ public:
     // The collider's own material; without one it uses its body's, then the default.
     const PhysicsMaterial2DPtr& sharedMaterial() const { return material_; }
     void SetSharedMaterial(PhysicsMaterial2DPtr material);
+
+    // A swarm member is a trigger circle, one of thousands (pattern bullets), moved by an owner
+    // that reports each move with SwarmMoved. Without a rigid body above it and with no offset,
+    // the physics keeps it in a dense array instead of a Box2D body and a tree entry, and tests
+    // it each step against the colliders of the layers it meets; queries see it too. Its layer
+    // and scale are read when it is built (at activation). Members never meet one another.
+    // Anything else marked so is built as an ordinary collider.
+    bool swarm() const { return swarm_; }
+    void SetSwarm(bool swarm);
+    // Where the collider's transform now stands, told by its mover; nothing for a non-member.
+    void SwarmMoved(Vector2 position);
 
     Rigidbody2D* attachedRigidbody() const;
     int layer() const;
@@ -59,12 +71,14 @@ private:
     bool isTrigger_ = false;
     Vector2 offset_;
     PhysicsMaterial2DPtr material_;
+    bool swarm_ = false;
 
     // Run-time state, kept by PhysicsWorld2D.
     PhysicsWorld2D* physics_ = nullptr;
     uint32_t id_ = 0;  // fresh at each activation, so stale contacts never match
-    int index_ = -1;
+    int index_ = -1;  // in the world's colliders, or in its swarm while inSwarm_
     bool dirty_ = false;
+    bool inSwarm_ = false;
     b2Body* body_ = nullptr;
     bool ownBody_ = false;  // body_ is the collider's own, moved by its transform
     Rigidbody2D* rigidbody_ = nullptr;

@@ -194,6 +194,10 @@ PhysicsWorld2D::~PhysicsWorld2D() {
         c->body_ = nullptr;
         c->fixtures_.clear();
     }
+    for (Collider2D* c : swarmColliders_) {
+        c->physics_ = nullptr;
+        c->inSwarm_ = false;
+    }
     for (Rigidbody2D* rb : bodies_) {
         rb->physics_ = nullptr;
         rb->body_ = nullptr;
@@ -264,20 +268,17 @@ void PhysicsWorld2D::Unregister(Collider2D& c) {
         dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), &c), dirty_.end());
         c.dirty_ = false;
     }
+    if (c.inSwarm_) LeaveSwarm(c, false);
     if (c.body_) Detach(c, false);
     ErasePairs(c);
-    Collider2D* last = colliders_.back();
-    colliders_[static_cast<size_t>(c.index_)] = last;
-    turns_[static_cast<size_t>(c.index_)] = turns_.back();
-    last->index_ = c.index_;
-    colliders_.pop_back();
-    turns_.pop_back();
+    DropFromWalk(c);
     c.index_ = -1;
     c.physics_ = nullptr;
     c.id_ = 0;
 }
 
 void PhysicsWorld2D::MarkDirty(Collider2D& c) {
+    if (c.inSwarm_) LeaveSwarm(c, true);
     if (c.body_) Detach(c, true);
     if (!c.dirty_) {
         c.dirty_ = true;
@@ -370,6 +371,7 @@ Rigidbody2D* PhysicsWorld2D::FindRigidbody(const Collider2D& c) const {
 
 void PhysicsWorld2D::Build(Collider2D& c) {
     Rigidbody2D* rb = FindRigidbody(c);
+    if (!rb && c.swarm_ && c.isTrigger_ && JoinSwarm(c)) return;
     Placement pl = ReadPlacement(c.transform());
     if (rb) {
         c.body_ = rb->body_;
@@ -423,6 +425,48 @@ void PhysicsWorld2D::Build(Collider2D& c) {
     ApplyMaterial(c);
     if (rb) rb->ApplyMass();
     c.moved_ = true;
+}
+
+bool PhysicsWorld2D::JoinSwarm(Collider2D& c) {
+    if (c.offset_.x != 0.0f || c.offset_.y != 0.0f) return false;
+    int layer = c.gameObject().layer();
+    if (!ValidLayer(layer)) return false;  // the ordinary build says so
+    // The outline in world axes about the transform's position: one circle centred on it.
+    Placement pl = ReadPlacement(c.transform());
+    builder_.Begin(c.gameObject().name(), Vector2::zero(), pl.axisX, pl.axisY);
+    c.BuildShapes(builder_);
+    if (builder_.circles().size() != 1 || !builder_.polygons().empty() || !builder_.edges().empty())
+        return false;
+    const b2CircleShape& circle = builder_.circles().front();
+
+    DropFromWalk(c);
+
+    c.index_ = static_cast<int>(swarm_.size());
+    swarm_.push_back({pl.position.x + circle.m_p.x, pl.position.y + circle.m_p.y, circle.m_radius, layer});
+    swarmColliders_.push_back(&c);
+    c.inSwarm_ = true;
+    c.layer_ = layer;
+    c.rigidbody_ = nullptr;
+    c.moved_ = true;  // tested every step: it never rests in the eyes of the sweep
+    if (swarmPerLayer_[static_cast<size_t>(layer)]++ == 0) swarmLayers_ |= 1u << layer;
+    return true;
+}
+
+void PhysicsWorld2D::LeaveSwarm(Collider2D& c, bool keepPairs) {
+    if (keepPairs) CarryPairs(c);
+    else ErasePairs(c);
+    const size_t i = static_cast<size_t>(c.index_);
+    if (--swarmPerLayer_[static_cast<size_t>(swarm_[i].layer)] == 0) swarmLayers_ &= ~(1u << swarm_[i].layer);
+    Collider2D* last = swarmColliders_.back();
+    swarm_[i] = swarm_.back();
+    swarmColliders_[i] = last;
+    last->index_ = c.index_;
+    swarm_.pop_back();
+    swarmColliders_.pop_back();
+    c.inSwarm_ = false;
+    c.index_ = static_cast<int>(colliders_.size());
+    colliders_.push_back(&c);
+    turns_.emplace_back();
 }
 
 void PhysicsWorld2D::Detach(Collider2D& c, bool keepPairs) {
@@ -609,6 +653,7 @@ void PhysicsWorld2D::FixedStep(float dt) {
     PutHeldBodiesBack();
     MovedInStep();
     FindStaticContacts();
+    FindSwarmContacts();
     SweepPairs();
     WriteBack();
     Deliver();
@@ -660,6 +705,16 @@ PhysicsWorld2D::Pair& PhysicsWorld2D::PairOf(Collider2D& a, Collider2D& b) {
         ++b.pairCount_;
     }
     return it->second;
+}
+
+// Swaps the collider out of the dense walk; its index_ is the caller's to set.
+void PhysicsWorld2D::DropFromWalk(Collider2D& c) {
+    Collider2D* last = colliders_.back();
+    colliders_[static_cast<size_t>(c.index_)] = last;
+    turns_[static_cast<size_t>(c.index_)] = turns_.back();
+    last->index_ = c.index_;
+    colliders_.pop_back();
+    turns_.pop_back();
 }
 
 void PhysicsWorld2D::ErasePairs(Collider2D& c) {
@@ -746,6 +801,66 @@ void PhysicsWorld2D::FindStaticContacts() {
             });
         }
     }
+}
+
+// Each member against the few colliders of the layers it meets (the ship, its shield): first
+// against the box round all of them, which most members are far from, then through the trees.
+void PhysicsWorld2D::FindSwarmContacts() {
+    if (swarm_.empty()) return;
+    uint32_t meets = 0;
+    for (uint32_t bits = swarmLayers_; bits; bits &= bits - 1) meets |= matrix_[static_cast<size_t>(__builtin_ctz(bits))];
+    if (!(meets & trees_.layersInUse())) return;
+    b2AABB around;
+    bool any = false;
+    for (Collider2D* d : colliders_) {
+        if (!d->body_ || !((meets >> d->layer_) & 1u)) continue;
+        for (b2Fixture* f : d->fixtures_) {
+            const b2AABB box = LayerTrees2D::BoxOf(*f);
+            if (any) around.Combine(box);
+            else around = box;
+            any = true;
+        }
+    }
+    if (!any) return;
+    b2CircleShape shape;
+    b2Transform identity;
+    identity.SetIdentity();
+    for (size_t i = 0; i < swarm_.size(); ++i) {
+        const SwarmCircle s = swarm_[i];
+        if (s.x + s.radius < around.lowerBound.x || s.x - s.radius > around.upperBound.x ||
+            s.y + s.radius < around.lowerBound.y || s.y - s.radius > around.upperBound.y)
+            continue;
+        Collider2D& c = *swarmColliders_[i];
+        shape.m_p.Set(s.x, s.y);
+        shape.m_radius = s.radius;
+        b2AABB box;
+        box.lowerBound.Set(s.x - s.radius, s.y - s.radius);
+        box.upperBound.Set(s.x + s.radius, s.y + s.radius);
+        trees_.Query(matrix_[static_cast<size_t>(s.layer)], box, [&](b2Fixture& g) {
+            Collider2D* d = ColliderOf(&g);
+            if (!b2TestOverlap(&shape, 0, g.GetShape(), 0, identity, d->body_->GetTransform())) return true;
+            Pair& p = PairOf(c, *d);
+            if (p.ownStamp == stepStamp_) return true;
+            p.ownStamp = stepStamp_;
+            if (!p.own) {
+                bool was = p.touching();
+                p.own = true;
+                if (!was) {
+                    p.trigger = true;
+                    // Told in the order the pass above would: a mover earlier in (layer, id) first.
+                    const bool dFirst = d->moved_ && (d->layer_ < c.layer_ || (d->layer_ == c.layer_ && d->id_ < c.id_));
+                    Queue(EventKind::TriggerEnter, dFirst ? *d : c, dFirst ? c : *d, nullptr);
+                }
+            }
+            return true;
+        });
+    }
+}
+
+bool PhysicsWorld2D::SwarmContains(size_t i, b2Vec2 point) const {
+    const SwarmCircle& s = swarm_[i];
+    const float dx = point.x - s.x, dy = point.y - s.y;
+    return dx * dx + dy * dy <= s.radius * s.radius;
 }
 
 void PhysicsWorld2D::SweepPairs() {
@@ -886,6 +1001,13 @@ Collider2D* PhysicsWorld2D::ColliderAt(Vector2 point, uint32_t layerMask) {
         if ((!found || c->id_ < found->id_) && f.TestPoint(p)) found = c;
         return true;
     });
+    if (layerMask & swarmLayers_) {
+        for (size_t i = 0; i < swarm_.size(); ++i) {
+            Collider2D* c = swarmColliders_[i];
+            if (((layerMask >> swarm_[i].layer) & 1u) && (!found || c->id_ < found->id_) && SwarmContains(i, p))
+                found = c;
+        }
+    }
     return found;
 }
 
@@ -914,6 +1036,28 @@ RaycastHit2D PhysicsWorld2D::Linecast(Vector2 start, Vector2 end, uint32_t layer
                        }
                        return fraction;
                    });
+    if (layerMask & swarmLayers_) {
+        b2CircleShape shape;
+        b2Transform identity;
+        identity.SetIdentity();
+        const b2RayCastInput input{{start.x, start.y}, {end.x, end.y}, 1.0f};
+        for (size_t i = 0; i < swarm_.size(); ++i) {
+            const SwarmCircle& s = swarm_[i];
+            if (!((layerMask >> s.layer) & 1u)) continue;
+            shape.m_p.Set(s.x, s.y);
+            shape.m_radius = s.radius;
+            b2RayCastOutput out;
+            if (!shape.RayCast(&out, input, identity, 0)) continue;
+            Collider2D* c = swarmColliders_[i];
+            if (!best || out.fraction < hit.fraction || (out.fraction == hit.fraction && c->id_ < best->id_)) {
+                best = c;
+                b2Vec2 point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
+                hit.point = {point.x, point.y};
+                hit.normal = {out.normal.x, out.normal.y};
+                hit.fraction = out.fraction;
+            }
+        }
+    }
     if (best) {
         hit.collider = best;
         hit.distance = hit.fraction * length;
@@ -945,6 +1089,25 @@ void PhysicsWorld2D::LinecastAll(Vector2 start, Vector2 end, uint32_t layerMask,
                            found.push_back({ColliderOf(&f), {point.x, point.y}, {normal.x, normal.y}, fraction});
                            return 1.0f;
                        });
+    }
+    if (layerMask & swarmLayers_) {
+        b2CircleShape shape;
+        b2Transform identity;
+        identity.SetIdentity();
+        const bool ray = length > b2_epsilon && std::isfinite(length);
+        const b2RayCastInput input{p, {end.x, end.y}, 1.0f};
+        for (size_t i = 0; i < swarm_.size(); ++i) {
+            const SwarmCircle& s = swarm_[i];
+            if (!((layerMask >> s.layer) & 1u)) continue;
+            if (SwarmContains(i, p)) found.push_back({swarmColliders_[i], start, -dir, 0.0f});
+            if (!ray) continue;
+            shape.m_p.Set(s.x, s.y);
+            shape.m_radius = s.radius;
+            b2RayCastOutput out;
+            if (!shape.RayCast(&out, input, identity, 0)) continue;
+            b2Vec2 point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
+            found.push_back({swarmColliders_[i], {point.x, point.y}, {out.normal.x, out.normal.y}, out.fraction});
+        }
     }
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         return a.fraction < b.fraction || (a.fraction == b.fraction && a.collider->id_ < b.collider->id_);
@@ -983,6 +1146,15 @@ void PhysicsWorld2D::OverlapCircleAll(Vector2 centre, float radius, uint32_t lay
         }
         return true;
     });
+    if (layerMask & swarmLayers_) {
+        for (size_t i = 0; i < swarm_.size(); ++i) {
+            const SwarmCircle& s = swarm_[i];
+            if (!((layerMask >> s.layer) & 1u)) continue;
+            const float dx = s.x - c.x, dy = s.y - c.y;
+            const float reach = radius + s.radius;
+            if (dx * dx + dy * dy <= reach * reach) out.push_back(swarmColliders_[i]);
+        }
+    }
     std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->id_ < b->id_; });
 }
 
@@ -1001,6 +1173,7 @@ bool PhysicsWorld2D::OverlapPoint(Collider2D& c, Vector2 point) {
     if (c.rigidbody_) SyncBody(*c.rigidbody_);
     if (c.body_) SyncCollider(c);
     ProcessDirty();
+    if (c.inSwarm_) return SwarmContains(static_cast<size_t>(c.index_), {point.x, point.y});
     for (b2Fixture* f : c.fixtures_) {
         if (f->TestPoint({point.x, point.y})) return true;
     }

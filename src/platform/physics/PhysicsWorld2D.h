@@ -91,9 +91,20 @@ private:
     void BodyTypeChanged(Rigidbody2D& rb);
 
     void Build(Collider2D& c);
+    // Swarm members: kept apart from colliders_, in swarm_ at the same index as swarmColliders_.
+    bool JoinSwarm(Collider2D& c);
+    void LeaveSwarm(Collider2D& c, bool keepPairs);
+    void MoveSwarm(int index, Vector2 position) {
+        SwarmCircle& s = swarm_[static_cast<size_t>(index)];
+        s.x = position.x;
+        s.y = position.y;
+    }
+    void FindSwarmContacts();
+    bool SwarmContains(size_t i, b2Vec2 point) const;
     void Detach(Collider2D& c, bool keepPairs);
     void CarryPairs(Collider2D& c);
     void ErasePairs(Collider2D& c);
+    void DropFromWalk(Collider2D& c);
     Collider2D* ColliderAt(Vector2 point, uint32_t layerMask);
     void ApplyFilter(Collider2D& c);
     void ChangeLayer(Collider2D& c, int layer);
@@ -141,6 +152,15 @@ private:
         bool seen = false;
     };
     std::vector<Turn> turns_;
+    // A swarm member's circle, where its mover last put it.
+    struct SwarmCircle {
+        float x, y, radius;
+        int layer;
+    };
+    std::vector<SwarmCircle> swarm_;
+    std::vector<Collider2D*> swarmColliders_;
+    std::array<int, kLayers> swarmPerLayer_{};
+    uint32_t swarmLayers_ = 0;  // the layers with a member
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> dirty_;
     std::vector<Collider2D*> spareDirty_;  // ProcessDirty's batch, kept for its room

@@ -6,6 +6,7 @@ namespace platform {
 
 namespace {
 constexpr size_t kSpareTexts = 2048;
+constexpr size_t kSparePoints = 512;
 }  // namespace
 
 void DrawList::Register(Drawable& d) {
@@ -42,11 +43,20 @@ DrawItem& DrawList::NewItem() {
     for (TextRun& run : i.runs)
         if (run.text.capacity() > std::string().capacity() && spareTexts_.size() < kSpareTexts)
             spareTexts_.push_back(std::move(run.text));
+    if (i.points.capacity() > 0 && sparePoints_.size() < kSparePoints) sparePoints_.push_back(std::move(i.points));
     // Copying a blank item keeps the capacity of the slot's strings and lists.
     static const DrawItem kBlank;
     i = kBlank;
     i.seq = nextSeq_++;
     return i;
+}
+
+std::vector<Vector2> DrawList::SparePoints() {
+    if (sparePoints_.empty()) return {};
+    std::vector<Vector2> points = std::move(sparePoints_.back());
+    sparePoints_.pop_back();
+    points.clear();
+    return points;
 }
 
 std::string DrawList::SpareText() {

@@ -31,6 +31,9 @@ public:
     // An empty text with the buffer of a text run of an earlier frame, for items filled in
     // place, so that a frame of texts allocates nothing either.
     std::string SpareText();
+    // The same for the points of lines and trails: slots move as objects come and go, so a
+    // trail seldom meets the slot whose buffer it filled last frame.
+    std::vector<Vector2> SparePoints();
     // An item for the next drawn frame, from code that runs before drawing (debug lines).
     void Queue(DrawItem item);
     // An item over everything already drawn this frame, from the overlay step.
@@ -49,6 +52,7 @@ private:
     std::vector<DrawItem> spare_;  // slots not needed lately, kept for their buffers
     std::vector<DrawItem> queued_;
     std::vector<std::string> spareTexts_;  // the runs' texts of reused slots
+    std::vector<std::vector<Vector2>> sparePoints_;  // the points of reused slots
     size_t used_ = 0;              // slots of items_ filled this frame
     bool emitting_ = false;
     bool watched_ = true;

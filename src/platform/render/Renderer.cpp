@@ -42,6 +42,7 @@ DrawItem& Renderer::NewLineItem(DrawList& list, const Material& material, const 
     DrawItem& item = list.NewItem();
     Stamp(item);
     item.kind = DrawKind::Line;
+    item.points = list.SparePoints();
     item.sprite = material.name;
     item.color = startColor * material.color;
     item.colorEnd = endColor * material.color;

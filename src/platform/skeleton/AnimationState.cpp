@@ -179,6 +179,21 @@ size_t AnimationState::listenerCount() const {
     return n;
 }
 
+void AnimationState::StockEntries(size_t count) {
+    static const AnimationData kNone;
+    std::vector<std::shared_ptr<TrackEntry>> made;
+    made.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        made.push_back(std::allocate_shared<TrackEntry>(RecycledAllocator<TrackEntry>(), 0, kNone, false));
+}
+
+void AnimationState::Reserve(size_t tracks, size_t listeners) {
+    tracks_.reserve(tracks);
+    snapshot_.reserve(tracks);
+    eventListeners_.reserve(listeners);
+    completeListeners_.reserve(listeners);
+}
+
 void AnimationState::Dispose() {
     disposed_ = true;
     ClearListeners();

@@ -54,6 +54,12 @@ public:
     void ClearListeners();
     size_t listenerCount() const;
 
+    // Keeps the blocks of `count` track entries ready, so that the animations a battle sets
+    // take none from the heap. Done at load.
+    static void StockEntries(size_t count);
+    // Makes room for `tracks` tracks and `listeners` listeners of each kind up front.
+    void Reserve(size_t tracks, size_t listeners);
+
     // Called by the owning component when it replaces this state: nothing more is told,
     // even from inside an update that is under way.
     void Dispose();

@@ -12,6 +12,10 @@ namespace platform {
 
 namespace {
 
+// What a prepared look makes room for.
+constexpr size_t kLookTracks = 2;
+constexpr size_t kLookListeners = 4;
+
 // How the drawing bends the sprite so that a person can tell the animations apart:
 // idle breathes, an attack swells and reddens, a death shrinks, tips over and fades.
 struct Pose {
@@ -67,19 +71,62 @@ void SkeletonComponent::Initialize(bool overwrite) {
         return;
     }
     // Enemies re-initialise on every change of colour: with the same data, the skeleton and
-    // a state no one else holds are reset in place rather than built again.
+    // a state no one else holds are reset in place rather than built again; with other data
+    // a prepared look is switched to.
     const bool sameData = skeleton_ && skeleton_->data() == skeletonData.get();
+    bool freshState = false;
     if (sameData) {
         skeleton_->Reset();
-    } else {
+    } else if (!(keeping_ && SwitchToKept(skeletonData.get()))) {
+        if (keeping_) KeepCurrent();
         skeleton_ = std::make_unique<Skeleton>(skeletonData);
+        freshState = true;
     }
     skeleton_->flipX = initialFlipX;
     if (!initialSkinName.empty()) skeleton_->SetSkin(initialSkinName);
-    if (!(sameData && state_ && state_.use_count() == 1 && state_->Reset()))
+    if (freshState || (sameData && !(state_ && state_.use_count() == 1 && state_->Reset())))
         ReplaceState(std::make_shared<AnimationState>(skeletonData));
     valid_ = true;
     if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
+}
+
+void SkeletonComponent::Prepare(const std::shared_ptr<const SkeletonData>& data) {
+    if (!data) return;
+    keeping_ = true;
+    // Room for what a look takes in battle: its track, a listener or two.
+    if (state_) state_->Reserve(kLookTracks, kLookListeners);
+    if (skeleton_ && skeleton_->data() == data.get()) return;
+    for (const Look& k : kept_)
+        if (k.skeleton->data() == data.get()) return;
+    Look look{std::make_unique<Skeleton>(data), std::make_shared<AnimationState>(data)};
+    look.state->Reserve(kLookTracks, kLookListeners);
+    kept_.push_back(std::move(look));
+}
+
+bool SkeletonComponent::SwitchToKept(const SkeletonData* data) {
+    for (Look& k : kept_) {
+        if (k.skeleton->data() != data) continue;
+        // A state still held elsewhere (an update under way) is left for a later switch.
+        if (k.state.use_count() != 1 || !k.state->Reset()) continue;
+        k.skeleton->Reset();
+        if (state_) Retire(*state_);
+        std::swap(k.skeleton, skeleton_);
+        std::swap(k.state, state_);
+        return true;
+    }
+    return false;
+}
+
+void SkeletonComponent::Retire(AnimationState& state) {
+    // As a replaced state: told nothing more, and its entries given back as a freed one's are.
+    state.Dispose();
+    state.ClearTracks();
+}
+
+void SkeletonComponent::KeepCurrent() {
+    if (!skeleton_ || !skeleton_->data() || !state_) return;
+    Retire(*state_);
+    kept_.push_back({std::move(skeleton_), std::move(state_)});
 }
 
 void SkeletonComponent::ReplaceState(std::shared_ptr<AnimationState> state) {

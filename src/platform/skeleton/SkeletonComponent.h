@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector2.h"
@@ -36,6 +37,11 @@ public:
     // animation on track 0. Without `overwrite` an initialised component is left as it is.
     // A new state replaces the old one and with it the old listeners.
     void Initialize(bool overwrite);
+    // Builds a look (skeleton and state) for `data` ahead of time, so that a later change to
+    // it builds nothing: a level's enemies are prepared for the level's colours at load. Once
+    // a component has prepared looks, the look it switches away from is kept too. A switch
+    // gives the same as a look built afresh: setup pose, no tracks, no listeners.
+    void Prepare(const std::shared_ptr<const SkeletonData>& data);
     // Empties every track, keeping the skeleton and the listeners.
     void ClearState();
     bool valid() const { return valid_; }
@@ -61,9 +67,20 @@ protected:
 
 private:
     void ReplaceState(std::shared_ptr<AnimationState> state);
+    // Takes the kept look of `data` when it can be reset; the current look is kept in its place.
+    bool SwitchToKept(const SkeletonData* data);
+    void KeepCurrent();
+    static void Retire(AnimationState& state);
+
+    struct Look {
+        std::unique_ptr<Skeleton> skeleton;
+        std::shared_ptr<AnimationState> state;
+    };
 
     std::unique_ptr<Skeleton> skeleton_;
     std::shared_ptr<AnimationState> state_;
+    std::vector<Look> kept_;
+    bool keeping_ = false;
     bool valid_ = false;
     bool registered_ = false;
 };

@@ -35,6 +35,12 @@ void TweenPath::Build(std::span<const Vector3> points, PathType type, bool close
     }
 }
 
+void TweenPath::Reserve(size_t points, int resolution) {
+    waypoints_.reserve(points + 1);
+    segmentStart_.reserve(points);
+    samples_.reserve(points * static_cast<size_t>(std::max(1, resolution) + 1));
+}
+
 Vector3 TweenPath::SegmentPoint(int s, float u) const {
     const Vector3& p1 = waypoints_[s];
     const Vector3& p2 = waypoints_[s + 1];

@@ -16,6 +16,10 @@ public:
     // `points` are the waypoints in order, the first being where the path starts.
     void Build(std::span<const Vector3> points, PathType type, bool closed, int resolution);
 
+    // Room for a curve through `points` points at `resolution`, so a later Build up to that
+    // size takes nothing.
+    void Reserve(size_t points, int resolution);
+
     Vector3 PointAt(float percent) const;
     float length() const { return length_; }
     const std::vector<Vector3>& waypoints() const { return waypoints_; }

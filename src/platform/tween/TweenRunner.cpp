@@ -33,6 +33,31 @@ TweenRunner* TweenRunner::Resolve(uint32_t serial) {
     return serial < runners.size() ? runners[serial] : nullptr;
 }
 
+void TweenRunner::Reserve(size_t records, size_t pathPoints, int resolution) {
+    const size_t made = records_.size();
+    if (records > made) {
+        records_.reserve(records);
+        for (size_t i = made; i < records; ++i) {
+            records_.push_back(std::make_unique<TweenRecord>());
+            records_.back()->index = static_cast<uint32_t>(i);
+        }
+        // Taken from the back: the lowest first, as fresh records would be numbered. Records
+        // already free stay on top and are taken before them, as before.
+        std::vector<uint32_t> free;
+        free.reserve(records);
+        for (size_t i = records; i-- > made;) free.push_back(static_cast<uint32_t>(i));
+        free.insert(free.end(), free_.begin(), free_.end());
+        free_.swap(free);
+    }
+    free_.reserve(records_.size());
+    pendingFree_.reserve(records_.size());
+    order_.reserve(records_.size());
+    for (const auto& r : records_) {
+        r->pathPoints.reserve(pathPoints + 1);
+        r->path.Reserve(pathPoints + 1, resolution);
+    }
+}
+
 Tween TweenRunner::Create(TweenKind kind, TweenRecord*& record) {
     uint32_t index;
     if (!free_.empty()) {

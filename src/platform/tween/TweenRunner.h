@@ -32,6 +32,11 @@ public:
     // The scene is going away with its targets: every tween ends quietly.
     void WorldEnding() override;
 
+    // Makes the pool hold at least `records` records, each with room for a path through
+    // `pathPoints` points at `resolution`: a battle's tweens then take records made at load,
+    // in the order new ones would have been made.
+    void Reserve(size_t records, size_t pathPoints, int resolution);
+
     // A new tween of `kind`, playing from the next tween step; `record` is filled in.
     Tween Create(TweenKind kind, TweenRecord*& record);
     Sequence CreateSequence();

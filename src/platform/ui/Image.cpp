@@ -29,13 +29,15 @@ void Image::Emit(DrawList& list, const UiDrawContext& context) {
     Rect r = rt.rect();
     Vector3 scale = t.lossyScale();
 
-    DrawItem item;
+    const Color final = FinalColor(color(), context);
+    if (final.a <= 0.0f) return;  // invisible; it may still catch pointers
+    // Filled in its slot, whose sprite name keeps its room from earlier frames.
+    DrawItem& item = list.NewItem();
     item.kind = DrawKind::Sprite;
     item.space = DrawSpace::Screen;
     item.order = context.sortingOrder;
-    item.sprite = sprite;
-    item.color = FinalColor(color(), context);
-    if (item.color.a <= 0.0f) return;  // invisible; it may still catch pointers
+    item.sprite.assign(sprite);
+    item.color = final;
     Vector2 size(r.width * std::fabs(scale.x), r.height * std::fabs(scale.y));
     if (preserveAspect && size.x > 0 && size.y > 0) {
         if (auto native = world().Module<UiSpriteSizes>().Find(sprite); native && native->x > 0 && native->y > 0) {
@@ -55,7 +57,6 @@ void Image::Emit(DrawList& list, const UiDrawContext& context) {
         item.fillMethod = fillMethod == FillMethod::Horizontal ? 1 : fillMethod == FillMethod::Vertical ? 2 : 3;
     }
     item.source = &gameObject();
-    list.Add(std::move(item));
 }
 
 }  // namespace platform

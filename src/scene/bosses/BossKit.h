@@ -26,7 +26,9 @@ namespace scene {
 // template's explosion and drops; it carries `Infomation_of_boss` with the fighter pickups.
 class BossKit {
 public:
-    static constexpr int kBulletPool = 80;
+    // Level 16's boss has up to about 160 of its own bullets in flight at once (a volley
+    // lives four seconds); the pool holds them all, so none is made in battle.
+    static constexpr int kBulletPool = 170;
     static constexpr float kBulletLife = 4.0f;
 
     // How a boss looks and sounds.

@@ -2,6 +2,7 @@
 
 #include "battle/Done_GameController.h"
 #include "battle/PlayerControll.h"
+#include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -48,6 +49,9 @@ void BattleDisplayScene::Build(World& world, Done_GameController& c) {
         {"newTenlua", "", Anchor::Bottom, 440, 520, 160, 160, Kind::Button, "", Color(0.9f, 0.4f, 0.2f), 30, false},
         {"newKhien", "", Anchor::Bottom, 440, 340, 160, 160, Kind::Button, "", Color(0.2f, 0.7f, 0.9f), 30, false},
     });
+    // The two grids were made before the bar (the wave scene made them), so the bar would
+    // dim them: it goes behind everything.
+    d["TopBar"].transform().SetSiblingIndex(0);
     display.gridCampaign = &d["gridCampaign"];
     display.gridBoss = &d["gridBoss"];
     display.txtLevel_title = &d.TextOf("txtLevel_title");

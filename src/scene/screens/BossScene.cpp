@@ -60,11 +60,13 @@ void BossScene::Build(World& world, Done_GameController& c) {
     bosses.star_of_boss.resize(kBosses);
     const Layout b = BuildLayout(world, bosses.gameObject(), {
         {"Backdrop", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "space background purple"},
-        {"BackButton", "", Anchor::Top, -430, -190, 150, 110, Kind::Button, "", Color(0.8f, 0.3f, 0.3f)},
+        // Clear of the coin bar, which moves down on 2:1 and taller screens.
+        {"BackButton", "", Anchor::Top, -430, -220, 150, 110, Kind::Button, "", Color(0.8f, 0.3f, 0.3f)},
         {"BackArrow", "BackButton", Anchor::Middle, 0, 0, 120, 90, Kind::Label, "<", kWhite, 70},
-        {"txtNameOfBoss", "", Anchor::Top, 0, -300, 760, 110, Kind::Label, "", kGold, 80},
         {"CardView", "", Anchor::Middle, 0, 330, 760, 700, Kind::Panel},
         {"BossContentParent", "CardView", Anchor::Fill, 0, 0, 0, 0, Kind::Panel},
+        // Just above the card at every height, clear of the back button.
+        {"txtNameOfBoss", "CardView", Anchor::Top, 0, 65, 680, 100, Kind::Label, "", kGold, 80},
         {"previousBTN", "", Anchor::Middle, -450, 330, 130, 180, Kind::Button, "", Color(0.3f, 0.4f, 0.85f)},
         {"PreviousArrow", "previousBTN", Anchor::Middle, 0, 0, 110, 110, Kind::Label, "<", kWhite, 80},
         {"nextBTN", "", Anchor::Middle, 450, 330, 130, 180, Kind::Button, "", Color(0.3f, 0.4f, 0.85f)},

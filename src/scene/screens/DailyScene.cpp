@@ -91,9 +91,11 @@ void DailyScene::Build(World& world, Done_GameController& c) {
     const Layout d = BuildLayout(world, daily.gameObject(), {
         {"Backdrop", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "space background red"},
         {"DailyTitle", "", Anchor::Top, 0, -240, 900, 120, Kind::Text, "DailyRaidBoss", kGold, 84},
-        {"BackButton", "", Anchor::Top, -430, -120, 150, 110, Kind::Button, "", Color(0.8f, 0.3f, 0.3f)},
+        // Below the coin bar, which moves down on 2:1 and taller screens.
+        {"BackButton", "", Anchor::Top, -430, -220, 150, 110, Kind::Button, "", Color(0.8f, 0.3f, 0.3f)},
         {"BackArrow", "BackButton", Anchor::Middle, 0, 0, 120, 90, Kind::Label, "<", kWhite, 70},
-        {"BossPicture", "", Anchor::Middle, 0, 380, 600, 600, Kind::Picture, "boss red"},
+        // Clear of the title on a 9:16 screen.
+        {"BossPicture", "", Anchor::Middle, 0, 360, 560, 560, Kind::Picture, "boss red"},
         {"description0", "", Anchor::Middle, 0, 20, 900, 90, Kind::Text, "BeatBoss", kWhite, 44, false},
         {"description1", "", Anchor::Middle, 0, 20, 900, 90, Kind::Text, "ThisTimeYouWillGetX2", kWhite, 44, false},
         {"description2", "", Anchor::Middle, 0, 20, 900, 90, Kind::Text, "ThisTimeYouWillGetX4", kWhite, 44, false},

@@ -28,7 +28,8 @@ const Color kPurple(0.55f, 0.3f, 0.8f);
 const Color kOrange(0.8f, 0.45f, 0.2f);
 const Color kDim(0.0f, 0.0f, 0.0f, 0.88f);
 
-constexpr float kFirstRow = -300.0f;
+// The title and the rows start below the coin bar, which moves down on 2:1 and taller screens.
+constexpr float kFirstRow = -355.0f;
 constexpr float kRowPitch = 250.0f;
 constexpr const char* kTitles[FormLuckyBox::kKinds] = {"CountNormalBox", "CountEpicBox", "SuperRareBox", "MysticBox",
                                                        "UniqueBox"};
@@ -118,7 +119,7 @@ void LuckyBoxScene::Build(World& world, Done_GameController& c, FormLuckyBox& fo
     GameObject& screen = form.gameObject();
     const Layout s = BuildLayout(world, screen, {
         {"Dim", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", kDim},
-        {"Title", "", Anchor::Top, 0, -150, 800, 70, Kind::Text, "LuckyBoxTitle", kWhite, 56},
+        {"Title", "", Anchor::Top, 0, -190, 800, 70, Kind::Text, "LuckyBoxTitle", kWhite, 56},
     });
     form.controller = &c;
     std::vector<Layout> rows;

@@ -273,13 +273,14 @@ void Calendar(World& world, Done_GameController& c, const QuestData& data) {
     GameObject& form = gift->gameObject();
     const Layout s = BuildLayout(world, form, {
         {"Dim", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", kDim},
-        {"Panel", "", Anchor::Middle, 0, 0, 940, 1640, Kind::Picture, "panel", kPanel},
+        // Between the coin bar and the banner ad on a 9:16 screen.
+        {"Panel", "", Anchor::Middle, 0, 10, 940, 1620, Kind::Picture, "panel", kPanel},
         {"Title", "Panel", Anchor::Top, 0, -70, 800, 90, Kind::Text, "dailygift", kWhite, 60},
         {"AllDay", "Panel", Anchor::Top, 0, -790, 900, 1330, Kind::Panel},
         {"barDailyGift", "Panel", Anchor::Top, 0, -140, 10, 10, Kind::Panel, "", kWhite, 48, false},
-        {"claimDailyGift", "Panel", Anchor::Bottom, -230, 90, 400, 120, Kind::Button, "claimdailygift", kGreen, 48},
+        {"claimDailyGift", "Panel", Anchor::Bottom, -230, 85, 400, 120, Kind::Button, "claimdailygift", kGreen, 48},
         {"noteDailyGift", "claimDailyGift", Anchor::Top, 185, -5, 44, 44, Kind::Picture, "red dot", kWhite, 48, false},
-        {"closeDailyGift", "Panel", Anchor::Bottom, 230, 90, 400, 120, Kind::Button, "close", kOrange, 48},
+        {"closeDailyGift", "Panel", Anchor::Bottom, 230, 85, 400, 120, Kind::Button, "close", kOrange, 48},
         {"PopUpX2DailyGift", "", Anchor::Fill, 0, 0, 0, 0, Kind::Panel, "", kWhite, 48, false},
         {"PopDim", "PopUpX2DailyGift", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", kDim},
         {"PopPanel", "PopUpX2DailyGift", Anchor::Middle, 0, 0, 900, 760, Kind::Picture, "panel", kPanel},

@@ -16,6 +16,8 @@ void SaveMeScene::Build(World& world, Done_GameController& c) {
     const Color white = Color::white();
     const Layout s = BuildLayout(world, saveMe.gameObject(), {
         {"Dim", "", Anchor::Fill, 0, 0, 0, 0, Kind::Picture, "", Color(0.0f, 0.0f, 0.0f, 0.7f)},
+        // The coin bar shows over the battle bar's place: the dimmed bar is hidden under it.
+        {"BarShade", "", Anchor::Top, 0, -170, 1080, 340, Kind::Picture, "", Color(0.02f, 0.02f, 0.06f, 1.0f)},
         {"SaveMePanel", "", Anchor::Middle, 0, 60, 860, 1100, Kind::Picture, "panel", Color(0.35f, 0.15f, 0.2f)},
         {"SaveMeTitle", "SaveMePanel", Anchor::Top, 0, -100, 760, 120, Kind::Text, "SAVE_ME", white, 84},
         {"DoYouWant", "SaveMePanel", Anchor::Top, 0, -210, 760, 70, Kind::Text, "DoYouWant", white, 44},

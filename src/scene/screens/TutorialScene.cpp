@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/store/Store.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -108,6 +109,7 @@ void Overlays(World& world, Done_GameController& c, TutorialUpgradeFighter1& t) 
     if (hangar) {
         t.BTN_Power = TransformOf(hangar->upgrade_pow);
         t.BTN_Limit = TransformOf(hangar->upgrade_lv);
+        t.hangar = hangar;
     }
     if (c.formSaveMe) t.SaveMeBtn = Below(c.formSaveMe->transform(), "PayButton");
     if (c.formAllButon) t.NextLevel = TransformOf(c.formAllButon->nextLevelCampaign);
@@ -128,14 +130,20 @@ void Overlays(World& world, Done_GameController& c, TutorialUpgradeFighter1& t) 
     const Ref<FormSaveMe> saveMe(c.formSaveMe.get());
     const Ref<FormMiniShop> miniShop(shop);
     const Ref<Done_GameController> controller(&c);
-    l.OnClick("BtnPower", [tutorial, fighters] {
-        if (fighters) fighters->Upgrade_power();
-        if (tutorial) tutorial->PowerFirst();
-    });
-    l.OnClick("BtnLimitlv", [tutorial, fighters] {
-        if (fighters) fighters->Upgrade_limitlv();
-        if (tutorial) tutorial->LimitFirst();
-    });
+    // A refused upgrade (its popup says why) ends no step: the tutorial steps aside so that the
+    // popup stands clear and the hangar can be left.
+    auto upgrade = [tutorial, fighters](bool limit) {
+        if (!fighters || !tutorial) return;
+        const std::string key = (limit ? "limitlv" : "power") + std::to_string(fighters->showing_player);
+        const int before = Store::GetInt(key);
+        if (limit) fighters->Upgrade_limitlv();
+        else fighters->Upgrade_power();
+        if (Store::GetInt(key) == before) tutorial->StepAside();
+        else if (limit) tutorial->LimitFirst();
+        else tutorial->PowerFirst();
+    };
+    l.OnClick("BtnPower", [upgrade] { upgrade(false); });
+    l.OnClick("BtnLimitlv", [upgrade] { upgrade(true); });
     l.OnClick("BackTutorial", [tutorial, fighters] {
         if (tutorial) tutorial->PressBackTutorial();
         if (fighters) fighters->Close();
@@ -222,7 +230,7 @@ void CombatPower(World& world, Done_GameController& c, GameObject& canvas, Tutor
         if (shown) shown->SetActive(false);
     });
     const Layout open = BuildLayout(world, *hangar->streng, {
-        {"InfoCP", "", Anchor::Bottom, 440, 172, 50, 50, Kind::Button, "?", Color(0.3f, 0.45f, 0.85f), 36},
+        {"InfoCP", "", Anchor::Bottom, 440, 38, 50, 50, Kind::Button, "?", Color(0.3f, 0.45f, 0.85f), 36},
     });
     open.OnClick("InfoCP", [shown] {
         if (shown) shown->SetActive(true);

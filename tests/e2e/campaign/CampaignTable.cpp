@@ -23,6 +23,7 @@
 #include "platform/store/Store.h"
 #include "progression/FormFighter.h"
 #include "scene/SceneBuilder.h"
+#include "screens/FormSaveMe.h"
 #include "screens/UIcontroler.h"
 
 using namespace platform;
@@ -48,7 +49,8 @@ struct Row {
 
 // One level from its start to its end, the pilot flying; the reward is counted once the
 // result screen has paid it.
-Row PlayLevel(TestWorld& tw, int level, int difficulty) {
+// `revivePrice` is set to the gold price the revive offer shows, when it shows.
+Row PlayLevel(TestWorld& tw, int level, int difficulty, int& revivePrice) {
     Row row;
     row.level = level;
     row.difficulty = difficulty;
@@ -80,6 +82,13 @@ Row PlayLevel(TestWorld& tw, int level, int difficulty) {
     bool alive = true;
     pilot.FlyUntil(
         [&] {
+            if (c.formSaveMe && c.formSaveMe->gameObject().activeInHierarchy() && c.formSaveMe->GoldHoiSinh &&
+                c.formSaveMe->anhgemHoiSinh && c.formSaveMe->anhgemHoiSinh->sprite == c.formSaveMe->goldImage) {
+                std::string digits;
+                for (char ch : c.formSaveMe->GoldHoiSinh->text())
+                    if (ch >= '0' && ch <= '9') digits += ch;
+                if (!digits.empty()) revivePrice = std::atoi(digits.c_str());
+            }
             if (why) {
                 GameObject* ship = c.player ? c.player.get() : nullptr;
                 const bool up = ship && ship->activeInHierarchy();
@@ -173,12 +182,24 @@ int main(int argc, char** argv) {
     // level before; hard and hell go on with what the normal campaign left when it was played.
     // CAMPAIGN_GOLD, CAMPAIGN_POWER and CAMPAIGN_LIMIT start a slice as a whole run would have
     // reached it: the coins held and the first fighter's power and level-limit steps;
-    // CAMPAIGN_DATA=DIR plays the tables of another data folder.
+    // CAMPAIGN_KEYS="power1=18,limitlv1=12,damua3=1" sets further hangar keys (the other
+    // fighters' steps, fighters owned); CAMPAIGN_DATA=DIR plays the tables of another data folder.
     int gold = std::getenv("CAMPAIGN_GOLD") ? std::max(0, std::atoi(std::getenv("CAMPAIGN_GOLD"))) : 0;
     if (const char* data = std::getenv("CAMPAIGN_DATA")) Resources::SetDataDir(data);
     std::vector<std::pair<std::string, int>> hangar;
     if (std::getenv("CAMPAIGN_POWER")) hangar.emplace_back("power0", std::atoi(std::getenv("CAMPAIGN_POWER")));
     if (std::getenv("CAMPAIGN_LIMIT")) hangar.emplace_back("limitlv0", std::atoi(std::getenv("CAMPAIGN_LIMIT")));
+    if (const char* keys = std::getenv("CAMPAIGN_KEYS")) {
+        std::string list = keys;
+        for (size_t at = 0; at < list.size();) {
+            const size_t end = std::min(list.find(',', at), list.size());
+            const std::string item = list.substr(at, end - at);
+            if (const size_t eq = item.find('='); eq != std::string::npos && eq > 0)
+                hangar.emplace_back(item.substr(0, eq), std::atoi(item.c_str() + eq + 1));
+            at = end + 1;
+        }
+    }
+    int revivePrice = 0;  // none seen yet
     for (int d = 0; d < 3; ++d) {
         if (only >= 0 && d != only) continue;
         int won = 0;
@@ -200,9 +221,11 @@ int main(int argc, char** argv) {
             int bought = 0;
             {
                 TestPilot shopper(tw);
-                bought = testing_support::HangarShopper::Spend(shopper);
+                // The coins for a revive are kept: the price the offer showed last, and a
+                // quarter more, as the price rises with the levels.
+                bought = testing_support::HangarShopper::Spend(shopper, revivePrice + revivePrice / 4);
             }
-            Row row = PlayLevel(tw, level, d);
+            Row row = PlayLevel(tw, level, d, revivePrice);
             row.upgrades = bought;
             gold = Store::GetInt("gold");
             hangar.clear();
@@ -212,8 +235,15 @@ int main(int argc, char** argv) {
                     if (Store::HasKey(key)) hangar.emplace_back(key, Store::GetInt(key));
                 }
             if (row.won) won = level;
-            std::fprintf(stderr, "%s %d: %s, %d lives, %.0f s, %d coins, score %d, %d upgrades, power %d, limit %d\n", kDifficulties[d], level,
-                         row.won ? "won" : "lost", row.livesUsed, row.seconds, row.coins, row.score, row.upgrades, Store::GetInt("power0"), Store::GetInt("limitlv0"));
+            // The owned fighters as power/limit, for the next slice's CAMPAIGN_KEYS.
+            std::string fleet;
+            for (int k = 0; k < FormFighter::total_num_player; ++k)
+                if (Store::GetInt("damua" + std::to_string(k)) == 1)
+                    fleet += " " + std::to_string(k) + ":" + std::to_string(Store::GetInt("power" + std::to_string(k))) + "/" +
+                             std::to_string(Store::GetInt("limitlv" + std::to_string(k)));
+            std::fprintf(stderr, "%s %d: %s, %d lives, %.0f s, %d coins, score %d, %d upgrades, power %d, limit %d, gold %d, fighters%s\n",
+                         kDifficulties[d], level, row.won ? "won" : "lost", row.livesUsed, row.seconds, row.coins, row.score, row.upgrades,
+                         Store::GetInt("power0"), Store::GetInt("limitlv0"), gold, fleet.c_str());
             rows.push_back(row);
         }
     }

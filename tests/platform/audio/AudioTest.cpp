@@ -116,3 +116,23 @@ TEST(AudioSource, OneShotsAreRecordedWithListenerVolumeAndMixedIntoTheOutput) {
     mixer.TakeOutput(out);
     EXPECT_TRUE(out.empty());
 }
+
+TEST(AudioMixer, TheRecordKeepsTheLastSoundsOldestFirst) {
+    TestWorld w;
+    auto& src = w.Create("Gun").AddComponent<AudioSource>();
+    AudioListener::SetVolume(1.0f);
+    auto& mixer = w->Module<AudioMixer>();
+    const size_t extra = 5;
+    for (size_t i = 0; i < AudioMixer::kRecordLimit + extra; ++i)
+        src.PlayOneShot(AudioClip::Named(i % 2 ? "fire" : "music_battle"), static_cast<float>(i) / 4096.0f);
+    ASSERT_EQ(mixer.played().size(), AudioMixer::kRecordLimit);
+    EXPECT_FLOAT_EQ(mixer.played().front().volume, static_cast<float>(extra) / 4096.0f);
+    EXPECT_FLOAT_EQ(mixer.played().back().volume, static_cast<float>(AudioMixer::kRecordLimit + extra - 1) / 4096.0f);
+    EXPECT_EQ(mixer.played().front().clip, "fire");
+    EXPECT_EQ(mixer.PlayCount("music_battle"), static_cast<int>(AudioMixer::kRecordLimit / 2));
+    mixer.ClearRecord();
+    EXPECT_TRUE(mixer.played().empty());
+    src.PlayOneShot(AudioClip::Named("fire"));
+    ASSERT_EQ(mixer.played().size(), 1u);
+    EXPECT_EQ(mixer.played()[0].source, "Gun");
+}

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "BulletRig.h"
 #include "platform/bullets/BulletReserve.h"
 #include "platform/bullets/CircleShot.h"
+#include "platform/bullets/LinearShot.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/render/DrawList.h"
 
 using namespace platform;
@@ -131,4 +136,46 @@ TEST(BulletPool, OverlappingPassesOfALoopingListBorrowFromTheReserveMadeAtLoad) 
     EXPECT_EQ(pool.liveCount(), 0);
     EXPECT_EQ(pool.idleCount(), 3) << "the pool keeps its own pass";
     EXPECT_EQ(reserve.idleCount(tmpl), 3) << "the rest went back for other controllers";
+}
+
+namespace {
+
+// The ship's side of a bullet's contacts.
+struct Hits : Behaviour<Hits> {
+    std::vector<std::string> lines;
+    void OnTriggerEnter(Collider2D& other) override { lines.push_back("enter " + other.gameObject().name()); }
+    void OnTriggerExit(Collider2D& other) override { lines.push_back("exit " + other.gameObject().name()); }
+};
+
+}  // namespace
+
+// A bullet's hit circle flies with it: at its centre as one of the physics' swarm, off its
+// centre as an ordinary collider; either way the ship hears it come and go, each time it is fired.
+TEST(BulletPool, HitCirclesMeetTheShipAsTheirBulletsFly) {
+    for (bool centred : {true, false}) {
+        SCOPED_TRACE(centred ? "centred" : "off centre");
+        TestWorld w;
+        BulletRig rig(w);
+        GameObject& hit = w.Create("Hit", &rig.controller->bulletTemplate->transform());
+        hit.SetLayer(11);
+        if (!centred) hit.transform().SetLocalPosition({0.05f, 0, 0});
+        auto& circle = hit.AddComponent<CircleCollider2D>();
+        circle.SetRadius(0.1f);
+        circle.SetTrigger(true);
+        GameObject& ship = w.Create("ship");
+        ship.transform().SetPosition({0, -2, 0});
+        ship.AddComponent<CircleCollider2D>().SetRadius(0.3f);
+        auto& heard = ship.AddComponent<Hits>();
+
+        auto& line = rig.Add<LinearShot>(1.0f);
+        line.bulletNum = 1, line.bulletSpeed = 4.0f, line.angle = 180.0f;
+        line.useAutoRelease = true, line.autoReleaseTime = 0.8f;
+        rig.controller->StartShotRoutine();
+        w.StepSeconds(2.2);  // two bullets, one a second, each through the ship and gone
+
+        EXPECT_EQ(heard.lines, (std::vector<std::string>{"enter Hit", "exit Hit", "enter Hit", "exit Hit"}));
+        EXPECT_EQ(rig.controller->pool().createdCount(), 1) << "the second is the first again";
+        auto* flown = rig.container->transform().GetChild(0)->gameObject().GetComponentInChildren<CircleCollider2D>(true);
+        EXPECT_EQ(flown->swarm(), centred);
+    }
 }

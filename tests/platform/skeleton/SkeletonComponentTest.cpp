@@ -132,6 +132,53 @@ TEST(SkeletonGraphic, ReinitialisingWithTheSameDataResetsPoseSkinFlipAndTint) {
     EXPECT_NE(g.skeleton().FindBone("root"), nullptr);
 }
 
+TEST(SkeletonAnimation, PreparedLooksAreSwitchedToAsIfBuiltAfresh) {
+    // An enemy changes colour in battle by switching to a look made at load; the look it left
+    // is kept for the next switch. Either way the figure must be as a new one.
+    TestWorld w;
+    auto& sk = w.Create("enemy").AddComponent<SkeletonAnimation>();
+    const auto red = Fighter();
+    auto blue = Fighter();
+    blue->name = "fighter_blue";
+    sk.skeletonData = red;
+    sk.startingAnimation = "idle_1";
+    sk.startingLoop = true;
+    sk.Initialize(true);
+    sk.Prepare(red);
+    sk.Prepare(blue);
+    Skeleton* redSkeleton = &sk.skeleton();
+    AnimationState* redState = &sk.state();
+    int told = 0;
+    redState->AddEventListener([&](TrackEntry&, const SkeletonEvent&) { ++told; });
+    sk.skeleton().SetSkin("nm_1_02");
+    sk.skeleton().FindBone("gun")->SetLocalPosition({3.0f, 3.0f});
+    redState->timeScale = 3.0f;
+
+    sk.skeletonData = blue;
+    sk.Initialize(true);
+    EXPECT_EQ(sk.skeleton().data(), blue.get());
+    EXPECT_NE(&sk.skeleton(), redSkeleton);
+    EXPECT_EQ(sk.AnimationName(), "idle_1");
+    EXPECT_EQ(sk.state().listenerCount(), 0u);
+    EXPECT_TRUE(redState->disposed()) << "the look left is told nothing more";
+    EXPECT_EQ(redState->GetCurrent(0), nullptr);
+    w.Step(40);
+    EXPECT_EQ(told, 0);
+
+    sk.skeletonData = red;
+    sk.initialSkinName = "nm_1_01";
+    sk.Initialize(true);
+    EXPECT_EQ(&sk.skeleton(), redSkeleton) << "the kept look is taken again";
+    EXPECT_EQ(&sk.state(), redState);
+    EXPECT_FALSE(sk.state().disposed());
+    EXPECT_EQ(sk.state().listenerCount(), 0u);
+    EXPECT_FLOAT_EQ(sk.state().timeScale, 1.0f);
+    EXPECT_EQ(sk.skeleton().skinName(), "nm_1_01");
+    EXPECT_FLOAT_EQ(sk.skeleton().FindBone("gun")->GetLocalPosition().x, 0.5f);
+    EXPECT_EQ(sk.AnimationName(), "idle_1");
+    EXPECT_NEAR(FramesUntil(w, sk.state(), "idle"), 30, 1);
+}
+
 TEST(SkeletonGraphic, HandlerMayReinitialiseFromInsideAnEvent) {
     // The screens chain animations this way: on an event, set the next starting animation
     // and re-initialise, then listen again.

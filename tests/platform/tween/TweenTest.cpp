@@ -437,6 +437,26 @@ TEST(Tween, FinishedRecordsAreReused) {
     EXPECT_EQ(runner.recordCount(), 40);
 }
 
+TEST(Tween, ReservedRecordsServeTweensMadeLater) {
+    // Records made at load hold the battle's tweens; a path within their room still runs
+    // through its points.
+    TestWorld tw;
+    Transform& t = Place(tw);
+    TweenRunner& runner = tw->Module<TweenRunner>();
+    Tween early = Tweens::MoveX(t, 1.0f, 10.0f);
+    runner.Reserve(16, 8, 10);
+    EXPECT_EQ(runner.recordCount(), 16);
+    const std::vector<Vector3> points{{1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    for (int i = 0; i < 15; ++i) Tweens::Path(t, points, 1.0f).SetEase(Ease::Linear);
+    EXPECT_EQ(runner.recordCount(), 16);
+    EXPECT_EQ(runner.activeCount(), 16);
+    Tweens::MoveY(t, 1.0f, 1.0f);
+    EXPECT_EQ(runner.recordCount(), 17) << "past the reserve the pool grows as before";
+    early.Kill();
+    runner.Reserve(8, 8, 10);
+    EXPECT_EQ(runner.recordCount(), 17);
+}
+
 TEST(Tween, BadArgumentsAreReportedAndHarmless) {
     TestWorld tw;
     Transform& t = Place(tw);
