@@ -93,10 +93,11 @@ TEST(RateLevel, IsDrawnFromTheFrontierOnwardsWithinTheRemoteRange) {
     struct Case {
         int min, max, frontier, low, high;
     };
+    // One battle for every draw: building a battle is the slow part, and each call draws anew.
+    BattleFixture f;
     for (const Case& k : {Case{5, 15, 3, 5, 14}, Case{5, 15, 8, 8, 14}, Case{5, 15, 20, 15, 15},
                           Case{9, 9, 3, 9, 9}, Case{12, 7, 30, 12, 12}}) {
-        for (int draw = 0; draw < 8; ++draw) {
-            BattleFixture f(static_cast<uint64_t>(draw));
+        for (int draw = 0; draw < 40; ++draw) {
             f.c->watchToEarnCoin->minRate = k.min;
             f.c->watchToEarnCoin->maxRate = k.max;
             Store::SetInt("level_name", k.frontier);
