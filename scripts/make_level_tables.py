@@ -251,7 +251,7 @@ def danduoi(m):
 # levels before the player's upgrades could tell. The curve rises meanwhile by health, homing
 # volleys, eggs, spikes, electric waves, new formations and more waves. Levels 1 to 40 keep their
 # draws; later levels were eased (no mini-boss midway, ten waves at most, no dives, fewer volleys
-# and chasing groups, no eggs in the last eight) after whole runs.
+# and chasing groups, no eggs or electric waves in the last eight) after whole runs.
 OPTIONS_FROM = 58    # options 1 to 3 come back from this level on ...
 OPTIONS_KEEP = 0.2   # ... for this share of the waves that draw them
 VOLLEYS_FROM = 57    # n-way volleys from this level on (the other draws fly homing volleys) ...
@@ -261,6 +261,7 @@ DIVES_UNTIL = 40     # ... up to this level ...
 DIVE_CHANCE = 0.1    # ... this often
 EGGS_AS_DRAWN_FROM = 41  # egg waves from this level on keep the options and fire they draw ...
 EGGS_UNTIL = 52      # ... and there are none after this level (their chicks ended the last ones)
+ELECTRIC_UNTIL = 52  # no electric waves after this level (their shots ended the last ones)
 
 
 def kept(ID, level, first, share):
@@ -287,6 +288,7 @@ def campaign_enemy(ID, m, kind):
     spikes = level >= 20 and rng.random() < 0.15
     dive_kind = rng.randint(1, 3) if drawn else 0
     egg = egg and level <= EGGS_UNTIL
+    electric = electric if level <= ELECTRIC_UNTIL else 0
     if egg and level >= EGGS_AS_DRAWN_FROM:
         # Egg waves there keep the options they drew: without them their eggs fall to the bottom
         # of the screen and hatch out of the ship's reach. Their volleys stay homing, and they
