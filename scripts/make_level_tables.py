@@ -250,14 +250,18 @@ def danduoi(m):
 # back late and for part of the waves that draw them: a swarm of them in the first waves ended
 # levels before the player's upgrades could tell. The curve rises meanwhile by health, homing
 # volleys, eggs, spikes, electric waves, new formations and more waves. Levels 1 to 40 keep their
-# draws; later levels were eased (no mini-boss midway, ten waves at most) after whole runs.
-OPTIONS_FROM = 56    # options 1 to 3 come back from this level on ...
+# draws; later levels were eased (no mini-boss midway, ten waves at most, no dives, fewer volleys
+# and chasing groups, no eggs or electric waves in the last eight) after whole runs.
+OPTIONS_FROM = 58    # options 1 to 3 come back from this level on ...
 OPTIONS_KEEP = 0.2   # ... for this share of the waves that draw them
-VOLLEYS_FROM = 54    # n-way volleys from this level on (the other draws fly homing volleys) ...
+VOLLEYS_FROM = 57    # n-way volleys from this level on (the other draws fly homing volleys) ...
 VOLLEYS_KEEP = 0.3   # ... for this share of the waves that draw them
 DIVES_FROM = 30      # dives at the ship from this level on (levels 3 to 11 keep theirs) ...
+DIVES_UNTIL = 40     # ... up to this level ...
 DIVE_CHANCE = 0.1    # ... this often
-EGGS_AS_DRAWN_FROM = 41  # egg waves from this level on keep every feature they draw
+EGGS_AS_DRAWN_FROM = 41  # egg waves from this level on keep the options and fire they draw ...
+EGGS_UNTIL = 52      # ... and there are none after this level (their chicks ended the last ones)
+ELECTRIC_UNTIL = 52  # no electric waves after this level (their shots ended the last ones)
 
 
 def kept(ID, level, first, share):
@@ -279,16 +283,21 @@ def campaign_enemy(ID, m, kind):
     if level < 12:
         dive = drawn
     else:
-        dive = level >= DIVES_FROM and roll < DIVE_CHANCE
+        dive = DIVES_FROM <= level <= DIVES_UNTIL and roll < DIVE_CHANCE
     egg = level >= 8 and rng.random() < 0.1
     spikes = level >= 20 and rng.random() < 0.15
     dive_kind = rng.randint(1, 3) if drawn else 0
+    egg = egg and level <= EGGS_UNTIL
+    electric = electric if level <= ELECTRIC_UNTIL else 0
     if egg and level >= EGGS_AS_DRAWN_FROM:
-        # Egg waves there keep what they drew: without it their eggs fall to the bottom of the
-        # screen and hatch out of the ship's reach.
-        option, fire, dive = drawn_option, drawn_fire, drawn
+        # Egg waves there keep the options they drew: without them their eggs fall to the bottom
+        # of the screen and hatch out of the ship's reach. Their volleys stay homing, and they
+        # dive no more than the other waves.
+        option, fire = drawn_option, drawn_fire
         if option in (1, 2) and not kept(ID, level, OPTIONS_FROM, OPTIONS_KEEP):
             option = 3  # their groups run in arrows rather than fly at the ship for good
+        if fire == 2 and not kept(ID, level, VOLLEYS_FROM, VOLLEYS_KEEP):
+            fire = 1
     fields = base_fields(ID, kind, option, electric) + [
         ("TIME", 0.0), ("findAndKill", find_and_kill(dive, dive_kind if dive else 0, fire)),
         ("veloboom", veloboom()), ("mutibullet", mutibullet(m)), ("Setdanduoi", danduoi(m)),
