@@ -34,7 +34,7 @@ constexpr int kBattlePathResolution = 10;
 // Track entries, and blocks of each size class up to a routine's usual frame.
 constexpr size_t kBattleAnimations = 256;
 constexpr size_t kStockedBlockBytes = 1024;
-constexpr size_t kStockedBlocks = 128;
+constexpr size_t kStockedBlocks = 256;
 }  // namespace
 
 void EnemyLevel1_2::OnCreate() {
@@ -131,6 +131,9 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
     if (Done_GameController* c = Done_GameController::Current; c && mostPlaced > 0)
         for (const Ref<GameObject>& group : c->groupenemy)
             if (group) group->transform().ReserveChildren(static_cast<size_t>(mostPlaced) + group->transform().childCount());
+    // An egg's chick comes out of its own pool and takes the egg's look after it.
+    for (size_t i = 0, n = templates.size(); i < n; ++i)
+        if (auto* egg = templates[i]->GetComponent<Done_DestroyByContact>()) kind(egg->gaconPrefab.get());
     if (looks.empty()) return;
     std::vector<GameObject*> copies;
     for (GameObject* prefab : templates) {

@@ -397,7 +397,29 @@ void PopupPaper::ReadAhead(const char* name, LanguageTable& into) {
     // fields, and keep them: the fields are filled now, the labels when the pass runs.
     Language.swap(readAhead_);
     if (SetStrings() && SetVipTexts() && SetNameQuest()) SetNameBoss();
+    ReserveLabels();
     Language.swap(readAhead_);
+}
+
+void PopupPaper::ReserveLabels() {
+    key_.reserve(64);
+    for (const LabelKey& entry : kLabels) {
+        Text* text = entry.field ? (this->*entry.field).get() : mode[static_cast<size_t>(entry.modeIndex)].get();
+        const std::string* t = Find(entry.key);
+        if (text && t) text->ReserveText(t->size());
+    }
+    for (const GroupKey& entry : kGroups) {
+        const std::string* t = Find(entry.key);
+        if (!t) continue;
+        for (const Label& label : this->*entry.field)
+            if (label) label->ReserveText(t->size());
+    }
+    const std::string* before = Find("earn500gold");
+    const std::string* after = Find("earn500gold2");
+    if (before && after) {
+        earnText_.reserve(before->size() + after->size() + 16);
+        if (earn500gold) earn500gold->ReserveText(earnText_.capacity());
+    }
 }
 
 bool PopupPaper::LoadTable(const char* name, LanguageTable& into) {
@@ -442,9 +464,14 @@ void PopupPaper::OnChangeLanguage() {
     else if (entry == 0) LocalizationManager::instance->ChooseLanguage("paperEN");
 }
 
-const std::string* PopupPaper::TextOf(const std::string& key) const {
-    auto it = Language.find(key);
-    if (it != Language.end()) return &it->second;
+const std::string* PopupPaper::Find(std::string_view key) const {
+    key_.assign(key);
+    auto it = Language.find(key_);
+    return it != Language.end() ? &it->second : nullptr;
+}
+
+const std::string* PopupPaper::TextOf(std::string_view key) const {
+    if (const std::string* t = Find(key)) return t;
     Log::Error("Language table \"", languageName_, "\" has no text \"", key, "\"; the text pass stopped there");
     return nullptr;
 }
@@ -466,7 +493,12 @@ bool PopupPaper::UpdateText() {
     const std::string* after = before ? TextOf("earn500gold2") : nullptr;
     if (!after) return false;
     const int reward = static_cast<int>((1.0f + static_cast<float>(Store::GetInt("level_name") - 1) * 0.1f) * 500.0f);
-    if (earn500gold) earn500gold->SetText(*before + std::to_string(reward) + *after);
+    if (earn500gold) {
+        earnText_.assign(*before);
+        earnText_ += std::to_string(reward);
+        earnText_ += *after;
+        earn500gold->SetText(earnText_);
+    }
 
     if (!SetVipTexts() || !SetNameQuest() || !SetNameBoss()) return false;
     Log::Info("Text table \"", languageName_, "\" written to the screens");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/LanguageTableReader.h"
@@ -123,7 +124,11 @@ public:
 
 private:
     // The text of `key`, or nothing (with an error line) when the table lacks it.
-    const std::string* TextOf(const std::string& key) const;
+    const std::string* TextOf(std::string_view key) const;
+    // The same without a word when it is missing.
+    const std::string* Find(std::string_view key) const;
+    // Room in every label for the text the pass will write, made with the read-ahead.
+    void ReserveLabels();
     bool LoadTable(const char* name, LanguageTable& into);
     // The first pass waits three seconds, by which time a battle may run: the table it will
     // take is read when the screens start, and fills the string fields then; the pass only
@@ -134,4 +139,7 @@ private:
     std::string readAheadName_;
     bool readAheadLoaded_ = false;
     LanguageTable readAhead_;
+    // Kept buffers: the key being looked up, and the reward caption composed.
+    mutable std::string key_;
+    std::string earnText_;
 };

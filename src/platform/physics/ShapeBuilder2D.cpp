@@ -152,32 +152,47 @@ void ShapeBuilder2D::AddEdges(const std::vector<Vector2>& points) {
 
 bool ShapeBuilder2D::MakeConvex(const b2Vec2* points, int count, b2PolygonShape& out) {
     // Monotone-chain hull with Box2D's own welding, so that Set() never meets a degenerate hull.
-    std::vector<b2Vec2> pts;
+    // Boxes, triangles and whole polygons come with at most kFixed points: fixed room, since
+    // colliders are built as enemies come on in battle.
+    constexpr int kFixed = 2 * b2_maxPolygonVertices;
+    b2Vec2 fixedPts[kFixed];
+    b2Vec2 fixedHull[2 * kFixed];
+    std::vector<b2Vec2> spillPts, spillHull;
+    b2Vec2* pts = fixedPts;
+    b2Vec2* hull = fixedHull;
+    if (count > kFixed) {
+        spillPts.resize(static_cast<size_t>(count));
+        spillHull.resize(2 * static_cast<size_t>(count));
+        pts = spillPts.data();
+        hull = spillHull.data();
+    }
+    size_t n = 0;
     for (int i = 0; i < count; ++i) {
         if (!std::isfinite(points[i].x) || !std::isfinite(points[i].y)) return false;
         bool unique = true;
-        for (const b2Vec2& q : pts) {
-            if (b2DistanceSquared(q, points[i]) < kWeldDistance * kWeldDistance) unique = false;
+        for (size_t j = 0; j < n; ++j) {
+            if (b2DistanceSquared(pts[j], points[i]) < kWeldDistance * kWeldDistance) unique = false;
         }
-        if (unique) pts.push_back(points[i]);
+        if (unique) pts[n++] = points[i];
     }
-    if (pts.size() < 3) return false;
-    std::sort(pts.begin(), pts.end(),
+    if (n < 3) return false;
+    std::sort(pts, pts + n,
               [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    std::vector<b2Vec2> hull(2 * pts.size());
     size_t k = 0;
-    for (size_t i = 0; i < pts.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         while (k >= 2 && Cross(hull[k - 2], hull[k - 1], pts[i]) <= 0.0f) --k;
         hull[k++] = pts[i];
     }
-    for (size_t i = pts.size() - 1, t = k + 1; i-- > 0;) {
+    for (size_t i = n - 1, t = k + 1; i-- > 0;) {
         while (k >= t && Cross(hull[k - 2], hull[k - 1], pts[i]) <= 0.0f) --k;
         hull[k++] = pts[i];
     }
-    hull.resize(k - 1);
-    if (hull.size() < 3 || hull.size() > b2_maxPolygonVertices) return false;
-    if (SignedArea(hull) < kMinArea) return false;
-    out.Set(hull.data(), static_cast<int32>(hull.size()));
+    const size_t size = k - 1;
+    if (size < 3 || size > b2_maxPolygonVertices) return false;
+    float area = 0.0f;
+    for (size_t i = 0; i < size; ++i) area += b2Cross(hull[i], hull[(i + 1) % size]);
+    if (0.5f * area < kMinArea) return false;
+    out.Set(hull, static_cast<int32>(size));
     return true;
 }
 

@@ -13,12 +13,11 @@ RectTransform& Graphic::rectTransform() const {
 }
 
 void Graphic::OnActivate() {
-    auto& list = rectTransform().graphics_;
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    rectTransform().AddGraphic(this);
 }
 
 void Graphic::OnDeactivate() {
-    if (rect_) std::erase(rect_->graphics_, this);
+    if (rect_) rect_->RemoveGraphic(this);
 }
 
 bool Graphic::Raycast(Vector2 screenPoint) const {

@@ -12,6 +12,33 @@ RectTransform& RectTransform::Of(GameObject& object) {
     return object.AddComponent<RectTransform>();
 }
 
+void RectTransform::AddGraphic(Graphic* graphic) {
+    const std::span<Graphic* const> list = activeGraphics();
+    if (std::find(list.begin(), list.end(), graphic) != list.end()) return;
+    if (spilled_) {
+        moreGraphics_.push_back(graphic);
+    } else if (graphicCount_ < kInlineGraphics) {
+        inlineGraphics_[graphicCount_++] = graphic;
+    } else {
+        moreGraphics_.assign(inlineGraphics_.begin(), inlineGraphics_.end());
+        moreGraphics_.push_back(graphic);
+        spilled_ = true;
+        graphicCount_ = 0;
+    }
+}
+
+void RectTransform::RemoveGraphic(Graphic* graphic) {
+    if (spilled_) {
+        std::erase(moreGraphics_, graphic);
+        return;
+    }
+    auto* end = inlineGraphics_.data() + graphicCount_;
+    auto* at = std::find(inlineGraphics_.data(), end, graphic);
+    if (at == end) return;
+    std::move(at + 1, end, at);
+    inlineGraphics_[--graphicCount_] = nullptr;
+}
+
 RectTransform* RectTransform::ParentRect() const {
     Transform* p = transform().parent();
     if (!p) return nullptr;

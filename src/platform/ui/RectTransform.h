@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -74,7 +75,9 @@ public:
 
     // The graphics of the element that are active and enabled, and its active canvas group:
     // what the canvas draws and hit-tests, kept up by those components themselves.
-    const std::vector<Graphic*>& activeGraphics() const { return graphics_; }
+    std::span<Graphic* const> activeGraphics() const {
+        return spilled_ ? std::span<Graphic* const>(moreGraphics_) : std::span<Graphic* const>(inlineGraphics_.data(), graphicCount_);
+    }
     CanvasGroup* activeGroup() const { return group_; }
 
 private:
@@ -83,6 +86,9 @@ private:
 
     RectTransform* ParentRect() const;
     Vector2 AnchorPoint() const;
+    // In the order they became active; each at most once.
+    void AddGraphic(Graphic* graphic);
+    void RemoveGraphic(Graphic* graphic);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -94,7 +100,13 @@ private:
     bool hasAnchorPoint_ = false;
     Vector2 lastAnchorPoint_;
 
-    std::vector<Graphic*> graphics_;
+    // An element has a graphic or two: they are listed in place, so that one shown for the
+    // first time in battle takes no block; past that the list moves to the heap for good.
+    static constexpr size_t kInlineGraphics = 4;
+    std::array<Graphic*, kInlineGraphics> inlineGraphics_{};
+    size_t graphicCount_ = 0;
+    bool spilled_ = false;
+    std::vector<Graphic*> moreGraphics_;
     CanvasGroup* group_ = nullptr;
     mutable Transform* parentSeen_ = nullptr;
     mutable Ref<RectTransform> parentRect_;

@@ -14,7 +14,14 @@ Text::Text() : Behaviour(Color(Color32(50, 50, 50))) {}
 
 Text::Text(std::string text) : Text() { text_ = std::move(text); }
 
-void Text::SetText(std::string text) {
+void Text::SetText(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    parsed_ = false;
+    Invalidate();
+}
+
+void Text::SetText(std::string&& text) {
     if (text == text_) return;
     text_ = std::move(text);
     parsed_ = false;

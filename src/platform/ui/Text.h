@@ -24,7 +24,11 @@ public:
     explicit Text(std::string text);
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text);
+    // A copied text goes into the kept string, which keeps its room.
+    void SetText(const std::string& text);
+    void SetText(std::string&& text);
+    // Room for a text of `size` characters, so that a later SetText of it takes no block.
+    void ReserveText(size_t size) { text_.reserve(size); }
     // A face name ("DejaVuSans", "DejaVuSerif" ...); "" is the default face.
     const std::string& font() const { return font_; }
     void SetFont(std::string font);
