@@ -26,6 +26,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/InputScript.h"
+#include "platform/net/CheatResistantClock.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdk/LocalNotifications.h"
@@ -165,9 +166,11 @@ Played PlayOnce(uint64_t seed, const TempFolder& folder, const std::string& save
     {
         TestWorld tw(seed, LogLevel::Info);
         Offline(tw, folder);
-        // Both runs see one device time: a reminder falling due mid-run is no input of a replay.
+        // Both runs see one device time: a reminder falling due mid-run, or a day turning over
+        // between the runs (the stored sale and daily-gift days), is no input of a replay.
         static const auto kPinnedClock = std::chrono::system_clock::now();
         static const DateTime kPinnedLocal = DateTime::Now();
+        tw->Module<CheatResistantClock>().SetDeviceClock([] { return kPinnedClock; });
         tw->Module<LocalNotifications>().SetClock([] { return kPinnedClock; });
         tw->Module<LocalNotifications>().SetLocalNow([] { return kPinnedLocal; });
         tw->Module<KeyValueStore>().Open(saveFile);
