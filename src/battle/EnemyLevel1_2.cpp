@@ -179,25 +179,24 @@ std::shared_ptr<std::vector<Point_Instantiate>> EnemyLevel1_2::LargeLooks(
     return own;
 }
 
+EnemyLevel1_2::ExplosionMap::Entries::const_iterator EnemyLevel1_2::ExplosionMap::Place(const Key& key) const {
+    return std::lower_bound(entries_.begin(), entries_.end(), key,
+                            [](const auto& e, const Key& k) { return e.first < k; });
+}
+
 Ref<Done_DestroyByContact>& EnemyLevel1_2::ExplosionMap::operator[](const Key& key) {
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
-                               [](const auto& e, const Key& k) { return e.first < k; });
-    if (it == entries_.end() || it->first != key) it = entries_.insert(it, {key, Ref<Done_DestroyByContact>()});
-    return it->second;
+    const auto at = Place(key);
+    if (!Holds(at, key)) return entries_.insert(at, {key, Ref<Done_DestroyByContact>()})->second;
+    return entries_[static_cast<size_t>(at - entries_.cbegin())].second;
 }
 
 const Ref<Done_DestroyByContact>& EnemyLevel1_2::ExplosionMap::at(const Key& key) const {
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
-                               [](const auto& e, const Key& k) { return e.first < k; });
-    if (it == entries_.end() || it->first != key) throw std::out_of_range("EnemyLevel1_2::ExplosionMap::at");
+    const auto it = Place(key);
+    if (!Holds(it, key)) throw std::out_of_range("EnemyLevel1_2::ExplosionMap::at");
     return it->second;
 }
 
-size_t EnemyLevel1_2::ExplosionMap::count(const Key& key) const {
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
-                               [](const auto& e, const Key& k) { return e.first < k; });
-    return it != entries_.end() && it->first == key ? 1 : 0;
-}
+size_t EnemyLevel1_2::ExplosionMap::count(const Key& key) const { return Holds(Place(key), key) ? 1 : 0; }
 
 void EnemyLevel1_2::Setup() {
     IfBuyPlane();

@@ -111,7 +111,11 @@ public:
         void reserve(size_t n) { entries_.reserve(n); }
 
     private:
-        std::vector<std::pair<Key, platform::Ref<Done_DestroyByContact>>> entries_;
+        using Entries = std::vector<std::pair<Key, platform::Ref<Done_DestroyByContact>>>;
+        // Where the entry of `key` stands, or would stand.
+        Entries::const_iterator Place(const Key& key) const;
+        bool Holds(Entries::const_iterator at, const Key& key) const { return at != entries_.end() && at->first == key; }
+        Entries entries_;
     };
     ExplosionMap SetExplosionToEnemy;
     platform::Ref<Done_GameController> controller;
