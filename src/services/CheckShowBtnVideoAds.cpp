@@ -1,5 +1,6 @@
 #include "services/CheckShowBtnVideoAds.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "services/Dorv_Ad.h"
 
