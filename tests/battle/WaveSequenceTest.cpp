@@ -178,7 +178,9 @@ TEST(WaveSequence, KillsOutsideARunningBattleOrBeyondTheTreeChangeNothing) {
         f.c->soLuongEnemy = 1;
         f.c->TruEnemy();
         EXPECT_TRUE(f.Container(0).activeSelf()) << wave;
-        EXPECT_EQ(f.c->HackDeBug->text(), "0");
+        if (f.c->HackDeBug) {
+            EXPECT_EQ(f.c->HackDeBug->text(), "0");
+        }
     }
 }
 

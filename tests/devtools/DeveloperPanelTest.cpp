@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/Done_GameController.h"
+#include "battle/DeveloperSwitch.h"
 #include "common/TempFolder.h"
 #include "common/TestWorld.h"
 #include "devtools/Dorv_FPS.h"
@@ -42,9 +43,17 @@ void Fill(FormHack& hack, const char* gold, const char* gem, const char* level, 
     hack.countCard->SetText(cards);
 }
 
+// The panel is built only into developer builds.
+class DeveloperPanel : public testing::Test {
+protected:
+    void SetUp() override {
+        if constexpr (!DeveloperSwitch::enabled()) GTEST_SKIP() << "developer builds only";
+    }
+};
+
 }  // namespace
 
-TEST(DeveloperPanel, TheTapsUnlockThePanelAndAnApplyResetsThem) {
+TEST_F(DeveloperPanel, TheTapsUnlockThePanelAndAnApplyResetsThem) {
     TestWorld w;
     FormHack& hack = Start(w);
     ASSERT_EQ(hack.firstUnlockTaps, 5);
@@ -75,7 +84,7 @@ TEST(DeveloperPanel, TheTapsUnlockThePanelAndAnApplyResetsThem) {
     EXPECT_FALSE(hack.hack2->interactable);
 }
 
-TEST(DeveloperPanel, AnApplyWritesItsFieldsAndStopsAtTheFirstThatIsNoNumber) {
+TEST_F(DeveloperPanel, AnApplyWritesItsFieldsAndStopsAtTheFirstThatIsNoNumber) {
     TestWorld w;
     FormHack& hack = Start(w);
     Store::SetInt("level_name", 10);
@@ -104,7 +113,7 @@ TEST(DeveloperPanel, AnApplyWritesItsFieldsAndStopsAtTheFirstThatIsNoNumber) {
     }
 }
 
-TEST(DeveloperPanel, TogglesWriteTheirKeysAndTheNextStartReadsThemBack) {
+TEST_F(DeveloperPanel, TogglesWriteTheirKeysAndTheNextStartReadsThemBack) {
     TestWorld w;
     FormHack& hack = Start(w);
     struct Switch {
@@ -150,7 +159,7 @@ TEST(DeveloperPanel, TogglesWriteTheirKeysAndTheNextStartReadsThemBack) {
     EXPECT_TRUE(again.panelHackDailyChallenger->activeSelf());
 }
 
-TEST(DeveloperPanel, UnlockAllAndOutOfRangeValuesSurviveTheNextStart) {
+TEST_F(DeveloperPanel, UnlockAllAndOutOfRangeValuesSurviveTheNextStart) {
     TestWorld w;
     FormHack& hack = Start(w);
     hack.Unlock_all->SetIsOn(true);
@@ -172,7 +181,7 @@ TEST(DeveloperPanel, UnlockAllAndOutOfRangeValuesSurviveTheNextStart) {
     for (const auto& line : w.log()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
-TEST(DeveloperPanel, TheInfoLineWritesTheVipBenefitsInTheirShortestForm) {
+TEST_F(DeveloperPanel, TheInfoLineWritesTheVipBenefitsInTheirShortestForm) {
     EXPECT_EQ(FormHack::General(1.1f), "1.1");
     EXPECT_EQ(FormHack::General(2.0f), "2");
     EXPECT_EQ(FormHack::General(0.15f), "0.15");
@@ -187,7 +196,7 @@ TEST(DeveloperPanel, TheInfoLineWritesTheVipBenefitsInTheirShortestForm) {
         << line;
 }
 
-TEST(DeveloperPanel, TheDailyPanelTurnsTogglesOnFromTheirKeysButNeverOff) {
+TEST_F(DeveloperPanel, TheDailyPanelTurnsTogglesOnFromTheirKeysButNeverOff) {
     TestWorld w;
     Store::SetInt("HackChosenBoss", 1);
     Store::SetInt("HackPlayChallenger", 0);
@@ -205,7 +214,7 @@ TEST(DeveloperPanel, TheDailyPanelTurnsTogglesOnFromTheirKeysButNeverOff) {
     EXPECT_FALSE(daily.HackChosenBoss->isOn());
 }
 
-TEST(DeveloperPanel, TheResetCommandsWriteTheirKeys) {
+TEST_F(DeveloperPanel, TheResetCommandsWriteTheirKeys) {
     TestWorld w;
     Start(w);
     UIcontroler& ui = *Done_GameController::Current->UIcontrol;
@@ -229,7 +238,7 @@ TEST(DeveloperPanel, TheResetCommandsWriteTheirKeys) {
     EXPECT_EQ(Store::GetInt("TutorialBossLv4"), 1);
 }
 
-TEST(DeveloperPanel, TheFrameTimeOverlayComesOnlyWithItsSetting) {
+TEST_F(DeveloperPanel, TheFrameTimeOverlayComesOnlyWithItsSetting) {
     for (const bool on : {false, true}) {
         TestWorld w;
         testing_support::TempFolder folder;

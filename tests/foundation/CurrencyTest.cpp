@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/Done_GameController.h"
+#include "battle/DeveloperSwitch.h"
 #include "common/TestWorld.h"
 #include "foundation/Earn_gift.h"
 #include "foundation/KeyGifts.h"
@@ -75,9 +76,9 @@ TEST(Earn_gift, TotalsRecordIsLoggedWithoutWhoThePlayerIs) {
                                       std::string("UserName"), std::string("DeviceID"), std::string("FbId")}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
     }
-    // The record itself still holds them, in field order.
+    // The record itself still holds them, in field order; the hacker mark is a developer key.
     const UpToCloudEndGame record = Earn_gift::Totals();
-    EXPECT_EQ(record.UserName, "YouAreHacker_Android");
+    EXPECT_EQ(record.UserName, DeveloperSwitch::enabled() ? "YouAreHacker_Android" : "Alice Example");
     EXPECT_EQ(record.ToJson().rfind("{\"DeviceID\":", 0), 0u);
 }
 
