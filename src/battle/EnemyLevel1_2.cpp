@@ -127,6 +127,7 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
                 lookList(s->saukhino);
             }
             if (taothienthach* t = part.GetComponent<taothienthach>()) {
+                t->ReserveForStart();
                 for (const auto& prefab : t->DoneEnemy) kind(prefab.get());
                 look(t->SetColor.type_enemy);
                 look(t->SetEgg.type_enemy);
