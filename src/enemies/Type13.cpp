@@ -24,7 +24,7 @@ const std::array<Vector3, Type13::kPoints> Type13::kWaypoints1 = Zigzag(-2.5f, -
 const std::array<Vector3, Type13::kPoints> Type13::kWaypoints2 = Zigzag(-1.5f, -2.5f);
 
 void Type13::OnCreate() {
-    for (auto& points : waypoints) points.reserve(kPoints);  // room made with the level
+    for (auto& points : waypoints) points.reserve(kPoints);  // room made with the kind
     if (Done_GameController* c = Done_GameController::Current)
         for (int i = 0; i < 3; ++i) group[i] = c->groupenemy[i];
     LV1_W1_ALL::OnCreate();

@@ -17,7 +17,7 @@ const std::array<Vector3, 10> Type16::kPath = {{
 }};
 
 void Type16::OnCreate() {
-    path_.reserve(kPath.size() + 1);  // room made with the level
+    path_.reserve(kPath.size() + 1);  // room made with the kind
     tile = Done_GameController::heSoTiLeManHinh;
     if (Done_GameController* c = Done_GameController::Current)
         for (int i = 0; i < 4; ++i) group[i] = c->groupenemy[i];
