@@ -18,6 +18,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/physics/PhysicsWorld2D.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/store/Store.h"
 #include "platform/tween/TweenRunner.h"
@@ -35,6 +37,10 @@ constexpr int kBattlePathResolution = 10;
 constexpr size_t kBattleAnimations = 256;
 constexpr size_t kStockedBlockBytes = 1024;
 constexpr size_t kStockedBlocks = 256;
+// Colliders and swarm bullets on stage at once (a boss's pattern swarm runs to about 5,400).
+constexpr size_t kBattleColliders = 2048;
+constexpr size_t kBattleSwarm = 6144;
+constexpr size_t kEffectRoom = 256;
 }  // namespace
 
 void EnemyLevel1_2::OnCreate() {
@@ -91,6 +97,7 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
     AnimationState::StockEntries(kBattleAnimations);
     for (size_t bytes = BlockRecycler::kStep; bytes <= kStockedBlockBytes; bytes += BlockRecycler::kStep)
         BlockRecycler::Stock(bytes, kStockedBlocks);
+    level.gameObject().world().Module<PhysicsWorld2D>().Reserve(kBattleColliders, kBattleSwarm);
     std::vector<std::shared_ptr<const SkeletonData>> looks;
     std::vector<GameObject*> templates;
     auto look = [&looks](const std::shared_ptr<const SkeletonData>& data) {
@@ -120,6 +127,7 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
                 lookList(s->saukhino);
             }
             if (taothienthach* t = part.GetComponent<taothienthach>()) {
+                t->ReserveForStart();
                 for (const auto& prefab : t->DoneEnemy) kind(prefab.get());
                 look(t->SetColor.type_enemy);
                 look(t->SetEgg.type_enemy);
@@ -131,6 +139,9 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
     if (Done_GameController* c = Done_GameController::Current; c && mostPlaced > 0)
         for (const Ref<GameObject>& group : c->groupenemy)
             if (group) group->transform().ReserveChildren(static_cast<size_t>(mostPlaced) + group->transform().childCount());
+    // The ship's hit effects are placed under one container while they play.
+    if (Done_GameController* c = Done_GameController::Current; c && c->ParentOfEffect)
+        c->ParentOfEffect->ReserveChildren(c->ParentOfEffect->childCount() + kEffectRoom);
     // An egg's chick comes out of its own pool and takes the egg's look after it.
     for (size_t i = 0, n = templates.size(); i < n; ++i)
         if (auto* egg = templates[i]->GetComponent<Done_DestroyByContact>()) kind(egg->gaconPrefab.get());

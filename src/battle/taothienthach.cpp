@@ -101,10 +101,17 @@ std::array<float, 9> taothienthach::IfBuyPlane() const {
     return xaxsuat_raqua ? DropTable::Owned(*xaxsuat_raqua) : DropTable::Weights{};
 }
 
+void taothienthach::ReserveForStart() {
+    if (!ownTable_) ownTable_ = std::make_shared<std::vector<float>>(11, 0.0f);
+}
+
 void taothienthach::Setup3() {
-    const auto table = DropTable::Cumulative(IfBuyPlane());
-    std::copy(table->begin(), table->end(), xacxuat_congdon.begin());
-    dropTable_ = table;
+    // A drop of an earlier activation may still hold the table: it then keeps what it has.
+    if (!ownTable_ || ownTable_.use_count() > (dropTable_ == ownTable_ ? 2 : 1))
+        ownTable_ = std::make_shared<std::vector<float>>(11, 0.0f);
+    DropTable::FillCumulative(IfBuyPlane(), *ownTable_);
+    std::copy(ownTable_->begin(), ownTable_->end(), xacxuat_congdon.begin());
+    dropTable_ = ownTable_;
     if (Done_GameController* c = Controller()) c->UpdateRound();
 }
 

@@ -89,6 +89,8 @@ public:
 
     // The drop table from the entry's weights and the controller's round count.
     void Setup3();
+    // Makes the drop table's room at the level's build, for the start to fill.
+    void ReserveForStart();
     // The entry's weights with the weapon changes to fighters not owned taken out. The entry's
     // own array stays as authored, so a fighter bought later drops again when it replays.
     std::array<float, 9> IfBuyPlane() const;
@@ -108,6 +110,8 @@ private:
 
     // `xacxuat_congdon` as the health components take it, shared by this activation's drops.
     std::shared_ptr<const std::vector<float>> dropTable_;
+    // The table's own room, made with the level and refilled while no drop still holds it.
+    std::shared_ptr<std::vector<float>> ownTable_;
     // A missing template or look is reported once per wave, not once per drop.
     bool warnedTemplate_ = false;
     bool warnedLook_ = false;

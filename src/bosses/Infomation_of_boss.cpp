@@ -32,6 +32,7 @@ constexpr GemBand kGemBands[10] = {
 }  // namespace
 
 void Infomation_of_boss::OnCreate() {
+    ListBoster.reserve(kFighters);  // the pickup draw's list, at most every fighter
     controller = Done_GameController::Current;
     if (!controller) return;
     chuadan = controller->ParentOfBuletEnemy;

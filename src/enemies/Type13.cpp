@@ -24,6 +24,7 @@ const std::array<Vector3, Type13::kPoints> Type13::kWaypoints1 = Zigzag(-2.5f, -
 const std::array<Vector3, Type13::kPoints> Type13::kWaypoints2 = Zigzag(-1.5f, -2.5f);
 
 void Type13::OnCreate() {
+    for (auto& points : waypoints) points.reserve(kPoints);  // room made with the kind
     if (Done_GameController* c = Done_GameController::Current)
         for (int i = 0; i < 3; ++i) group[i] = c->groupenemy[i];
     LV1_W1_ALL::OnCreate();
@@ -40,8 +41,9 @@ void Type13::OnActivate() {
         tile = Done_GameController::heSoTiLeManHinh;
         for (int k = 0; k < 3; ++k) {
             const Vector3 shift = number * (static_cast<float>(k) * tile);
-            waypoints[2 * k] = FormationMoves::Scaled(kWaypoints1, tile);
-            waypoints[2 * k + 1] = FormationMoves::Scaled(kWaypoints2, tile);
+            // Into the kept lists: each activation refills the room the first one made.
+            FormationMoves::ScaledInto(kWaypoints1, tile, false, waypoints[2 * k]);
+            FormationMoves::ScaledInto(kWaypoints2, tile, false, waypoints[2 * k + 1]);
             for (Vector3& p : waypoints[2 * k]) p = p + shift;
             for (Vector3& p : waypoints[2 * k + 1]) p = p + shift;
         }

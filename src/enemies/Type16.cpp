@@ -17,6 +17,7 @@ const std::array<Vector3, 10> Type16::kPath = {{
 }};
 
 void Type16::OnCreate() {
+    path_.reserve(kPath.size() + 1);  // room made with the kind
     tile = Done_GameController::heSoTiLeManHinh;
     if (Done_GameController* c = Done_GameController::Current)
         for (int i = 0; i < 4; ++i) group[i] = c->groupenemy[i];
@@ -55,7 +56,8 @@ void Type16::Move2() {
     spec.ease = Ease::Linear;
     for (int c = 0; c < 2; ++c)
         for (int r = 0; r < 5; ++r) {
-            std::vector<Vector3> path = FormationMoves::Scaled(kPath, tile);
+            std::vector<Vector3>& path = path_;  // kept: its room serves every later flight
+            FormationMoves::ScaledInto(kPath, tile, false, path);
             path.push_back(Vector3(static_cast<float>(c) - 2.5f, 3.0f - static_cast<float>(r), 0.0f) * tile);
             spec.delay = 0.15f * static_cast<float>(5 * c + r);
             if (hazards3[c][r]) FormationMoves::Path(*hazards3[c][r], path, spec);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "enemies/NumberedKind.h"
 #include "platform/core/GameObject.h"
@@ -31,6 +32,7 @@ public:
     void OnActivate() override;
 
 private:
+    std::vector<platform::Vector3> path_;  // one side flight's points, refilled per member
     void Move2();
     platform::Routine Thuchien();
 };

@@ -12,6 +12,8 @@ using namespace platform;
 namespace {
 constexpr float kFlashSeconds = 0.04f;
 constexpr float kFanStep = 7.0f;
+// Room in the shots' container for every shot a long burst keeps out at once.
+constexpr size_t kShotRoom = 256;
 }  // namespace
 
 int Shoot_Player1_1::Bullets(int level) {
@@ -30,7 +32,10 @@ float Shoot_Player1_1::Angle(int level, int i) {
     return (static_cast<float>(i) - static_cast<float>(level - 2) / 2.0f) * kFanStep;
 }
 
-void Shoot_Player1_1::OnFirstFrame() { scale *= Done_GameController::heSoTiLeManHinh; }
+void Shoot_Player1_1::OnFirstFrame() {
+    scale *= Done_GameController::heSoTiLeManHinh;
+    if (parent) parent->ReserveChildren(parent->childCount() + kShotRoom);
+}
 
 void Shoot_Player1_1::OnFrame() {
     if (!IsFire || sodan == 0) return;

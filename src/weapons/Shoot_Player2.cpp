@@ -13,13 +13,18 @@ using namespace platform;
 namespace {
 constexpr float kFlashSeconds = 0.04f;
 constexpr float kFanStep = 2.0f;
+// Room in the shots' container for every shot a long burst keeps out at once.
+constexpr size_t kShotRoom = 256;
 }  // namespace
 
 float Shoot_Player2::Angle(int count, int k) {
     return kFanStep * (static_cast<float>(k) - static_cast<float>(count - 1) / 2.0f);
 }
 
-void Shoot_Player2::OnFirstFrame() { scale *= Done_GameController::heSoTiLeManHinh; }
+void Shoot_Player2::OnFirstFrame() {
+    scale *= Done_GameController::heSoTiLeManHinh;
+    if (chuadan) chuadan->ReserveChildren(chuadan->childCount() + kShotRoom);
+}
 
 void Shoot_Player2::OnFrame() {
     if (!IsFire || sodan == 0) return;

@@ -14,6 +14,8 @@ using namespace platform;
 namespace {
 
 constexpr float kFlashSeconds = 0.04f;
+// Room in the shots' container for every shot a long burst keeps out at once.
+constexpr size_t kShotRoom = 256;
 const Vector3 kMuzzle(0.0f, 1.0f, 0.0f);
 
 // Levels 6 to 14 shorten the period by 7 % a level.
@@ -43,7 +45,10 @@ const Shoot_Player3::Pattern& Shoot_Player3::PatternOf(int m) {
     return kPatternTable[m - 1];
 }
 
-void Shoot_Player3::OnFirstFrame() { scale *= Done_GameController::heSoTiLeManHinh; }
+void Shoot_Player3::OnFirstFrame() {
+    scale *= Done_GameController::heSoTiLeManHinh;
+    if (chuadan) chuadan->ReserveChildren(chuadan->childCount() + kShotRoom);
+}
 
 void Shoot_Player3::OnFrame() {
     if (!IsFire || sodan == 0) return;

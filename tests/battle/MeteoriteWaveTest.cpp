@@ -320,6 +320,24 @@ TEST(MeteoriteWave, OwnershipMasksTheWaveDropTableButNotTheLevelEntry) {
     EXPECT_FLOAT_EQ(c[10], 13.0f);
 }
 
+TEST(MeteoriteWave, ADropKeepsItsTableWhenTheEntryPlaysAgainWithOtherWeights) {
+    MeteorFixture f;
+    *f.weights = {1, 1, 1, 5, 5, 5, 5, 2, 3};
+    f.Start();
+    f.S().Fire0();
+    ASSERT_TRUE(f.S().NhanHang);
+    Done_DestroyByContact& drop = *f.S().NhanHang;
+    const std::vector<float> first = *drop.phantram_cong;
+    EXPECT_FLOAT_EQ(first[10], 8.0f);
+
+    // Played again after fighter 4 was bought: the wave's table changes, the drop's does not.
+    f.S().gameObject().SetActive(false);
+    Store::SetInt("damua4", 1);
+    f.S().gameObject().SetActive(true);
+    EXPECT_FLOAT_EQ(f.S().xacxuat_congdon[10], 13.0f);
+    EXPECT_EQ(*drop.phantram_cong, first);
+}
+
 TEST(MeteoriteWave, WaitsForGroupZeroAndKillsNeitherEndItNorCount) {
     MeteorFixture f;
     f.S().speedy = -0.05f;  // nothing leaves the screen

@@ -8,6 +8,11 @@ b2AABB LayerTrees2D::BoxOf(const b2Fixture& fixture) {
     return box;
 }
 
+void LayerTrees2D::Reserve() {
+    for (auto& tree : trees_)
+        if (!tree) tree = std::make_unique<b2DynamicTree>();
+}
+
 int32 LayerTrees2D::Add(int layer, b2Fixture& fixture) {
     auto& tree = trees_[static_cast<size_t>(layer)];
     if (!tree) tree = std::make_unique<b2DynamicTree>();

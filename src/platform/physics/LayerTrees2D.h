@@ -15,6 +15,8 @@ class LayerTrees2D {
 public:
     static constexpr int kLayers = 32;
 
+    // Makes the tree of every layer now, so that a layer first used in battle takes none.
+    void Reserve();
     int32 Add(int layer, b2Fixture& fixture);
     void Remove(int layer, int32 proxy);
     // `displacement` is the last move, so that a steady mover stays inside its padded box longer.

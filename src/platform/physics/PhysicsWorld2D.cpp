@@ -263,6 +263,17 @@ void PhysicsWorld2D::Register(Collider2D& c) {
     MarkDirty(c);
 }
 
+void PhysicsWorld2D::Reserve(size_t colliders, size_t swarm) {
+    colliders_.reserve(colliders);
+    turns_.reserve(colliders);
+    swarm_.reserve(swarm);
+    swarmColliders_.reserve(swarm);
+    dirty_.reserve(colliders + swarm);
+    spareDirty_.reserve(colliders + swarm);
+    events_.reserve(colliders);
+    trees_.Reserve();
+}
+
 void PhysicsWorld2D::Unregister(Collider2D& c) {
     if (c.dirty_) {
         dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), &c), dirty_.end());

@@ -53,6 +53,11 @@ public:
     // Brings every body to its transform now. Steps and queries call it themselves.
     void SyncTransforms();
 
+    // Room for `colliders` colliders and `swarm` swarm members at once, their pending
+    // rebuilds and a step's contact events, and a tree for every layer: done at a battle's
+    // load, so that enemies and bullets coming on take nothing from the heap.
+    void Reserve(size_t colliders, size_t swarm);
+
     // Contacts currently touching, counted once per pair of colliders.
     int touchingPairCount() const;
 

@@ -51,7 +51,8 @@ void TrailRenderer::EmitDrawItems(DrawList& list) {
     Vector3 here = transform().position();
     DrawItem& item = NewLineItem(list, material, startColor, endColor, startWidth * widthMultiplier,
                                  endWidth * widthMultiplier);
-    // Drawn from the object back along its path.
+    // Drawn from the object back along its path; the slot's list grows at most once.
+    item.points.reserve(nodes_.size() + 1);
     item.points.push_back({here.x, here.y});
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
         if (it == nodes_.rbegin() && it->position == here) continue;

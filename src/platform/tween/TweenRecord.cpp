@@ -65,6 +65,7 @@ void TweenRecord::Startup(RandomSource& random) {
         // Offsets to visit in turn, each roughly opposite the last, ending back at the start.
         const int steps = std::max(2, static_cast<int>(static_cast<float>(shakeVibrato) * duration));
         shakeOffsets.clear();
+        shakeOffsets.reserve(static_cast<size_t>(steps));  // at once, and kept with the record
         float angle = random.RangeFloat(0.0f, 360.0f);
         for (int i = 0; i < steps - 1; ++i) {
             if (i > 0) angle += 180.0f + random.RangeFloat(-shakeRandomness, shakeRandomness);

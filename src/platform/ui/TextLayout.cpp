@@ -86,7 +86,8 @@ void TextLayout::BreakLines(std::string_view text, const FontKey& key, float siz
 
 Vector2 TextLayout::Measure(std::string_view text, const FontKey& key, float size, float maxWidth,
                             float lineSpacing) {
-    std::vector<TextLine> lines;
+    // Kept per thread: best fit measures a label several times whenever it changes.
+    thread_local std::vector<TextLine> lines;
     BreakLines(text, key, size, maxWidth, lines);
     float widest = 0.0f;
     for (const auto& l : lines) widest = std::max(widest, l.width);
