@@ -524,9 +524,16 @@ void TestPilot::FlyFrame() {
         threats.clear();
         beams.clear();
     }
+    // Close under an enemy (a boss's muzzle) an aimed shot comes too soon to dodge, whatever gaps
+    // its bullets fanned out lower down leave: the ship keeps a gap below the lowest one above it.
+    float ceiling = steering->yMax;
+    if (!reckless)
+        for (const Vector3& e : enemies)
+            if (std::fabs(e.x) < 3.5f && e.y < 5.0f && e.y > at.y) ceiling = std::min(ceiling, e.y - 2.0f);
+    ceiling = std::clamp(ceiling, 0.0f, steering->yMax);
     auto inside = [&](Vector3 q) {
         q.x = std::clamp(q.x, steering->xMin, steering->xMax);
-        q.y = std::clamp(q.y, steering->yMin, steering->yMax);
+        q.y = std::clamp(q.y, steering->yMin, threading_ ? steering->yMax : ceiling);
         return q;
     };
     goal = inside(goal);
@@ -539,7 +546,8 @@ void TestPilot::FlyFrame() {
         bool nearWallOnly = false;
         for (const Vector3& e : enemies) {
             if (std::fabs(e.y) > 5.0f || std::fabs(e.x) > 3.5f) continue;
-            if (std::min(e.x - steering->xMin, steering->xMax - e.x) >= berth) {
+            // A little inside the berth: a boss sweeping from wall to wall turns there.
+            if (std::min(e.x - steering->xMin, steering->xMax - e.x) >= berth - 0.15f) {
                 nearWallOnly = false;
                 break;
             }
