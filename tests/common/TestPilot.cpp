@@ -55,6 +55,8 @@ constexpr float kMaxBend = 12.0f;
 // Where the ship waits, in world units from the centre: low on the screen.
 constexpr float kHomeY = -3.2f;
 constexpr float kLowest = -4.5f;
+// An enemy coming down faster than this, in world units per second, is diving or sinking.
+constexpr float kSinking = 0.5f;
 // How far above the ship its shots start, and about how fast they fly, in world units (per second).
 constexpr float kMuzzle = 1.0f;
 constexpr float kShotSpeed = 13.0f;
@@ -279,15 +281,24 @@ Vector3 TestPilot::Goal(const Vector3& ship, const std::vector<Vector3>& enemies
     if (!enemies.empty()) {
         // What the ship's shots can hurt; the rest (a boss's armour, a ring's shield) only when
         // nothing else stands.
-        std::vector<Vector3> row(targets.empty() ? enemies : targets);
-        std::sort(row.begin(), row.end(), [](const Vector3& a, const Vector3& b) { return a.x < b.x; });
-        const Vector3& target = row[static_cast<size_t>(targetEnemy_) % row.size()];
+        const bool armed = !targets.empty();
+        std::vector<std::pair<Vector3, float>> row;  // where, and how fast it comes down
+        for (size_t i = 0; i < (armed ? targets.size() : enemies.size()); ++i)
+            row.emplace_back(armed ? targets[i] : enemies[i], armed ? targetSpeeds_[i].y : enemySpeeds_[i].y);
+        std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+        const Vector3& target = row[static_cast<size_t>(targetEnemy_) % row.size()].first;
+        const bool targetSinks = row[static_cast<size_t>(targetEnemy_) % row.size()].second < -kSinking;
         x = target.x + jitter_;
         // Below it, by a clear gap, even when it comes down low; and below any enemy that sweeps
-        // across the lower screen, whose line would cross the ship's.
-        y = std::min(kHomeY, target.y - 1.6f);
-        for (const Vector3& e : enemies)
-            if (std::fabs(e.x) < 3.5f && e.y > kLowest && e.y < kHomeY + 1.2f) y = std::min(y, e.y - 1.2f);
+        // across the lower screen, whose line would cross the ship's. Not below one that sinks or
+        // dives: it goes on down through wherever the ship waits, and the ship chased to the bottom
+        // has nowhere left to go.
+        y = targetSinks ? kHomeY : std::min(kHomeY, target.y - 1.6f);
+        for (size_t i = 0; i < enemies.size(); ++i) {
+            const Vector3& e = enemies[i];
+            if (std::fabs(e.x) < 3.5f && e.y > kLowest && e.y < kHomeY + 1.2f && enemySpeeds_[i].y >= -kSinking)
+                y = std::min(y, e.y - 1.2f);
+        }
         // When every enemy left stands too low for the ship to get under (a group that follows
         // the ship down to the bottom), it waits higher up to draw them up after it.
         bool allTooLow = true, any = false;
@@ -423,6 +434,8 @@ void TestPilot::FlyFrame() {
     // One look at the field: enemies, their bullets and rocks, and pickups.
     std::vector<Threat> threats;
     std::vector<Vector3> enemies, targets, pickups, anything;
+    enemySpeeds_.clear();
+    targetSpeeds_.clear();
     std::map<const void*, Vector3> seenNow, speedNow;
     const float shipReach = ReachOf(*ship, 0.35f);
     // Farther than this a threat cannot meet the ship within the horizon wherever it goes.
@@ -437,18 +450,19 @@ void TestPilot::FlyFrame() {
         if (!e || !e->enabled()) continue;
         const Vector3 p = Flat(o->transform().position());
         const bool body = o->CompareTag("Enemy");
-        if (body) enemies.push_back(p);
         if (std::fabs(p.x) < 3.0f && std::fabs(p.y) < 5.0f) anything.push_back(p);
         seenNow[e] = p;
         Vector3 v, a;
         if (auto seen = lastSeen_.find(e); seen != lastSeen_.end()) v = (p - seen->second) * 60.0f;
         // A pooled thing put somewhere new, not a thing that flew there.
         if (v.magnitude() > 30.0f) v = Vector3();
+        if (body) enemies.push_back(p), enemySpeeds_.push_back(v);
         if (body && e->CanTakeDameBecauseEndWaveBoss && e->GetCurrentHealth() < 0.5f * Done_DestroyByContact::kUnkillable &&
             o->GetComponent<Collider2D>() && o->GetComponent<Collider2D>()->enabled()) {
             // Aimed ahead of a body that darts sideways, where it will be when the shots get there.
             const float flight = std::clamp((p.y - at.y - kMuzzle) / kShotSpeed, 0.0f, 0.6f);
             targets.push_back(p + Vector3(std::clamp(v.x * flight, -1.2f, 1.2f), 0.0f, 0.0f));
+            targetSpeeds_.push_back(v);
         }
         // How its course bends (a diving or looping body), from its speed the frame before.
         if (auto was = lastSpeed_.find(e); was != lastSpeed_.end() && v.magnitude() > 0.0f) {
@@ -510,9 +524,16 @@ void TestPilot::FlyFrame() {
         threats.clear();
         beams.clear();
     }
+    // Close under an enemy (a boss's muzzle) an aimed shot comes too soon to dodge, whatever gaps
+    // its bullets fanned out lower down leave: the ship keeps a gap below the lowest one above it.
+    float ceiling = steering->yMax;
+    if (!reckless)
+        for (const Vector3& e : enemies)
+            if (std::fabs(e.x) < 3.5f && e.y < 5.0f && e.y > at.y) ceiling = std::min(ceiling, e.y - 2.0f);
+    ceiling = std::clamp(ceiling, 0.0f, steering->yMax);
     auto inside = [&](Vector3 q) {
         q.x = std::clamp(q.x, steering->xMin, steering->xMax);
-        q.y = std::clamp(q.y, steering->yMin, steering->yMax);
+        q.y = std::clamp(q.y, steering->yMin, threading_ ? steering->yMax : ceiling);
         return q;
     };
     goal = inside(goal);
@@ -525,7 +546,8 @@ void TestPilot::FlyFrame() {
         bool nearWallOnly = false;
         for (const Vector3& e : enemies) {
             if (std::fabs(e.y) > 5.0f || std::fabs(e.x) > 3.5f) continue;
-            if (std::min(e.x - steering->xMin, steering->xMax - e.x) >= berth) {
+            // A little inside the berth: a boss sweeping from wall to wall turns there.
+            if (std::min(e.x - steering->xMin, steering->xMax - e.x) >= berth - 0.15f) {
                 nearWallOnly = false;
                 break;
             }

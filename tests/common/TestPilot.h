@@ -113,6 +113,8 @@ private:
     float jitter_ = 0.0f;
     platform::Vector3 destination_;  // where the finger was last heading
     bool threading_ = false;          // the ship is above the enemies, finding its way down
+    // This frame's speeds of the enemy bodies and of the targets, in the order of those lists.
+    std::vector<platform::Vector3> enemySpeeds_, targetSpeeds_;
     // Where each threat stood last frame, for its speed.
     std::map<const void*, platform::Vector3> lastSeen_;
     std::map<const void*, platform::Vector3> lastSpeed_;
