@@ -267,7 +267,7 @@ ELECTRIC_UNTIL = 52  # no electric waves after this level (their shots ended the
 # drawn (so the kept ones stay as they were); the biggest grids but the level's newest formation
 # are left out, and the rest move up, so they meet the health of an earlier wave.
 SHORT_FROM = 54
-SHORT_WAVES = 6
+SHORT_WAVES = 7
 # Enemies of each formation kind (all five groups; the formation templates place them).
 FORMATION_MEMBERS = [0,
     30, 35, 30, 20, 16, 20, 10, 31, 12, 28,  # 1..10
