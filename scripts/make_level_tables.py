@@ -262,6 +262,20 @@ DIVE_CHANCE = 0.1    # ... this often
 EGGS_AS_DRAWN_FROM = 41  # egg waves from this level on keep the options and fire they draw ...
 EGGS_UNTIL = 52      # ... and there are none after this level (their chicks ended the last ones)
 ELECTRIC_UNTIL = 52  # no electric waves after this level (their shots ended the last ones)
+# From this level on a level keeps at most this many waves: as drawn, the last levels' grids of 40
+# enemies, their health rising with every wave, outlasted the player's hangar. Every wave is still
+# drawn (so the kept ones stay as they were); the biggest grids but the level's newest formation
+# are left out, and the rest move up, so they meet the health of an earlier wave.
+SHORT_FROM = 54
+SHORT_WAVES = 7
+# Enemies of each formation kind (all five groups; the formation templates place them).
+FORMATION_MEMBERS = [0,
+    30, 35, 30, 20, 16, 20, 10, 31, 12, 28,  # 1..10
+    35, 20, 24, 40, 40, 30, 36, 36, 30, 40,  # 11..20
+    30, 25, 35, 30, 25, 25, 25, 35, 40, 3,  # 21..30
+    43, 43, 40, 30, 33, 40, 30, 40, 35, 36,  # 31..40
+    30, 28, 30, 28, 32, 30, 32, 28, 24, 32,  # 41..50
+]
 
 
 def kept(ID, level, first, share):
@@ -350,6 +364,21 @@ LEVEL_BOSSES = {4: LV4, 8: LV8, 12: LV12, 16: LV16, 20: LV20, 24: LV24, 28: LV28
                 36: BALUT, 40: SPIDER, 44: LV44, 48: LV48, 52: CLOAK, 56: LV56, 60: LV60}
 
 
+def shortened(slots):
+    """The wave slots a late level keeps, in order, and the dropped ones."""
+    enemies = [s for s in sorted(slots) if slots[s][0] == "enemy"]
+    newest = max(enemies, key=lambda s: slots[s][1])
+    members = lambda s: FORMATION_MEMBERS[slots[s][1]]
+    biggest = sorted((s for s in enemies if s != newest), key=lambda s: (-members(s), -s))
+    dropped = set(biggest[:max(0, len(slots) - SHORT_WAVES)])
+    return [s for s in sorted(slots) if s not in dropped]
+
+
+def renumbered(record, ID):
+    record.children[0] = leaf("ID", ID)
+    return record
+
+
 def campaign_wave_count(level):
     if level <= 4:
         return [5, 6, 7, 9][level - 1]
@@ -392,14 +421,21 @@ def campaign_table():
         enemy_slots = [s for s in sorted(slots) if slots[s][0] == "enemy"]
         for s, kind in zip(enemy_slots, sorted(slots[s][1] for s in enemy_slots)):
             slots[s] = ("enemy", kind)
-        basics = [campaign_enemy(s, m, v) for s, (what, v) in sorted(slots.items()) if what == "enemy"]
-        meteors = [campaign_meteorite(s, m, v) for s, (what, v) in sorted(slots.items())
-                   if what == "meteorite"]
-        bosses = [campaign_boss(s, v) for s, (what, v) in sorted(slots.items()) if what == "boss"]
-        levels.append(level_node(basics, meteors, bosses))
+        basics = {s: campaign_enemy(s, m, v) for s, (what, v) in sorted(slots.items()) if what == "enemy"}
+        meteors = {s: campaign_meteorite(s, m, v) for s, (what, v) in sorted(slots.items())
+                   if what == "meteorite"}
+        bosses = {s: campaign_boss(s, v) for s, (what, v) in sorted(slots.items()) if what == "boss"}
+        order = shortened(slots) if level >= SHORT_FROM else sorted(slots)
+        place = {s: ID for ID, s in enumerate(order)}
+        if order != sorted(slots):
+            for records in (basics, meteors, bosses):
+                for s in list(records):
+                    records[s] = renumbered(records[s], place[s]) if s in place else None
+        levels.append(level_node(*([r for s, r in sorted(records.items()) if r is not None]
+                                   for records in (basics, meteors, bosses))))
         SUMMARY.append("%2d: %s" % (level, " ".join(
-            {"enemy": "%d", "meteorite": "M", "boss": "B%d"}[w].replace("%d", str(v))
-            if w != "meteorite" else "M" for s, (w, v) in sorted(slots.items()))))
+            {"enemy": "%d", "meteorite": "M", "boss": "B%d"}[slots[s][0]].replace("%d", str(slots[s][1]))
+            if slots[s][0] != "meteorite" else "M" for s in order)))
     write_user_data(os.path.join(DATA, "CampaignLevels.xml"), levels)
 
 

@@ -199,7 +199,8 @@ int main(int argc, char** argv) {
             at = end + 1;
         }
     }
-    int revivePrice = 0;  // none seen yet
+    // CAMPAIGN_REVIVE=P starts a slice knowing the revive price P, as a whole run has seen one by then.
+    int revivePrice = std::getenv("CAMPAIGN_REVIVE") ? std::max(0, std::atoi(std::getenv("CAMPAIGN_REVIVE"))) : 0;
     for (int d = 0; d < 3; ++d) {
         if (only >= 0 && d != only) continue;
         int won = 0;
