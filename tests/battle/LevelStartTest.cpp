@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BattleFixture.h"
+#include "battle/DeveloperSwitch.h"
 #include "battle/Done_DestroyByContact.h"
 #include "battle/Done_DestroyByContact1.h"
 #include "devtools/FormHackDailyChallenger.h"
@@ -206,6 +207,7 @@ TEST(LevelStart, EndlessGetsTwoMoreLivesUnlessASkinTrialSkipsTheBuild) {
 }
 
 TEST(LevelStart, DailyBossIsTheTypedOneOnlyWhileTheDeveloperSwitchIsOn) {
+    if constexpr (!DeveloperSwitch::enabled()) GTEST_SKIP() << "the typed boss comes from a developer form";
     struct Case {
         int hack;
         const char* typed;

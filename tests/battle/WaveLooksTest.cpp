@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/DeveloperSwitch.h"
 #include "battle/Done_GameController.h"
 #include "battle/EnemyLevel1_2.h"
 #include "battle/SetupColorToEnemy.h"
@@ -327,6 +328,7 @@ TEST(EnemyLooks, AnEggWaveWearsACopyInTheEggLookAndLeavesTheKindsLooksAlone) {
 }
 
 TEST(DailyBoss, NamesTheBossAndTakesATypedDifficultyOnlyWithinTheTables) {
+    if constexpr (!DeveloperSwitch::enabled()) GTEST_SKIP() << "the typed boss comes from a developer form";
     struct Case {
         const char* typed;
         int expected;
