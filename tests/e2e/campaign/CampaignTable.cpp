@@ -35,6 +35,15 @@ namespace {
 constexpr int kLevels = 60;
 constexpr const char* kDifficulties[] = {"normal", "hard", "hell"};
 
+// Health in whole points, but a sliver under one point keeps its decimals: an enemy about to
+// fall is not read as one left standing at 0.
+std::string Health(float hp) {
+    char text[32];
+    if (hp > 0.0f && hp < 1.0f) std::snprintf(text, sizeof text, "%.2f", hp);
+    else std::snprintf(text, sizeof text, "%.0f", hp);
+    return text;
+}
+
 struct Row {
     int level = 0;
     int difficulty = 0;
@@ -128,8 +137,8 @@ Row PlayLevel(TestWorld& tw, int level, int difficulty, int& revivePrice) {
                     if (o->activeInHierarchy() && o->CompareTag("Enemy") && n++ < 6) {
                         const auto* h = o->GetComponent<Done_DestroyByContact>();
                         const auto* body = o->GetComponent<Collider2D>();
-                        std::fprintf(stderr, " %s(%.2f,%.2f hp %.0f%s%s)", o->name().c_str(), o->transform().position().x,
-                                     o->transform().position().y, h ? h->GetCurrentHealth() : -1.0f,
+                        std::fprintf(stderr, " %s(%.2f,%.2f hp %s%s%s)", o->name().c_str(), o->transform().position().x,
+                                     o->transform().position().y, Health(h ? h->GetCurrentHealth() : -1.0f).c_str(),
                                      body && !body->enabled() ? " untouchable" : "",
                                      h && !h->CanTakeDameBecauseEndWaveBoss ? " unarmed" : "");
                     }
@@ -156,8 +165,8 @@ Row PlayLevel(TestWorld& tw, int level, int difficulty, int& revivePrice) {
             {
                 const auto* h = o->GetComponent<Done_DestroyByContact>();
                 const auto* body = o->GetComponent<Collider2D>();
-                std::fprintf(stderr, " %s(%.1f,%.1f hp %.0f%s)", o->name().c_str(), o->transform().position().x,
-                             o->transform().position().y, h ? h->GetCurrentHealth() : -1.0f,
+                std::fprintf(stderr, " %s(%.1f,%.1f hp %s%s)", o->name().c_str(), o->transform().position().x,
+                             o->transform().position().y, Health(h ? h->GetCurrentHealth() : -1.0f).c_str(),
                              body && !body->enabled() ? " untouchable" : "");
             }
         std::fprintf(stderr, " [%d]\n", n);
