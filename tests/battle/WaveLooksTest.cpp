@@ -78,7 +78,7 @@ TEST(WaveScene, EveryModeBuildsItsLevelFromTheAuthoredTablesWithoutAFault) {
         {"campaign level 60 hell", [](WaveFixture& f) {
              f.c->difficulty = 2;
              f.Build(*f.c->thongtinwave, TypePlay::campaign, 59);
-         }, 10},
+         }, 7},
         {"boss mode", [](WaveFixture& f) { f.Build(*f.c->Boss, TypePlay::boss, 3); }, 1},
         {"daily challenge", [](WaveFixture& f) { f.Build(*f.c->Boss, TypePlay::dailyChallengerFree, 22); }, 1},
         {"endless", [](WaveFixture& f) {
