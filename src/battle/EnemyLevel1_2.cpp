@@ -136,12 +136,13 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
     }
     // A wave's enemies are placed under the battle's groups, and a formation may move them all
     // into one group: each has room for the largest wave.
-    if (Done_GameController* c = Done_GameController::Current; c && mostPlaced > 0)
-        for (const Ref<GameObject>& group : c->groupenemy)
-            if (group) group->transform().ReserveChildren(static_cast<size_t>(mostPlaced) + group->transform().childCount());
-    // The ship's hit effects are placed under one container while they play.
-    if (Done_GameController* c = Done_GameController::Current; c && c->ParentOfEffect)
-        c->ParentOfEffect->ReserveChildren(c->ParentOfEffect->childCount() + kEffectRoom);
+    if (Done_GameController* c = Done_GameController::Current) {
+        if (mostPlaced > 0)
+            for (const Ref<GameObject>& group : c->groupenemy)
+                if (group) group->transform().ReserveChildren(static_cast<size_t>(mostPlaced) + group->transform().childCount());
+        // The ship's hit effects are placed under one container while they play.
+        if (c->ParentOfEffect) c->ParentOfEffect->ReserveChildren(c->ParentOfEffect->childCount() + kEffectRoom);
+    }
     // An egg's chick comes out of its own pool and takes the egg's look after it.
     for (size_t i = 0, n = templates.size(); i < n; ++i)
         if (auto* egg = templates[i]->GetComponent<Done_DestroyByContact>()) kind(egg->gaconPrefab.get());

@@ -106,9 +106,10 @@ void taothienthach::ReserveForStart() {
 }
 
 void taothienthach::Setup3() {
-    // A drop of an earlier activation may still hold the table: it then keeps what it has.
-    if (!ownTable_ || ownTable_.use_count() > (dropTable_ == ownTable_ ? 2 : 1))
-        ownTable_ = std::make_shared<std::vector<float>>(11, 0.0f);
+    // A drop of an earlier activation may still hold the table: it keeps what it has, and
+    // this start takes new room.
+    if (ownTable_ && ownTable_.use_count() > (dropTable_ == ownTable_ ? 2 : 1)) ownTable_.reset();
+    ReserveForStart();
     DropTable::FillCumulative(IfBuyPlane(), *ownTable_);
     std::copy(ownTable_->begin(), ownTable_->end(), xacxuat_congdon.begin());
     dropTable_ = ownTable_;

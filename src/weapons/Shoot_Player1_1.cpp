@@ -12,8 +12,6 @@ using namespace platform;
 namespace {
 constexpr float kFlashSeconds = 0.04f;
 constexpr float kFanStep = 7.0f;
-// Room in the shots' container for every shot a long burst keeps out at once.
-constexpr size_t kShotRoom = 256;
 }  // namespace
 
 int Shoot_Player1_1::Bullets(int level) {

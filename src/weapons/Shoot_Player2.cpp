@@ -13,8 +13,6 @@ using namespace platform;
 namespace {
 constexpr float kFlashSeconds = 0.04f;
 constexpr float kFanStep = 2.0f;
-// Room in the shots' container for every shot a long burst keeps out at once.
-constexpr size_t kShotRoom = 256;
 }  // namespace
 
 float Shoot_Player2::Angle(int count, int k) {

@@ -14,8 +14,6 @@ using namespace platform;
 namespace {
 
 constexpr float kFlashSeconds = 0.04f;
-// Room in the shots' container for every shot a long burst keeps out at once.
-constexpr size_t kShotRoom = 256;
 const Vector3 kMuzzle(0.0f, 1.0f, 0.0f);
 
 // Levels 6 to 14 shorten the period by 7 % a level.

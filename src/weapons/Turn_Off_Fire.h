@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // What the battle controller asks of a fighter's weapon, in slot order.
 class Turn_Off_Fire {
 public:
@@ -10,4 +12,8 @@ public:
     virtual void congdan(int level) = 0;
     // Switches to the weapon's power level and fires.
     virtual void pow() = 0;
+
+protected:
+    // Room in a weapon's shots' container for every shot a long burst keeps out at once.
+    static constexpr size_t kShotRoom = 256;
 };
