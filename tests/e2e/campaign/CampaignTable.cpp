@@ -53,6 +53,7 @@ struct Row {
     int coins = 0;
     int score = 0;
     int upgrades = 0;  // steps bought in the hangar before the level
+    int tries = 1;     // the games played at the level, the last one won or the last allowed
     std::string errors;
 };
 
@@ -210,6 +211,9 @@ int main(int argc, char** argv) {
     }
     // CAMPAIGN_REVIVE=P starts a slice knowing the revive price P, as a whole run has seen one by then.
     int revivePrice = std::getenv("CAMPAIGN_REVIVE") ? std::max(0, std::atoi(std::getenv("CAMPAIGN_REVIVE"))) : 0;
+    // A player who loses a level plays it again, with what the lost game left: CAMPAIGN_TRIES=N
+    // games at most per level (a retry is seeded apart, so it does not replay the lost game).
+    const int tries = std::getenv("CAMPAIGN_TRIES") ? std::max(1, std::atoi(std::getenv("CAMPAIGN_TRIES"))) : 3;
     for (int d = 0; d < 3; ++d) {
         if (only >= 0 && d != only) continue;
         int won = 0;
@@ -217,67 +221,84 @@ int main(int argc, char** argv) {
         const int first = std::getenv("CAMPAIGN_FROM") ? std::clamp(std::atoi(std::getenv("CAMPAIGN_FROM")), 1, kLevels) : 1;
         const int last = std::getenv("CAMPAIGN_LEVELS") ? std::clamp(std::atoi(std::getenv("CAMPAIGN_LEVELS")), 1, kLevels) : kLevels;
         for (int level = first; level <= last; ++level) {
-            TestWorld tw(9000 + static_cast<uint64_t>(100 * d + level), LogLevel::Info);
-            tw->SetSceneBuilder(scene::BuildScene);
-            testing_support::MarkReturningPlayer();
-            Store::SetInt("TutorialSaveMe", 1);
-            Store::SetInt("gold", gold);
-            for (const auto& [key, value] : hangar) Store::SetInt(key, value);
-            // Normal goes on from what was won; hard and hell open on a finished normal campaign.
-            Store::SetInt("level_name", d > 0 ? kLevels : std::max(won, level - 1));
-            tw->LoadScene(scene::kMainScene);
-            tw.StepSeconds(1.0);
-            Store::SetInt("Touch", 2);
-            int bought = 0;
-            {
-                TestPilot shopper(tw);
-                // The coins for a revive are kept: the price the offer showed last, and a
-                // quarter more, as the price rises with the levels.
-                bought = testing_support::HangarShopper::Spend(shopper, revivePrice + revivePrice / 4);
-            }
-            Row row = PlayLevel(tw, level, d, revivePrice);
-            row.upgrades = bought;
-            gold = Store::GetInt("gold");
-            hangar.clear();
-            for (const char* stat : {"power", "limitlv", "damua"})
-                for (int k = 0; k < FormFighter::total_num_player; ++k) {
-                    const std::string key = stat + std::to_string(k);
-                    if (Store::HasKey(key)) hangar.emplace_back(key, Store::GetInt(key));
+            Row total;
+            for (int attempt = 1; attempt <= tries && !total.won; ++attempt) {
+                TestWorld tw(9000 + static_cast<uint64_t>(100 * d + level) + 100000 * static_cast<uint64_t>(attempt - 1),
+                             LogLevel::Info);
+                tw->SetSceneBuilder(scene::BuildScene);
+                testing_support::MarkReturningPlayer();
+                Store::SetInt("TutorialSaveMe", 1);
+                Store::SetInt("gold", gold);
+                for (const auto& [key, value] : hangar) Store::SetInt(key, value);
+                // Normal goes on from what was won; hard and hell open on a finished normal campaign.
+                Store::SetInt("level_name", d > 0 ? kLevels : std::max(won, level - 1));
+                tw->LoadScene(scene::kMainScene);
+                tw.StepSeconds(1.0);
+                Store::SetInt("Touch", 2);
+                int bought = 0;
+                {
+                    TestPilot shopper(tw);
+                    // The coins for a revive are kept: the price the offer showed last, and a
+                    // quarter more, as the price rises with the levels.
+                    bought = testing_support::HangarShopper::Spend(shopper, revivePrice + revivePrice / 4);
                 }
-            if (row.won) won = level;
-            // The owned fighters as power/limit, for the next slice's CAMPAIGN_KEYS.
-            std::string fleet;
-            for (int k = 0; k < FormFighter::total_num_player; ++k)
-                if (Store::GetInt("damua" + std::to_string(k)) == 1)
-                    fleet += " " + std::to_string(k) + ":" + std::to_string(Store::GetInt("power" + std::to_string(k))) + "/" +
-                             std::to_string(Store::GetInt("limitlv" + std::to_string(k)));
-            std::fprintf(stderr, "%s %d: %s, %d lives, %.0f s, %d coins, score %d, %d upgrades, power %d, limit %d, gold %d, fighters%s\n",
-                         kDifficulties[d], level, row.won ? "won" : "lost", row.livesUsed, row.seconds, row.coins, row.score, row.upgrades,
-                         Store::GetInt("power0"), Store::GetInt("limitlv0"), gold, fleet.c_str());
-            rows.push_back(row);
+                Row row = PlayLevel(tw, level, d, revivePrice);
+                row.upgrades = bought;
+                row.tries = attempt;
+                gold = Store::GetInt("gold");
+                hangar.clear();
+                for (const char* stat : {"power", "limitlv", "damua"})
+                    for (int k = 0; k < FormFighter::total_num_player; ++k) {
+                        const std::string key = stat + std::to_string(k);
+                        if (Store::HasKey(key)) hangar.emplace_back(key, Store::GetInt(key));
+                    }
+                if (row.won) won = level;
+                // The owned fighters as power/limit, for the next slice's CAMPAIGN_KEYS.
+                std::string fleet;
+                for (int k = 0; k < FormFighter::total_num_player; ++k)
+                    if (Store::GetInt("damua" + std::to_string(k)) == 1)
+                        fleet += " " + std::to_string(k) + ":" + std::to_string(Store::GetInt("power" + std::to_string(k))) + "/" +
+                                 std::to_string(Store::GetInt("limitlv" + std::to_string(k)));
+                std::fprintf(stderr, "%s %d: %s, %d lives, %.0f s, %d coins, score %d, %d upgrades, power %d, limit %d, gold %d, fighters%s%s\n",
+                             kDifficulties[d], level, row.won ? "won" : "lost", row.livesUsed, row.seconds, row.coins, row.score, row.upgrades,
+                             Store::GetInt("power0"), Store::GetInt("limitlv0"), gold, fleet.c_str(),
+                             attempt > 1 ? (", try " + std::to_string(attempt)).c_str() : "");
+                // The level's row sums its games: the lives, time, coins and steps they took.
+                const Row before = total;
+                total = row;
+                if (attempt > 1) {
+                    total.livesUsed += before.livesUsed;
+                    total.seconds += before.seconds;
+                    total.coins += before.coins;
+                    total.upgrades += before.upgrades;
+                    total.errors = before.errors + row.errors;
+                }
+            }
+            rows.push_back(total);
         }
     }
 
     std::ofstream f(out);
-    f << "| level | difficulty | won | lives used | time (s) | coins earned | score | upgrades bought before |\n";
-    f << "|---:|---|---|---:|---:|---:|---:|---:|\n";
+    f << "| level | difficulty | won | tries | lives used | time (s) | coins earned | score | upgrades bought before |\n";
+    f << "|---:|---|---|---:|---:|---:|---:|---:|---:|\n";
     for (const Row& r : rows)
-        f << "| " << r.level << " | " << kDifficulties[r.difficulty] << " | " << (r.won ? "yes" : "no") << " | "
+        f << "| " << r.level << " | " << kDifficulties[r.difficulty] << " | " << (r.won ? "yes" : "no") << " | " << r.tries << " | "
           << r.livesUsed << " | " << static_cast<int>(r.seconds + 0.5) << " | " << r.coins << " | " << r.score << " | " << r.upgrades << " |\n";
-    f << "\n| difficulty | won | lives used | time (min) | coins earned |\n|---|---:|---:|---:|---:|\n";
+    f << "\n| difficulty | won | won at the first try | lives used | time (min) | coins earned |\n|---|---:|---:|---:|---:|---:|\n";
     for (int d = 0; d < 3; ++d) {
-        int won = 0, played = 0, lives = 0, coins = 0;
+        int won = 0, first = 0, played = 0, lives = 0, coins = 0;
         double seconds = 0.0;
         for (const Row& r : rows)
             if (r.difficulty == d) {
                 ++played;
                 won += r.won;
+                first += r.won && r.tries == 1;
                 lives += r.livesUsed;
                 coins += r.coins;
                 seconds += r.seconds;
             }
         if (played)
-            f << "| " << kDifficulties[d] << " | " << won << " / " << played << " | " << lives << " | "
+            f << "| " << kDifficulties[d] << " | " << won << " / " << played << " | " << first << " | " << lives << " | "
               << static_cast<int>(seconds / 60.0 + 0.5) << " | " << coins << " |\n";
     }
     std::string errors;
