@@ -250,8 +250,9 @@ def danduoi(m):
 # back late and for part of the waves that draw them: a swarm of them in the first waves ended
 # levels before the player's upgrades could tell. The curve rises meanwhile by health, homing
 # volleys, eggs, spikes, electric waves, new formations and more waves. Levels 1 to 40 keep their
-# draws but for the dives of levels 31 to 40; later levels were eased (no mini-boss midway, ten waves at most, no dives, fewer volleys
-# and chasing groups, no eggs or electric waves in the last eight) after whole runs.
+# draws but for the dives of levels 31 to 40; later levels were eased (no mini-boss midway, ten
+# waves at most, no dives, fewer volleys and chasing groups, no eggs or electric waves in the last
+# eight) after whole runs.
 OPTIONS_FROM = 58    # options 1 to 3 come back from this level on ...
 OPTIONS_KEEP = 0.2   # ... for this share of the waves that draw them
 VOLLEYS_FROM = 57    # n-way volleys from this level on (the other draws fly homing volleys) ...
