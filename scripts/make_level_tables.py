@@ -250,14 +250,17 @@ def danduoi(m):
 # back late and for part of the waves that draw them: a swarm of them in the first waves ended
 # levels before the player's upgrades could tell. The curve rises meanwhile by health, homing
 # volleys, eggs, spikes, electric waves, new formations and more waves. Levels 1 to 40 keep their
-# draws; later levels were eased (no mini-boss midway, ten waves at most, no dives, fewer volleys
-# and chasing groups, no eggs or electric waves in the last eight) after whole runs.
+# draws but for the dives of levels 31 to 40; later levels were eased (no mini-boss midway, ten
+# waves at most, no dives, fewer volleys and chasing groups, no eggs or electric waves in the last
+# eight) after whole runs.
 OPTIONS_FROM = 58    # options 1 to 3 come back from this level on ...
 OPTIONS_KEEP = 0.2   # ... for this share of the waves that draw them
 VOLLEYS_FROM = 57    # n-way volleys from this level on (the other draws fly homing volleys) ...
 VOLLEYS_KEEP = 0.3   # ... for this share of the waves that draw them
 DIVES_FROM = 30      # dives at the ship from this level on (levels 3 to 11 keep theirs) ...
-DIVES_UNTIL = 40     # ... up to this level ...
+# ... up to this level: the dives of levels 31 and 40 (their first and fifth waves) drove swarms
+# down on the ship at the bottom, after its revive too.
+DIVES_UNTIL = 30
 DIVE_CHANCE = 0.1    # ... this often
 EGGS_AS_DRAWN_FROM = 41  # egg waves from this level on keep the options and fire they draw ...
 EGGS_UNTIL = 52      # ... and there are none after this level (their chicks ended the last ones)
