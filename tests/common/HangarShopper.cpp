@@ -114,7 +114,9 @@ int HangarShopper::Spend(TestPilot& pilot, int keep) {
         if (next < 0 || level < f->levelToActiveFighter[next] || !Show(pilot, *f, next)) break;
         if (!GoldIcon(*f, f->BieuTuongMua.get())) break;  // bought with gems: not for this player
         const int price = Shown(f->priceGoldPlane.get());
-        if (price < 0 || price > gold - keep || !pilot.Reachable("BuyFighter")) break;
+        // Bought with twice its price at hand, so that the rest raises it in the same visit: a new
+        // fighter at its first steps is what the ship flies whenever it takes that fighter's pickup.
+        if (price < 0 || 2 * price > gold - keep || !pilot.Reachable("BuyFighter")) break;
         pilot.Tap("BuyFighter");
         pilot.world().StepSeconds(0.3);
         if (!Owned(next) || Store::GetInt("gold") >= gold) break;
