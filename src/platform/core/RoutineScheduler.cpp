@@ -44,6 +44,12 @@ bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
 
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
+void RoutineScheduler::Reserve(size_t routines) {
+    routines_.reserve(routines);
+    ready_.reserve(routines);
+    dead_.reserve(routines);
+}
+
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return {};

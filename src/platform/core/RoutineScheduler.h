@@ -28,6 +28,9 @@ public:
     // Destroys the frames of stopped routines.
     void Collect();
     size_t count() const { return routines_.size(); }
+    // Room for this many routines at once, so that starting, resuming and collecting them in
+    // battle takes no block for the lists.
+    void Reserve(size_t routines);
 
     void SetWait(RoutineState& state, WaitKind kind, double seconds, std::function<bool()> ready);
 
