@@ -11,6 +11,7 @@
 #include "battle/GivePresentToIntroduce.h"
 #include "battle/taothienthach.h"
 #include "bosses/Infomation_of_boss.h"
+#include "bosses/PatternBoss.h"
 #include "enemies/Enemyshoot1.h"
 #include "enemies/FindAndFly2.h"
 #include "enemies/LV1_W1_ALL.h"
@@ -189,6 +190,7 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
     // A boss copy is made at its first activation; its room is made now.
     std::vector<GameObject*> copies;
     std::vector<Infomation_of_boss*> carried;
+    std::vector<PatternBoss*> patterns;
     for (GameObject* prefab : bosses) {
         ObjectPool::GetPooled(prefab, copies);
         ObjectPool::GetSpawned(prefab, copies, true);
@@ -196,6 +198,9 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
             carried.clear();
             copy->GetComponentsInChildren<Infomation_of_boss>(carried, true);
             for (Infomation_of_boss* info : carried) info->MakeRoom(Done_GameController::Current);
+            patterns.clear();
+            copy->GetComponentsInChildren<PatternBoss>(patterns, true);
+            for (PatternBoss* boss : patterns) boss->MakeRoom();
         }
     }
     // An egg's chick comes out of its own pool and takes the egg's look after it.

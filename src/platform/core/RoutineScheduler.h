@@ -44,6 +44,9 @@ private:
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<std::shared_ptr<RoutineState>> dead_;  // Collect's buffer
     std::vector<std::shared_ptr<RoutineState>> ready_;
+    // ready_'s room, made before a walk: a level built from a resumed routine asks for it
+    // while ready_ is walked.
+    size_t readyRoom_ = 0;
     uint64_t nextSeq_ = 1;
     bool anyStopped_ = false;
 };
