@@ -1,6 +1,7 @@
 #include "battle/EnemyLevel1_2.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -9,8 +10,11 @@
 #include "battle/DropTable.h"
 #include "battle/GivePresentToIntroduce.h"
 #include "battle/taothienthach.h"
+#include "bosses/Infomation_of_boss.h"
+#include "bosses/PatternBoss.h"
 #include "enemies/Enemyshoot1.h"
 #include "enemies/FindAndFly2.h"
+#include "enemies/LV1_W1_ALL.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/PopupPaper.h"
 #include "platform/audio/AudioSource.h"
@@ -20,6 +24,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld2D.h"
+#include "platform/render/DrawList.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/store/Store.h"
 #include "platform/tween/TweenRunner.h"
@@ -41,6 +46,11 @@ constexpr size_t kStockedBlocks = 256;
 constexpr size_t kBattleColliders = 2048;
 constexpr size_t kBattleSwarm = 6144;
 constexpr size_t kEffectRoom = 256;
+// Explosions still playing from earlier kills when a wave's enemies all go at once.
+constexpr int kExplosionsPlaying = 30;
+// Routines alive at once (shot controllers, waves, homing shots) and drawables registered.
+constexpr size_t kBattleRoutines = 2048;
+constexpr size_t kBattleDrawables = 8192;
 }  // namespace
 
 void EnemyLevel1_2::OnCreate() {
@@ -97,9 +107,21 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
     AnimationState::StockEntries(kBattleAnimations);
     for (size_t bytes = BlockRecycler::kStep; bytes <= kStockedBlockBytes; bytes += BlockRecycler::kStep)
         BlockRecycler::Stock(bytes, kStockedBlocks);
-    level.gameObject().world().Module<PhysicsWorld2D>().Reserve(kBattleColliders, kBattleSwarm);
+    World& world = level.gameObject().world();
+    world.Module<PhysicsWorld2D>().Reserve(kBattleColliders, kBattleSwarm);
+    world.routines().Reserve(kBattleRoutines);
+    if (DrawList* draw = world.FindModule<DrawList>()) draw->Reserve(kBattleDrawables);
     std::vector<std::shared_ptr<const SkeletonData>> looks;
     std::vector<GameObject*> templates;
+    std::vector<GameObject*> bosses;
+    // Each explosion template's most enemies in one wave.
+    std::vector<std::pair<GameObject*, int>> blasts;
+    auto blast = [&blasts](const Ref<GameObject>& prefab, int enemies) {
+        if (!prefab || enemies <= 0) return;
+        auto it = std::find_if(blasts.begin(), blasts.end(), [&](const auto& b) { return b.first == prefab.get(); });
+        if (it == blasts.end()) blasts.emplace_back(prefab.get(), enemies);
+        else it->second = std::max(it->second, enemies);
+    };
     auto look = [&looks](const std::shared_ptr<const SkeletonData>& data) {
         if (data && std::find(looks.begin(), looks.end(), data) == looks.end()) looks.push_back(data);
     };
@@ -116,15 +138,35 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
         Transform& container = *level.GetChild(w);
         for (int i = 0; i < container.childCount(); ++i) {
             GameObject& part = container.GetChild(i)->gameObject();
+            if (LV1_W1_ALL* formation = part.GetComponent<LV1_W1_ALL>()) formation->MakeRoom();
             if (EnemyLevel1_2* s = part.GetComponent<EnemyLevel1_2>()) {
                 s->ReserveForStart();
                 int placed = 0;
                 for (int n : s->k) placed += std::max(0, n);
                 mostPlaced = std::max(mostPlaced, placed);
-                if (s->IsBossOnSpaw) continue;
+                if (s->IsBossOnSpaw) {
+                    if (s->Done) bosses.push_back(&s->Done->gameObject());
+                    continue;
+                }
                 kind(s->Done.get());
                 lookList(s->instan);
                 lookList(s->saukhino);
+                // Its enemies' explosions, as SetExplosion gives them; the rest keep their template's.
+                int looked = 0;
+                if (s->SoLuongType30 == 0 && s->instan) {
+                    std::array<int, 8> perKind{};
+                    for (const Point_Instantiate& p : *s->instan) {
+                        const int kind = p.TypeExplosion;
+                        if (kind < 0 || kind >= static_cast<int>(std::min(s->Explosion.size(), perKind.size()))) continue;
+                        perKind[static_cast<size_t>(kind)] += static_cast<int>(p.x.size());
+                    }
+                    for (size_t e = 0; e < perKind.size() && e < s->Explosion.size(); ++e) {
+                        const int n = std::min(perKind[e], placed);
+                        blast(s->Explosion[e], n);
+                        looked += n;
+                    }
+                }
+                if (s->Done) blast(s->Done->phatno, placed - std::min(looked, placed));
             }
             if (taothienthach* t = part.GetComponent<taothienthach>()) {
                 t->ReserveForStart();
@@ -143,11 +185,28 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
         // The ship's hit effects are placed under one container while they play.
         if (c->ParentOfEffect) c->ParentOfEffect->ReserveChildren(c->ParentOfEffect->childCount() + kEffectRoom);
     }
+    // A busy wave kills more than an explosion pool holds: each is stocked for its most.
+    for (const auto& [prefab, enemies] : blasts) ObjectPool::Stock(prefab, enemies + kExplosionsPlaying);
+    // A boss copy is made at its first activation; its room is made now.
+    std::vector<GameObject*> copies;
+    std::vector<Infomation_of_boss*> carried;
+    std::vector<PatternBoss*> patterns;
+    for (GameObject* prefab : bosses) {
+        ObjectPool::GetPooled(prefab, copies);
+        ObjectPool::GetSpawned(prefab, copies, true);
+        for (GameObject* copy : copies) {
+            carried.clear();
+            copy->GetComponentsInChildren<Infomation_of_boss>(carried, true);
+            for (Infomation_of_boss* info : carried) info->MakeRoom(Done_GameController::Current);
+            patterns.clear();
+            copy->GetComponentsInChildren<PatternBoss>(patterns, true);
+            for (PatternBoss* boss : patterns) boss->MakeRoom();
+        }
+    }
     // An egg's chick comes out of its own pool and takes the egg's look after it.
     for (size_t i = 0, n = templates.size(); i < n; ++i)
         if (auto* egg = templates[i]->GetComponent<Done_DestroyByContact>()) kind(egg->gaconPrefab.get());
     if (looks.empty()) return;
-    std::vector<GameObject*> copies;
     for (GameObject* prefab : templates) {
         ObjectPool::GetPooled(prefab, copies);
         ObjectPool::GetSpawned(prefab, copies, true);

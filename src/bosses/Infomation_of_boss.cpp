@@ -31,8 +31,13 @@ constexpr GemBand kGemBands[10] = {
 
 }  // namespace
 
-void Infomation_of_boss::OnCreate() {
+void Infomation_of_boss::MakeRoom(const Done_GameController* battle) {
     ListBoster.reserve(kFighters);  // the pickup draw's list, at most every fighter
+    if (battle) Mini_Boss_sound.reserve(battle->Music_MiniBoss.size());
+}
+
+void Infomation_of_boss::OnCreate() {
+    MakeRoom(nullptr);
     controller = Done_GameController::Current;
     if (!controller) return;
     chuadan = controller->ParentOfBuletEnemy;

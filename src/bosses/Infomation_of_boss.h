@@ -39,6 +39,9 @@ public:
     bool isrd = true;
     bool isMiniBoss = false;
 
+    // Room for what its making copies in (the pickup draw's list, the mini-boss music), made
+    // by the level's build: a boss copy is otherwise made at its first activation, in battle.
+    void MakeRoom(const Done_GameController* battle);
     void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;

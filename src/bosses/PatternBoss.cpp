@@ -23,6 +23,11 @@ void PatternBoss::Settemplate() {
     });
 }
 
+void PatternBoss::MakeRoom() {
+    const Member& m = member();
+    pace_.Reserve(m.scaledEntries >= 0 ? static_cast<size_t>(m.scaledEntries) : kPaceDelays, m.shots.size());
+}
+
 void PatternBoss::OnCreate() {
     Settemplate();
     BaseBoss::OnCreate();
@@ -31,7 +36,7 @@ void PatternBoss::OnCreate() {
         if (!shotCtrl[static_cast<size_t>(i)]) WarnOnce("shot group " + std::to_string(i), "is missing; that difficulty fires nothing");
     }
     // The daily pace as authored, which every daily fight scales from and returns to.
-    pace_ = ShotGroups{};
+    pace_.Reset();
     if (ShotController* daily = templateBoss.shotCtrl.get()) {
         pace_.SaveDelays(*daily, member().scaledEntries);
         const auto& shots = member().shots;

@@ -59,6 +59,9 @@ public:
 
     const Member& member() const;
 
+    // Room for the daily pace its making saves, made by the level's build: a boss copy is
+    // otherwise made at its first activation, in battle.
+    void MakeRoom();
     void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;
@@ -75,4 +78,5 @@ private:
 
     const Member* member_;
     ShotGroups pace_;
+    static constexpr size_t kPaceDelays = 32;  // room for a daily list scaled whole
 };

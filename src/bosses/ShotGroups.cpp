@@ -52,6 +52,19 @@ void ShotGroups::Show(GameObject& boss, int index, bool shown) {
     if (Transform* child = GroupChild(boss, index)) child->gameObject().SetActive(shown);
 }
 
+void ShotGroups::Reserve(size_t delays, size_t speeds) {
+    delays_.reserve(delays);
+    speeds_.reserve(speeds);
+}
+
+void ShotGroups::Reset() {
+    controller_ = {};
+    delays_.clear();
+    speeds_.clear();
+    saved_ = false;
+    scaled_ = false;
+}
+
 void ShotGroups::SaveDelays(ShotController& controller, int entries) {
     controller_ = &controller;
     const size_t n = entries < 0 ? controller.shotList.size()

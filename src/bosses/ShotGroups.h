@@ -33,6 +33,9 @@ public:
     // Keeps the speeds of `shot` as they are now; `random` says which of them scale.
     void SaveSpeeds(platform::BaseShot* shot, RandomSpeeds random);
     bool saved() const { return saved_; }
+    // Room for the values saved, made ahead; Reset forgets them and keeps it.
+    void Reserve(size_t delays, size_t speeds);
+    void Reset();
 
     // Every kept after-delay becomes its saved value × `delayFactor`, every kept speed its
     // saved value × `speedFactor`.

@@ -68,6 +68,9 @@ public:
     // The lifecycle steps; a kind with a step of its own calls the base's explicitly (the
     // activation step last, as its hand-over).
     void OnCreate() override;
+    // Room for the kind's flights, made by the level's build: a kind is otherwise made at its
+    // first activation, in battle.
+    virtual void MakeRoom() {}
     void OnActivate() override;
     void OnFrame() override;
     void OnDeactivate() override;

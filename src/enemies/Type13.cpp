@@ -23,8 +23,12 @@ std::array<Vector3, Type13::kPoints> Zigzag(float even, float odd) {
 const std::array<Vector3, Type13::kPoints> Type13::kWaypoints1 = Zigzag(-2.5f, -1.5f);
 const std::array<Vector3, Type13::kPoints> Type13::kWaypoints2 = Zigzag(-1.5f, -2.5f);
 
+void Type13::MakeRoom() {
+    for (auto& points : waypoints) points.reserve(kPoints);
+}
+
 void Type13::OnCreate() {
-    for (auto& points : waypoints) points.reserve(kPoints);  // room made with the kind
+    MakeRoom();  // a kind not seen by the level's build
     if (Done_GameController* c = Done_GameController::Current)
         for (int i = 0; i < 3; ++i) group[i] = c->groupenemy[i];
     LV1_W1_ALL::OnCreate();

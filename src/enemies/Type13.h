@@ -32,6 +32,7 @@ public:
     platform::Ref<platform::GameObject> install;
 
     void OnCreate() override;
+    void MakeRoom() override;
     void OnActivate() override;
 
 private:

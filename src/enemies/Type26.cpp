@@ -13,7 +13,10 @@ namespace {
 using V = Vector3;
 }
 
+void Type26::MakeRoom() { path_.reserve(kLongestPath); }
+
 void Type26::OnCreate() {
+    MakeRoom();
     tile = Done_GameController::heSoTiLeManHinh;
     if (Done_GameController* c = Done_GameController::Current) group = c->groupenemy[0];
     LV1_W1_ALL::OnCreate();
@@ -57,7 +60,8 @@ Routine Type26::thuchien() {
 void Type26::Fly(const SubGroup& five, int i, std::span<const V> points, Ease ease) {
     Transform* m = five[i].get();
     if (!m) return;
-    const std::vector<V> path = FormationMoves::Scaled(points, tile);
+    // Into the kept list: the tween takes its own copy of the points.
+    const std::span<const V> path = FormationMoves::ScaledInto(points, tile, false, path_);
     FormationMoves::PathSpec spec;
     spec.duration = TIME + 5.0f;
     spec.delay = 0.1f * static_cast<float>(i);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "enemies/NumberedKind.h"
 #include "platform/core/GameObject.h"
@@ -30,6 +31,8 @@ public:
 
     void OnCreate() override;
     void OnActivate() override;
+    // The flight's kept point list (its longest table), made with the level.
+    void MakeRoom() override;
 
 private:
     void Tachnhom();
@@ -42,4 +45,7 @@ private:
     // Member i of the sub-group flies the points (times the screen factor) over T + 5 s,
     // 0.1·i s after the sub-group, with the ease given.
     void Fly(const SubGroup& five, int i, std::span<const platform::Vector3> points, platform::Ease ease);
+
+    static constexpr size_t kLongestPath = 10;
+    std::vector<platform::Vector3> path_;  // the scaled points of the flight being started
 };

@@ -11,7 +11,10 @@ namespace {
 using V = Vector3;
 }
 
+void Type27::MakeRoom() { path_.reserve(kLongestPath); }
+
 void Type27::OnCreate() {
+    MakeRoom();
     tile = Done_GameController::heSoTiLeManHinh;
     if (Done_GameController* c = Done_GameController::Current) group = c->groupenemy[0];
     LV1_W1_ALL::OnCreate();
@@ -51,7 +54,8 @@ Routine Type27::thuchien() {
 void Type27::Fly(const SubGroup& five, int i, std::span<const V> points, Ease ease) {
     Transform* m = five[i].get();
     if (!m) return;
-    const std::vector<V> path = FormationMoves::Scaled(points, tile);
+    // Into the kept list: the tween takes its own copy of the points.
+    const std::span<const V> path = FormationMoves::ScaledInto(points, tile, false, path_);
     FormationMoves::PathSpec spec;
     spec.duration = TIME + 5.0f;
     spec.delay = 0.1f * static_cast<float>(i);

@@ -31,7 +31,13 @@ PairFlight::Leg Leg(std::span<const V> points, float d, float x, float top, floa
 
 }  // namespace
 
+void Type36::MakeRoom() {
+    path_.reserve(kFirstLeg);
+    mirrored_.reserve(kFirstLeg);
+}
+
 void Type36::OnCreate() {
+    MakeRoom();
     if (Done_GameController* c = Done_GameController::Current) group = c->groupenemy[0];
     LV1_W1_ALL::OnCreate();
 }
@@ -75,8 +81,9 @@ void Type36::Nhom1(const PairFlight::SubGroup& a, const PairFlight::SubGroup& b)
         const float fi = static_cast<float>(i);
         spec.delay = 0.1f * fi;
         const V table[] = {V(4, 0.7f * fi, 90), V(0, -5, 90), V(-2.45f, 2.8f - 0.7f * fi, 90)};
-        const std::vector<V> path = FormationMoves::Scaled(table, f);
-        const std::vector<V> mirrored = FormationMoves::Mirrored(path);
+        // Into the kept lists: the tweens take their own copies of the points.
+        const std::span<const V> path = FormationMoves::ScaledInto(table, f, false, path_);
+        const std::span<const V> mirrored = FormationMoves::ScaledInto(table, f, true, mirrored_);
         if (Transform* m = a[i].get()) {
             FormationMoves::Park(*m, path.front());
             FormationMoves::Path(*m, path, spec);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "enemies/NumberedKind.h"
 #include "enemies/PairFlight.h"
@@ -24,6 +25,8 @@ public:
 
     void OnCreate() override;
     void OnActivate() override;
+    // The first leg's kept point lists, made with the level.
+    void MakeRoom() override;
 
 private:
     void Tachnhom();
@@ -33,4 +36,7 @@ private:
     void Nhom2(const PairFlight::SubGroup& a, const PairFlight::SubGroup& b);
     void Nhom3(const PairFlight::SubGroup& a, const PairFlight::SubGroup& b);
     void Nhom4(const PairFlight::SubGroup& a, const PairFlight::SubGroup& b);
+
+    static constexpr size_t kFirstLeg = 3;
+    std::vector<platform::Vector3> path_, mirrored_;  // the first leg's points, as flown and mirrored
 };

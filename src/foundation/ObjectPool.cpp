@@ -54,6 +54,18 @@ void ObjectPool::CreatePool(GameObject* prefab, int initialPoolSize) {
     pool.unfilled_ = pool.unfilled_ || it->second.toMake > 0;
 }
 
+void ObjectPool::Stock(GameObject* prefab, int copies) {
+    if (!prefab) return;
+    ObjectPool& pool = instance();
+    auto it = pool.pooledObjects.find(KeyOf(prefab));
+    if (it == pool.pooledObjects.end()) return;
+    IdleList& list = pool.Fill(it->second);
+    const int have = static_cast<int>(list.idle.count) + CountSpawned(prefab);
+    if (have >= copies) return;
+    list.toMake = copies - have;
+    pool.Fill(list);
+}
+
 namespace {
 // Room for a picture name of this length, so that a copy given another picture in battle
 // (a boss's bullets take one of its colours) keeps it in place.

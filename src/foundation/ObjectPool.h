@@ -59,6 +59,9 @@ public:
     // Registers the template. Its first copies are made when it is first used or at the pool's
     // next frame, whichever comes first, so set-up finished after this call still reaches them.
     static void CreatePool(platform::GameObject* prefab, int initialPoolSize = 0);
+    // Makes idle copies now until the pool of `prefab` holds `copies` in all (idle and out);
+    // a template with no pool is left as it is.
+    static void Stock(platform::GameObject* prefab, int copies);
 
     // Taking a copy. The forms without `active` activate an idle copy; the ones with it (the
     // flag is not read) leave it inactive and set its scale to one. A new copy keeps the

@@ -70,6 +70,24 @@ TEST(ObjectPool, SpawnTakesTheOldestIdleCopyAndRecycleReturnsIt) {
     EXPECT_EQ(ObjectPool::Spawn(f.bullet), idle[1]);
 }
 
+TEST(ObjectPool, StockCountsCopiesOutAndAddsIdleOnesBehindTheOldOnes) {
+    PoolFixture f(2);
+    std::vector<GameObject*> idle = ObjectPool::GetPooled(f.bullet);
+    GameObject* out = ObjectPool::Spawn(f.bullet);
+    ObjectPool::Stock(f.bullet, 2);  // one out, one idle: held already
+    EXPECT_EQ(ObjectPool::CountPooled(f.bullet), 1);
+    ObjectPool::Stock(f.bullet, 4);
+    EXPECT_EQ(ObjectPool::CountPooled(f.bullet), 3);
+    EXPECT_EQ(ObjectPool::CountSpawned(f.bullet), 1);
+    EXPECT_EQ(Marker::created, 2);  // the template and the copy out: stocked ones are inactive
+    EXPECT_EQ(ObjectPool::Spawn(f.bullet), idle[1]);  // the old idle copy still goes first
+    EXPECT_NE(ObjectPool::Spawn(f.bullet), out);
+
+    GameObject& loose = f.w.Create("Loose");
+    ObjectPool::Stock(&loose, 3);  // no pool: none made
+    EXPECT_EQ(ObjectPool::CountPooled(&loose), 0);
+}
+
 TEST(ObjectPool, RecyclingTwiceDestroysAndTheNextSpawnSkipsTheDeadEntry) {
     PoolFixture f(2);
     std::vector<GameObject*> idle = ObjectPool::GetPooled(f.bullet);

@@ -44,6 +44,12 @@ bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
 
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
+void RoutineScheduler::Reserve(size_t routines) {
+    routines_.reserve(routines);
+    dead_.reserve(routines);
+    readyRoom_ = std::max(readyRoom_, routines);
+}
+
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return {};
@@ -122,6 +128,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
 template <class Pred>
 void RoutineScheduler::ResumeWhere(Pred due) {
     ready_.clear();
+    if (ready_.capacity() < readyRoom_) ready_.reserve(readyRoom_);
     for (const auto& s : routines_) {
         if (!s->stopped && !s->running && due(*s)) ready_.push_back(s);
     }

@@ -28,6 +28,9 @@ public:
     // Destroys the frames of stopped routines.
     void Collect();
     size_t count() const { return routines_.size(); }
+    // Room for this many routines at once, so that starting, resuming and collecting them in
+    // battle takes no block for the lists.
+    void Reserve(size_t routines);
 
     void SetWait(RoutineState& state, WaitKind kind, double seconds, std::function<bool()> ready);
 
@@ -41,6 +44,9 @@ private:
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<std::shared_ptr<RoutineState>> dead_;  // Collect's buffer
     std::vector<std::shared_ptr<RoutineState>> ready_;
+    // ready_'s room, made before a walk: a level built from a resumed routine asks for it
+    // while ready_ is walked.
+    size_t readyRoom_ = 0;
     uint64_t nextSeq_ = 1;
     bool anyStopped_ = false;
 };

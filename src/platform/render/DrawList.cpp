@@ -9,6 +9,12 @@ constexpr size_t kSpareTexts = 2048;
 constexpr size_t kSparePoints = 512;
 }  // namespace
 
+void DrawList::Reserve(size_t drawables) {
+    drawables_.reserve(drawables);
+    sparePoints_.reserve(kSparePoints);
+    spareTexts_.reserve(kSpareTexts);
+}
+
 void DrawList::Register(Drawable& d) {
     if (std::find(drawables_.begin(), drawables_.end(), &d) == drawables_.end())
         drawables_.push_back(&d);
@@ -51,8 +57,17 @@ DrawItem& DrawList::NewItem() {
     return i;
 }
 
-std::vector<Vector2> DrawList::SparePoints() {
+std::vector<Vector2> DrawList::SparePoints(size_t atLeast) {
     if (sparePoints_.empty()) return {};
+    // The newest spare with room enough, else the newest, which grows once.
+    size_t pick = sparePoints_.size() - 1;
+    for (size_t i = sparePoints_.size(); i-- > 0;) {
+        if (sparePoints_[i].capacity() >= atLeast) {
+            pick = i;
+            break;
+        }
+    }
+    if (pick != sparePoints_.size() - 1) std::swap(sparePoints_[pick], sparePoints_.back());
     std::vector<Vector2> points = std::move(sparePoints_.back());
     sparePoints_.pop_back();
     points.clear();

@@ -17,6 +17,8 @@ public:
     void Draw() override;
 
     void Register(Drawable& d);
+    // Room for this many drawables, so that those coming on in battle take none.
+    void Reserve(size_t drawables);
     void Unregister(Drawable& d);
 
     // Off for a run no one watches (headless, no picture taken): the frames then hold no items,
@@ -32,8 +34,9 @@ public:
     // place, so that a frame of texts allocates nothing either.
     std::string SpareText();
     // The same for the points of lines and trails: slots move as objects come and go, so a
-    // trail seldom meets the slot whose buffer it filled last frame.
-    std::vector<Vector2> SparePoints();
+    // trail seldom meets the slot whose buffer it filled last frame. One with room for
+    // `atLeast` points when there is one, so that a long trail does not take a short one's.
+    std::vector<Vector2> SparePoints(size_t atLeast = 0);
     // An item for the next drawn frame, from code that runs before drawing (debug lines).
     void Queue(DrawItem item);
     // An item over everything already drawn this frame, from the overlay step.

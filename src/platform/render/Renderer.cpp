@@ -38,11 +38,11 @@ void Renderer::Stamp(DrawItem& item) const {
 }
 
 DrawItem& Renderer::NewLineItem(DrawList& list, const Material& material, const Color& startColor,
-                                const Color& endColor, float startWidth, float endWidth) const {
+                                const Color& endColor, float startWidth, float endWidth, size_t points) const {
     DrawItem& item = list.NewItem();
     Stamp(item);
     item.kind = DrawKind::Line;
-    item.points = list.SparePoints();
+    item.points = list.SparePoints(points);
     item.sprite = material.name;
     item.color = startColor * material.color;
     item.colorEnd = endColor * material.color;

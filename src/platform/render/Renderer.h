@@ -30,9 +30,10 @@ protected:
     // Fills the fields every renderer shares: space, layer, order and source.
     void Stamp(DrawItem& item) const;
     // A new stamped line item, painted with the material and blending colour and width
-    // from its start to its end; lines and trails paint alike.
+    // from its start to its end; lines and trails paint alike. Its point list has room for
+    // `points` when a spare one does.
     DrawItem& NewLineItem(DrawList& list, const Material& material, const Color& startColor,
-                          const Color& endColor, float startWidth, float endWidth) const;
+                          const Color& endColor, float startWidth, float endWidth, size_t points = 0) const;
 
 private:
     std::string sortingLayerName_ = "Default";

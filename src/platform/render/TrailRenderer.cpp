@@ -1,6 +1,7 @@
 #include "platform/render/TrailRenderer.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -49,10 +50,12 @@ void TrailRenderer::OnLateFrame() {
 void TrailRenderer::EmitDrawItems(DrawList& list) {
     if (nodes_.empty()) return;
     Vector3 here = transform().position();
+    // Room for the trail's whole length, in sizes of powers of two that trails of one kind share.
+    const size_t room = std::bit_ceil(std::max(Room(), nodes_.size()) + 1);
     DrawItem& item = NewLineItem(list, material, startColor, endColor, startWidth * widthMultiplier,
-                                 endWidth * widthMultiplier);
-    // Drawn from the object back along its path; the slot's list grows at most once.
-    item.points.reserve(nodes_.size() + 1);
+                                 endWidth * widthMultiplier, room);
+    // Drawn from the object back along its path; the list grows at most once.
+    item.points.reserve(room);
     item.points.push_back({here.x, here.y});
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
         if (it == nodes_.rbegin() && it->position == here) continue;
