@@ -51,6 +51,60 @@ constexpr int kExplosionsPlaying = 30;
 // Routines alive at once (shot controllers, waves, homing shots) and drawables registered.
 constexpr size_t kBattleRoutines = 2048;
 constexpr size_t kBattleDrawables = 8192;
+// Each explosion template's most enemies in one wave: a busy wave kills more than an explosion
+// pool holds.
+class Blasts {
+public:
+    // A spawner's enemies' explosions, as SetExplosion gives them; the rest keep their template's.
+    void Count(const EnemyLevel1_2& s, int placed) {
+        int looked = 0;
+        if (s.SoLuongType30 == 0 && s.instan) {
+            std::array<int, 8> perKind{};
+            const size_t kinds = std::min(s.Explosion.size(), perKind.size());
+            for (const Point_Instantiate& p : *s.instan)
+                if (p.TypeExplosion >= 0 && static_cast<size_t>(p.TypeExplosion) < kinds)
+                    perKind[static_cast<size_t>(p.TypeExplosion)] += static_cast<int>(p.x.size());
+            for (size_t e = 0; e < kinds; ++e) {
+                const int n = std::min(perKind[e], placed);
+                Add(s.Explosion[e], n);
+                looked += n;
+            }
+        }
+        if (s.Done) Add(s.Done->phatno, placed - std::min(looked, placed));
+    }
+    // Each pool stocked for its most, and those still playing from earlier kills.
+    void Stock() const {
+        for (const auto& [prefab, enemies] : most_) ObjectPool::Stock(prefab, enemies + kExplosionsPlaying);
+    }
+
+private:
+    void Add(const Ref<GameObject>& prefab, int enemies) {
+        if (!prefab || enemies <= 0) return;
+        auto it = std::find_if(most_.begin(), most_.end(), [&](const auto& b) { return b.first == prefab.get(); });
+        if (it == most_.end()) most_.emplace_back(prefab.get(), enemies);
+        else it->second = std::max(it->second, enemies);
+    }
+    std::vector<std::pair<GameObject*, int>> most_;
+};
+
+// A boss copy is made at its first activation, in battle; its room is made with the level.
+void MakeBossesRoom(const std::vector<GameObject*>& bosses, std::vector<GameObject*>& copies) {
+    std::vector<Infomation_of_boss*> carried;
+    std::vector<PatternBoss*> patterns;
+    for (GameObject* prefab : bosses) {
+        ObjectPool::GetPooled(prefab, copies);
+        ObjectPool::GetSpawned(prefab, copies, true);
+        for (GameObject* copy : copies) {
+            carried.clear();
+            copy->GetComponentsInChildren<Infomation_of_boss>(carried, true);
+            for (Infomation_of_boss* info : carried) info->MakeRoom(Done_GameController::Current);
+            patterns.clear();
+            copy->GetComponentsInChildren<PatternBoss>(patterns, true);
+            for (PatternBoss* boss : patterns) boss->MakeRoom();
+        }
+    }
+}
+
 }  // namespace
 
 void EnemyLevel1_2::OnCreate() {
@@ -114,14 +168,7 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
     std::vector<std::shared_ptr<const SkeletonData>> looks;
     std::vector<GameObject*> templates;
     std::vector<GameObject*> bosses;
-    // Each explosion template's most enemies in one wave.
-    std::vector<std::pair<GameObject*, int>> blasts;
-    auto blast = [&blasts](const Ref<GameObject>& prefab, int enemies) {
-        if (!prefab || enemies <= 0) return;
-        auto it = std::find_if(blasts.begin(), blasts.end(), [&](const auto& b) { return b.first == prefab.get(); });
-        if (it == blasts.end()) blasts.emplace_back(prefab.get(), enemies);
-        else it->second = std::max(it->second, enemies);
-    };
+    Blasts blasts;
     auto look = [&looks](const std::shared_ptr<const SkeletonData>& data) {
         if (data && std::find(looks.begin(), looks.end(), data) == looks.end()) looks.push_back(data);
     };
@@ -151,22 +198,7 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
                 kind(s->Done.get());
                 lookList(s->instan);
                 lookList(s->saukhino);
-                // Its enemies' explosions, as SetExplosion gives them; the rest keep their template's.
-                int looked = 0;
-                if (s->SoLuongType30 == 0 && s->instan) {
-                    std::array<int, 8> perKind{};
-                    for (const Point_Instantiate& p : *s->instan) {
-                        const int kind = p.TypeExplosion;
-                        if (kind < 0 || kind >= static_cast<int>(std::min(s->Explosion.size(), perKind.size()))) continue;
-                        perKind[static_cast<size_t>(kind)] += static_cast<int>(p.x.size());
-                    }
-                    for (size_t e = 0; e < perKind.size() && e < s->Explosion.size(); ++e) {
-                        const int n = std::min(perKind[e], placed);
-                        blast(s->Explosion[e], n);
-                        looked += n;
-                    }
-                }
-                if (s->Done) blast(s->Done->phatno, placed - std::min(looked, placed));
+                blasts.Count(*s, placed);
             }
             if (taothienthach* t = part.GetComponent<taothienthach>()) {
                 t->ReserveForStart();
@@ -185,24 +217,9 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
         // The ship's hit effects are placed under one container while they play.
         if (c->ParentOfEffect) c->ParentOfEffect->ReserveChildren(c->ParentOfEffect->childCount() + kEffectRoom);
     }
-    // A busy wave kills more than an explosion pool holds: each is stocked for its most.
-    for (const auto& [prefab, enemies] : blasts) ObjectPool::Stock(prefab, enemies + kExplosionsPlaying);
-    // A boss copy is made at its first activation; its room is made now.
+    blasts.Stock();
     std::vector<GameObject*> copies;
-    std::vector<Infomation_of_boss*> carried;
-    std::vector<PatternBoss*> patterns;
-    for (GameObject* prefab : bosses) {
-        ObjectPool::GetPooled(prefab, copies);
-        ObjectPool::GetSpawned(prefab, copies, true);
-        for (GameObject* copy : copies) {
-            carried.clear();
-            copy->GetComponentsInChildren<Infomation_of_boss>(carried, true);
-            for (Infomation_of_boss* info : carried) info->MakeRoom(Done_GameController::Current);
-            patterns.clear();
-            copy->GetComponentsInChildren<PatternBoss>(patterns, true);
-            for (PatternBoss* boss : patterns) boss->MakeRoom();
-        }
-    }
+    MakeBossesRoom(bosses, copies);
     // An egg's chick comes out of its own pool and takes the egg's look after it.
     for (size_t i = 0, n = templates.size(); i < n; ++i)
         if (auto* egg = templates[i]->GetComponent<Done_DestroyByContact>()) kind(egg->gaconPrefab.get());
