@@ -246,11 +246,11 @@ def danduoi(m):
 # From level 12 on the table draws after-entrance options, fire kinds and dives as it always did
 # (so that every later draw, and with it every level's formations, stays where it was), but keeps
 # only what the level's rules allow. Groups that fly at the ship for good (options 1 and 2, from
-# level 12), the arrow runs (option 3, from level 26 on), n-way volleys and dives at the ship come
+# level 12), the arrow runs (option 3), n-way volleys and dives at the ship come
 # back late and for part of the waves that draw them: a swarm of them in the first waves ended
 # levels before the player's upgrades could tell. The curve rises meanwhile by health, homing
 # volleys, eggs, spikes, electric waves, new formations and more waves. Levels 1 to 40 keep their
-# draws but for the dives of levels 31 to 40; later levels were eased (no mini-boss midway, ten
+# draws but for the arrow runs of levels 12 to 25 and the dives of levels 31 to 40; later levels were eased (no mini-boss midway, ten
 # waves at most, no dives, fewer volleys and chasing groups, no eggs or electric waves in the last
 # eight) after whole runs.
 OPTIONS_FROM = 58    # options 1 to 3 come back from this level on ...
@@ -289,7 +289,7 @@ def kept(ID, level, first, share):
 def campaign_enemy(ID, m, kind):
     level = m + 1
     drawn_option = option = 0 if level < 12 else rng.choice([0, 0, 1, 2, 3])
-    if (option in (1, 2) or (option == 3 and level >= 26)) and not kept(ID, level, OPTIONS_FROM, OPTIONS_KEEP):
+    if option in (1, 2, 3) and not kept(ID, level, OPTIONS_FROM, OPTIONS_KEEP):
         option = 0
     electric = 1 if level >= 25 and rng.random() < 0.1 else 0
     drawn_fire = fire = 0 if level < 10 else rng.choice([0, 0, 1] if level < 26 else [0, 1, 2])
