@@ -283,10 +283,10 @@ FORMATION_MEMBERS = [0,
 
 # Formation kind 13 zig-zags its three column pairs down through the whole screen and below it
 # at 3.4 units a second, bending every 0.4 s, before they climb into their block; as drawn in
-# levels 8 and 20 (their waves 8 and 2), it ended every game of a whole run with the ship at the
+# levels 8, 16 and 20 (their waves 8, 6 and 2), it ended games of whole runs with the ship at the
 # bottom edge among the columns. There the wave flies another formation, one the level does not
 # meet otherwise, that keeps the level's formations rising wave by wave.
-EARLY_KIND_SWAPS = {8: {13: 11}, 20: {13: 11}}
+EARLY_KIND_SWAPS = {8: {13: 11}, 16: {13: 11}, 20: {13: 11}}
 
 
 def swapped_kind(level, kind):
