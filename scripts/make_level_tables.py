@@ -281,6 +281,18 @@ FORMATION_MEMBERS = [0,
 ]
 
 
+# Formation kind 13 zig-zags its three column pairs down through the whole screen and below it
+# at 3.4 units a second, bending every 0.4 s, before they climb into their block; as drawn in
+# levels 8, 16 and 20 (their waves 8, 6 and 2), it ended games of whole runs with the ship at the
+# bottom edge among the columns. There the wave flies another formation, one the level does not
+# meet otherwise, that keeps the level's formations rising wave by wave.
+EARLY_KIND_SWAPS = {8: {13: 11}, 16: {13: 11}, 20: {13: 11}}
+
+
+def swapped_kind(level, kind):
+    return EARLY_KIND_SWAPS.get(level, {}).get(kind, kind)
+
+
 def kept(ID, level, first, share):
     """Whether wave ID of a level keeps a drawn feature that comes back at level `first`."""
     return level >= first and (ID * 7 + level) % 10 < 10 * share
@@ -423,7 +435,7 @@ def campaign_table():
         # Within a level the formations rise too.
         enemy_slots = [s for s in sorted(slots) if slots[s][0] == "enemy"]
         for s, kind in zip(enemy_slots, sorted(slots[s][1] for s in enemy_slots)):
-            slots[s] = ("enemy", kind)
+            slots[s] = ("enemy", swapped_kind(level, kind))
         basics = {s: campaign_enemy(s, m, v) for s, (what, v) in sorted(slots.items()) if what == "enemy"}
         meteors = {s: campaign_meteorite(s, m, v) for s, (what, v) in sorted(slots.items())
                    if what == "meteorite"}
