@@ -7,7 +7,6 @@
 #include "platform/bullets/ShotController.h"
 #include "platform/core/GameObject.h"
 
-#include <algorithm>
 #include <string>
 
 using namespace platform;
@@ -26,13 +25,7 @@ void PatternBoss::Settemplate() {
 
 void PatternBoss::MakeRoom() {
     const Member& m = member();
-    size_t delays = kPaceDelays;
-    if (m.scaledEntries >= 0) {
-        delays = static_cast<size_t>(m.scaledEntries);
-    } else if (const ShotController* daily = templateBoss.shotCtrl.get()) {
-        delays = std::max(delays, daily->shotList.size());  // a daily list scaled whole
-    }
-    pace_.Reserve(delays, m.shots.size());
+    pace_.Reserve(m.scaledEntries >= 0 ? static_cast<size_t>(m.scaledEntries) : kPaceDelays, m.shots.size());
 }
 
 void PatternBoss::OnCreate() {
