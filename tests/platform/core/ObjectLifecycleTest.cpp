@@ -113,16 +113,18 @@ TEST(ObjectLifecycle, ActivationReachesChildrenButChildsOwnFlagHolds) {
 }
 
 TEST(ObjectLifecycle, ActivationOfManyChildrenWalksThoseStillThereInOrder) {
-    // More children than are copied in place, each with as many of its own: the walks nest.
+    // More children than are copied in place, each with enough of its own that the nested
+    // walks move the kept stack under the outer one.
     TestWorld tw;
     Journal j;
     GameObject& parent = tw.Create("parent");
     GameObject& elsewhere = tw.Create("elsewhere");
     elsewhere.SetActive(false);
+    constexpr int kGrandchildren = 300;
     std::vector<GameObject*> kids;
     for (int i = 0; i < 12; ++i) {
         GameObject& kid = tw.Create("c" + std::to_string(i), &parent.transform());
-        for (int g = 0; g < 10; ++g)
+        for (int g = 0; g < kGrandchildren; ++g)
             tw.Create("c" + std::to_string(i) + "g" + std::to_string(g), &kid.transform()).AddComponent<Recorder>();
         kids.push_back(&kid);
     }
@@ -138,7 +140,8 @@ TEST(ObjectLifecycle, ActivationOfManyChildrenWalksThoseStillThereInOrder) {
     for (int i = 0; i < 12; ++i) {
         if (i == 3) expected.push_back("c3.activate");
         if (i == 7 || i == 9) continue;  // moved away, destroyed before the walk reached it
-        for (int g = 0; g < 10; ++g) expected.push_back("c" + std::to_string(i) + "g" + std::to_string(g) + ".activate");
+        for (int g = 0; g < kGrandchildren; ++g)
+            expected.push_back("c" + std::to_string(i) + "g" + std::to_string(g) + ".activate");
     }
     std::vector<std::string> activations;
     for (const std::string& e : j)
