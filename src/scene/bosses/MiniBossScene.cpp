@@ -86,10 +86,13 @@ const Row2 kMB2Daily0 = {3500, 1.0f, 3.0f, 5, 0.2f};
 const Row2 kMB2Daily9 = {16000, 0.7f, 5.0f, 25, 0.5f};
 
 // Mini-boss 3: Health_BigBoss, Health_SmallBoss, CountSmallBoss, Force, BounCiness. The count
-// is not ramped: the daily rows between carry their own.
+// is not ramped: the daily rows between carry their own. Row 0 is normal's, where the boss
+// closes level 14: a body worn down sooner, small bosses that fall sooner and bounce less, so
+// fewer dashes and fewer rebounds cross the lower screen (they took the ship there in every
+// game of a whole run).
 using Row3 = ::MiniBoss3::Info_Dificulty_Boss;
 const Row3 kMB3[] = {
-    {5000, 600, 2, 2.0f, 0.8f},  {7000, 800, 2, 2.5f, 0.8f},   {9000, 1000, 3, 2.5f, 0.85f},
+    {3000, 400, 2, 2.0f, 0.5f},  {7000, 800, 2, 2.5f, 0.8f},   {9000, 1000, 3, 2.5f, 0.85f},
     {11000, 1200, 3, 3.0f, 0.85f}, {13000, 1400, 4, 3.0f, 0.9f}, {15000, 1600, 4, 3.5f, 0.9f},
 };
 const Row3 kMB3Daily0 = {4000, 500, 2, 2.0f, 0.7f};
