@@ -263,7 +263,7 @@ DIVES_FROM = 30      # dives at the ship from this level on (levels 3 to 11 keep
 DIVES_UNTIL = 30
 DIVE_CHANCE = 0.1    # ... this often
 EGGS_AS_DRAWN_FROM = 41  # egg waves from this level on keep the options and fire they draw ...
-EGGS_UNTIL = 52      # ... and there are none after this level (their chicks ended the last ones)
+EGGS_UNTIL = 49      # ... and there are none after this level (their chicks ended 50 and the last ones)
 ELECTRIC_UNTIL = 52  # no electric waves after this level (their shots ended the last ones)
 # From this level on a level keeps at most this many waves: as drawn, the last levels' grids of 40
 # enemies, their health rising with every wave, outlasted the player's hangar. Every wave is still
@@ -279,6 +279,18 @@ FORMATION_MEMBERS = [0,
     43, 43, 40, 30, 33, 40, 30, 40, 35, 36,  # 31..40
     30, 28, 30, 28, 32, 30, 32, 28, 24, 32,  # 41..50
 ]
+
+
+# Formation kind 13 zig-zags its three column pairs down through the whole screen and below it
+# at 3.4 units a second, bending every 0.4 s, before they climb into their block; as drawn in
+# levels 8, 16 and 20 (their waves 8, 6 and 2), it ended games of whole runs with the ship at the
+# bottom edge among the columns. There the wave flies another formation, one the level does not
+# meet otherwise, that keeps the level's formations rising wave by wave.
+EARLY_KIND_SWAPS = {8: {13: 11}, 16: {13: 11}, 20: {13: 11}}
+
+
+def swapped_kind(level, kind):
+    return EARLY_KIND_SWAPS.get(level, {}).get(kind, kind)
 
 
 def kept(ID, level, first, share):
@@ -423,7 +435,7 @@ def campaign_table():
         # Within a level the formations rise too.
         enemy_slots = [s for s in sorted(slots) if slots[s][0] == "enemy"]
         for s, kind in zip(enemy_slots, sorted(slots[s][1] for s in enemy_slots)):
-            slots[s] = ("enemy", kind)
+            slots[s] = ("enemy", swapped_kind(level, kind))
         basics = {s: campaign_enemy(s, m, v) for s, (what, v) in sorted(slots.items()) if what == "enemy"}
         meteors = {s: campaign_meteorite(s, m, v) for s, (what, v) in sorted(slots.items())
                    if what == "meteorite"}

@@ -10,6 +10,7 @@
 #include "battle/DropTable.h"
 #include "battle/GivePresentToIntroduce.h"
 #include "battle/taothienthach.h"
+#include "bosses/Controler_heart_image.h"
 #include "bosses/Infomation_of_boss.h"
 #include "bosses/PatternBoss.h"
 #include "enemies/Enemyshoot1.h"
@@ -26,9 +27,11 @@
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/render/DrawList.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/store/Store.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Graphic.h"
 #include "screens/FormParameterCampaign.h"
 
 using namespace platform;
@@ -51,6 +54,8 @@ constexpr int kExplosionsPlaying = 30;
 // Routines alive at once (shot controllers, waves, homing shots) and drawables registered.
 constexpr size_t kBattleRoutines = 2048;
 constexpr size_t kBattleDrawables = 8192;
+// Keys a battle may write for the first time (quests, timers, drops of a fresh save).
+constexpr size_t kBattleNewKeys = 64;
 // Each explosion template's most enemies in one wave: a busy wave kills more than an explosion
 // pool holds.
 class Blasts {
@@ -91,6 +96,8 @@ private:
 void MakeBossesRoom(const std::vector<GameObject*>& bosses, std::vector<GameObject*>& copies) {
     std::vector<Infomation_of_boss*> carried;
     std::vector<PatternBoss*> patterns;
+    std::vector<Done_DestroyByContact*> healths;
+    std::vector<Graphic*> graphics;
     for (GameObject* prefab : bosses) {
         ObjectPool::GetPooled(prefab, copies);
         ObjectPool::GetSpawned(prefab, copies, true);
@@ -101,6 +108,16 @@ void MakeBossesRoom(const std::vector<GameObject*>& bosses, std::vector<GameObje
             patterns.clear();
             copy->GetComponentsInChildren<PatternBoss>(patterns, true);
             for (PatternBoss* boss : patterns) boss->MakeRoom();
+            // Its health bar is first shown in battle; its graphics' elements are made now.
+            healths.clear();
+            copy->GetComponentsInChildren<Done_DestroyByContact>(healths, true);
+            for (Done_DestroyByContact* health : healths) {
+                GameObject* holder = health->controler_heart ? health->controler_heart->Holder() : nullptr;
+                if (!holder) continue;
+                graphics.clear();
+                holder->GetComponentsInChildren<Graphic>(graphics, true);
+                for (Graphic* g : graphics) g->rectTransform();
+            }
         }
     }
 }
@@ -165,6 +182,7 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
     world.Module<PhysicsWorld2D>().Reserve(kBattleColliders, kBattleSwarm);
     world.routines().Reserve(kBattleRoutines);
     if (DrawList* draw = world.FindModule<DrawList>()) draw->Reserve(kBattleDrawables);
+    if (KeyValueStore* store = world.FindModule<KeyValueStore>()) store->Reserve(kBattleNewKeys);
     std::vector<std::shared_ptr<const SkeletonData>> looks;
     std::vector<GameObject*> templates;
     std::vector<GameObject*> bosses;

@@ -38,16 +38,26 @@ void Type28::OnActivate() {
     // No hand-over: no option and no lightning for this kind.
 }
 
-void Type28::Thuchien() {
-    std::vector<Ref<Transform>> enemy;
-    if (group) {
-        Transform& g = group->transform();
-        for (int i = 0; i < g.childCount(); ++i) enemy.emplace_back(g.GetChild(i));
-    }
-    StartRoutine(Xep(std::move(enemy), FormationMoves::Scaled(Loop(), tile)));
+void Type28::MakeRoom() {
+    enemy_.reserve(kMembers);
+    mid_.reserve(Loop().size());
 }
 
-Routine Type28::Xep(std::vector<Ref<Transform>> enemy, std::vector<Vector3> mid) {
+void Type28::Thuchien() {
+    // Kept lists: the routine that walks them ends when the kind goes inactive, before the
+    // next activation fills them again.
+    enemy_.clear();
+    if (group) {
+        Transform& g = group->transform();
+        for (int i = 0; i < g.childCount(); ++i) enemy_.emplace_back(g.GetChild(i));
+    }
+    FormationMoves::ScaledInto(Loop(), tile, false, mid_);
+    StartRoutine(Xep());
+}
+
+Routine Type28::Xep() {
+    const std::vector<Ref<Transform>>& enemy = enemy_;
+    const std::vector<Vector3>& mid = mid_;
     FormationMoves::PathSpec spec;
     spec.duration = TIME + 8.0f;
     spec.ease = Ease::Linear;

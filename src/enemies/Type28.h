@@ -21,6 +21,7 @@ public:
     float TIME = 0.0f;
 
     void OnCreate() override;
+    void MakeRoom() override;
     void OnActivate() override;
 
     // The loop's points, unscaled.
@@ -28,5 +29,9 @@ public:
 
 private:
     void Thuchien();
-    platform::Routine Xep(std::vector<platform::Ref<platform::Transform>> enemy, std::vector<platform::Vector3> mid);
+    // Walks the members and loop points kept below, filled by Thuchien at each activation.
+    platform::Routine Xep();
+
+    std::vector<platform::Ref<platform::Transform>> enemy_;
+    std::vector<platform::Vector3> mid_;
 };

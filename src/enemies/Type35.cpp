@@ -38,6 +38,9 @@ void Type35::OnCreate() {
     LV1_W1_ALL::OnCreate();
 }
 
+// Made at its first activation, in battle: the ring's room is made with the level.
+void Type35::MakeRoom() { waypoints2.reserve(kRing); }
+
 void Type35::OnActivate() {
     FormationMoves moves(*this);
     if (EnemyLevel1_2* spawner = moves.Spawner()) {

@@ -30,6 +30,7 @@ public:
 
     Type35();
     void OnCreate() override;
+    void MakeRoom() override;
     void OnActivate() override;
     void OnFrame() override;
     void OnDeactivate() override;

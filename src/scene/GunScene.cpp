@@ -25,7 +25,7 @@ constexpr int kHeavyShots = 16;
 constexpr int kSideShots = 24;
 constexpr int kRapidShots = 50;
 constexpr int kHomingShots = 16;
-constexpr int kSparks = 30;
+constexpr int kSparks = 64;  // a capped gun on a boss has more than 30 sparks out at once
 
 struct GunTuning {
     float fireRate, speed, heSoGiaToc, ScaleBandau, scale, heSoTangScale;

@@ -47,7 +47,7 @@ constexpr float kRemoverThickness = 1.0f;
 
 // Pool sizes: a capped gun's shots in flight with room to spare, and their sparks.
 constexpr int kShots = 150;
-constexpr int kSparks = 40;
+constexpr int kSparks = 64;
 
 // Damage factor of each fighter's shots, until the remote configuration sends its own.
 constexpr std::array<float, Done_GameController::kFighters> kDamageFactors = {0.7f,  0.7f,  0.98f, 0.805f,

@@ -133,24 +133,30 @@ void World::PropagateActive(GameObject& go, bool parentActive) {
     }
     // A hook below may re-parent children, so they are walked from a copy; pooled objects come
     // and go every frame with a few children each, which the copy holds without the heap.
+    // More children are copied onto a stack kept for every walk of the thread (nested walks
+    // push on top of it), so a form or group shown again takes no new room.
     const std::vector<Transform*>& kids = go.transform_->children_;
     if (kids.empty()) return;
     constexpr size_t kInline = 8;
+    constexpr size_t kStackRoom = 256;
+    static thread_local std::vector<Ref<Transform>> stacked;
     std::array<Ref<Transform>, kInline> inlineCopy;
-    std::vector<Ref<Transform>> heapCopy;
-    Ref<Transform>* children = inlineCopy.data();
     const size_t count = kids.size();
-    if (count <= kInline) {
+    const bool inPlace = count <= kInline;
+    const size_t base = stacked.size();
+    if (inPlace) {
         std::copy(kids.begin(), kids.end(), inlineCopy.begin());
     } else {
-        heapCopy.assign(kids.begin(), kids.end());
-        children = heapCopy.data();
+        if (stacked.capacity() == 0) stacked.reserve(kStackRoom);
+        stacked.insert(stacked.end(), kids.begin(), kids.end());
     }
     for (size_t i = 0; i < count; ++i) {
-        Ref<Transform>& child = children[i];
+        // By index: a nested walk may move the stack.
+        Transform* child = (inPlace ? inlineCopy[i] : stacked[base + i]).get();
         if (!child || child->parent() != go.transform_.get()) continue;
         PropagateActive(child->gameObject(), go.activeInHierarchy_);
     }
+    if (!inPlace) stacked.erase(stacked.begin() + static_cast<std::ptrdiff_t>(base), stacked.end());
 }
 
 void World::Deactivated(GameObject& go) {

@@ -265,6 +265,8 @@ void PhysicsWorld2D::Register(Collider2D& c) {
 
 void PhysicsWorld2D::Reserve(size_t colliders, size_t swarm) {
     colliders_.reserve(colliders);
+    bodies_.reserve(colliders);
+    riders_.reserve(kRidersRoom);
     turns_.reserve(colliders);
     swarm_.reserve(swarm);
     swarmColliders_.reserve(swarm);
@@ -342,8 +344,13 @@ void PhysicsWorld2D::Unregister(Rigidbody2D& rb) {
         b2Vec2 v = rb.body_->GetLinearVelocity();
         rb.velocity_ = {v.x, v.y};
         rb.angularVelocity_ = rb.body_->GetAngularVelocity() * Mathf::Rad2Deg;
-        std::vector<Collider2D*> riders = rb.colliders_;
+        // A kept list, as bodies come and go all through a battle.
+        std::vector<Collider2D*> riders;
+        riders.swap(riders_);
+        riders.assign(rb.colliders_.begin(), rb.colliders_.end());
         for (Collider2D* c : riders) MarkDirty(*c);  // they find another body or their own
+        riders.clear();
+        riders_.swap(riders);
         quiet_ = true;
         b2world_->DestroyBody(rb.body_);
         quiet_ = false;

@@ -169,6 +169,9 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> dirty_;
     std::vector<Collider2D*> spareDirty_;  // ProcessDirty's batch, kept for its room
+    // A leaving body's colliders, kept for its room; a body has a handful.
+    static constexpr size_t kRidersRoom = 16;
+    std::vector<Collider2D*> riders_;
     std::vector<Collider2D*> scratch_;
     uint32_t nextId_ = 1;
 

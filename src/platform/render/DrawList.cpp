@@ -7,12 +7,41 @@ namespace platform {
 namespace {
 constexpr size_t kSpareTexts = 2048;
 constexpr size_t kSparePoints = 512;
+// Made by Reserve: slots with room for a sprite name and a label's runs, texts, and point
+// lists (a trail of a second takes 64 points).
+constexpr size_t kReadySlots = 4096;
+constexpr size_t kSpriteNameRoom = 47;
+constexpr size_t kRunsRoom = 2;  // a label's runs: its text, perhaps one coloured part
+constexpr size_t kStockedPoints = 256;
+constexpr size_t kStockedTexts = 512;
+constexpr size_t kStockedTextRoom = 63;
+constexpr size_t kStockedPointRoom = 128;
 }  // namespace
 
 void DrawList::Reserve(size_t drawables) {
     drawables_.reserve(drawables);
     sparePoints_.reserve(kSparePoints);
     spareTexts_.reserve(kSpareTexts);
+    // Slots made now, each with room for a long sprite name: a slot is refilled by whatever
+    // comes in its place, and a short name's room would grow on the next long one.
+    items_.reserve(kReadySlots);
+    spare_.reserve(kReadySlots);
+    auto ready = [](DrawItem& i) {
+        i.sprite.reserve(kSpriteNameRoom);
+        i.runs.reserve(kRunsRoom);
+    };
+    for (DrawItem& i : items_) ready(i);
+    for (DrawItem& i : spare_) ready(i);
+    while (items_.size() + spare_.size() < kReadySlots) ready(spare_.emplace_back());
+    // Texts for labels, and point lists for the trails and lines, that come on in battle.
+    while (spareTexts_.size() < kStockedTexts) {
+        spareTexts_.emplace_back();
+        spareTexts_.back().reserve(kStockedTextRoom);
+    }
+    while (sparePoints_.size() < kStockedPoints) {
+        sparePoints_.emplace_back();
+        sparePoints_.back().reserve(kStockedPointRoom);
+    }
 }
 
 void DrawList::Register(Drawable& d) {

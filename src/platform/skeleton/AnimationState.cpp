@@ -1,5 +1,8 @@
 #include "platform/skeleton/AnimationState.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/core/BlockRecycler.h"
 #include "platform/core/Log.h"
 
@@ -10,6 +13,8 @@ namespace {
 constexpr int kMaxTracks = 16;
 // A tiny looping animation under a long frame would otherwise spin for a long time.
 constexpr int kMaxLapsPerUpdate = 64;
+// Tracks an update copies in place rather than into its kept snapshot list.
+constexpr size_t kSnapshotInPlace = 4;
 
 const char* NameOf(const SkeletonData* d) { return d ? d->name.c_str() : "(no data)"; }
 }  // namespace
@@ -50,20 +55,31 @@ void AnimationState::Update(float deltaSeconds) {
     float dt = deltaSeconds * timeScale;
     if (!(dt > 0.0f)) return;
     // Listeners may set animations or clear tracks; walk a snapshot and keep entries alive.
-    std::vector<std::shared_ptr<TrackEntry>> nested;
-    std::vector<std::shared_ptr<TrackEntry>>& snapshot = updating_ ? nested : snapshot_;
+    // A few tracks (a look built in battle has one) are copied in place, so that a state
+    // nobody reserved takes nothing from the heap either.
     const bool outer = !updating_;
-    snapshot.assign(tracks_.begin(), tracks_.end());
     updating_ = true;
-    for (const auto& entry : snapshot) {
-        if (!entry || !StillCurrent(entry)) continue;
-        AdvanceEntry(entry, dt * entry->timeScale);
-        if (disposed_) break;
+    auto advance = [this, dt](const std::shared_ptr<TrackEntry>* snapshot, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            const std::shared_ptr<TrackEntry>& entry = snapshot[i];
+            if (!entry || !StillCurrent(entry)) continue;
+            AdvanceEntry(entry, dt * entry->timeScale);
+            if (disposed_) break;
+        }
+    };
+    const size_t count = tracks_.size();
+    if (count <= kSnapshotInPlace) {
+        std::array<std::shared_ptr<TrackEntry>, kSnapshotInPlace> inPlace;
+        std::copy(tracks_.begin(), tracks_.end(), inPlace.begin());
+        advance(inPlace.data(), count);
+    } else {
+        std::vector<std::shared_ptr<TrackEntry>> nested;
+        std::vector<std::shared_ptr<TrackEntry>>& snapshot = outer ? snapshot_ : nested;
+        snapshot.assign(tracks_.begin(), tracks_.end());
+        advance(snapshot.data(), snapshot.size());
+        if (outer) snapshot_.clear();
     }
-    if (outer) {
-        updating_ = false;
-        snapshot_.clear();
-    }
+    if (outer) updating_ = false;
     if (disposed_) return;
     PruneListeners();
 }

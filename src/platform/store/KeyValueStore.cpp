@@ -514,9 +514,34 @@ void KeyValueStore::MarkDirty(Map::value_type& slot) {
     dirty_.push_back(&slot);
 }
 
+KeyValueStore::Map::iterator KeyValueStore::Insert(std::string_view key) {
+    if (spare_.empty()) return entries_.emplace(std::string(key), Entry{}).first;
+    Map::node_type node = std::move(spare_.back());
+    spare_.pop_back();
+    node.key().assign(key);
+    node.mapped() = Entry{};
+    return entries_.insert(std::move(node)).position;
+}
+
+void KeyValueStore::Reserve(size_t keys) {
+    entries_.reserve(entries_.size() + keys);
+    dirty_.reserve(entries_.size() + keys);
+    if (spare_.size() >= keys) return;
+    spare_.reserve(keys);
+    // Nodes made in a map of their own, so that no key of the store is touched.
+    Map made;
+    made.reserve(keys - spare_.size());
+    for (size_t i = spare_.size(); i < keys; ++i) made.emplace(std::to_string(i), Entry{});
+    while (!made.empty()) {
+        Map::node_type node = made.extract(made.begin());
+        node.key().reserve(kSpareKeyRoom);
+        spare_.push_back(std::move(node));
+    }
+}
+
 KeyValueStore::Entry& KeyValueStore::Write(std::string_view key, Kind kind) {
     auto it = entries_.find(key);
-    if (it == entries_.end()) it = entries_.emplace(std::string(key), Entry{}).first;
+    if (it == entries_.end()) it = Insert(key);
     if (it->second.kind == Kind::None) ++liveCount_;
     if (kind != Kind::String) it->second.s.clear();
     it->second.kind = kind;

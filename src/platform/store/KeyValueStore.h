@@ -49,6 +49,9 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
     size_t keyCount() const;
+    // Makes room for `keys` keys not stored yet (their nodes, and the table's), so that a
+    // battle writing new keys takes nothing from the heap. Done at load.
+    void Reserve(size_t keys);
 
     // Writes every change since the last commit in one transaction. A failed write is logged
     // and kept for the next commit. True when nothing is left to write.
@@ -80,6 +83,8 @@ private:
 
     const Entry* Find(std::string_view key, Kind kind) const;
     Entry& Write(std::string_view key, Kind kind);
+    // A new key's slot, in a spare node when one is kept.
+    Map::iterator Insert(std::string_view key);
     void MarkDirty(Map::value_type& slot);
 
     struct Inspection {
@@ -114,6 +119,9 @@ private:
 
     Map entries_;
     std::vector<Map::value_type*> dirty_;  // map nodes keep their address until erased
+    // Nodes made ahead by Reserve, their keys with room for this many characters.
+    static constexpr size_t kSpareKeyRoom = 31;
+    std::vector<Map::node_type> spare_;
     bool clearAll_ = false;
     size_t liveCount_ = 0;
 

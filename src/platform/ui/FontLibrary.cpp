@@ -140,7 +140,10 @@ const std::string& FontLibrary::CachedPath(const FontKey& key) {
 float FontLibrary::LineWidth(std::string_view text, const FontKey& key, float size) {
     if (text.empty()) return 0.0f;
     if (TTF_Font* face = MeasureFace(key)) {
-        std::string s(text);
+        // The face reads a terminated string: copied into a kept buffer, as labels are
+        // measured every time their text changes.
+        static thread_local std::string s;
+        s.assign(text);
         int w = 0, h = 0;
         if (TTF_SizeUTF8(face, s.c_str(), &w, &h) == 0) return static_cast<float>(w) * size / kMeasureSize;
     }

@@ -82,8 +82,12 @@ void Text::Parse() {
     if (richText_) {
         RichText::Parse(text_, spans_);
     } else {
-        spans_.clear();
-        if (!text_.empty()) spans_.push_back({text_, std::nullopt});
+        // One span, refilled in place so that its text keeps its room.
+        spans_.resize(text_.empty() ? 0 : 1);
+        if (!text_.empty()) {
+            spans_[0].text.assign(text_);
+            spans_[0].color.reset();
+        }
     }
     plain_.clear();
     for (const auto& s : spans_) plain_ += s.text;

@@ -161,20 +161,25 @@ const Row11 kMB11Daily0 = {4000, 1.0f, 3.0f, 3, 10.0f, 3.5f, 3, 20.0f};
 const Row11 kMB11Daily9 = {18000, 0.8f, 4.5f, 8, 25.0f, 5.0f, 6, 35.0f};
 
 // Mini-boss 12: Health_first, HesoSpeed, _BulletSpeed, _BulletNum, _AccelerationSpeed.
+// Row 3 is normal's on a late campaign level (the index raised by 3), where the boss closes
+// level 50: less health and a slower beat, so the fight is shorter and its two laser sweeps,
+// which cross the whole lower screen, come fewer times; hard and hell keep rows 4 and 5.
 using Row12 = ::MiniBoss12::Info_Dificulty_Boss;
 const Row12 kMB12[] = {
     {5000, 1.0f, 2.5f, 8, 0.0f},   {6500, 0.97f, 2.7f, 9, 0.1f},   {8000, 0.94f, 2.9f, 10, 0.2f},
-    {9500, 0.91f, 3.1f, 11, 0.3f}, {11000, 0.88f, 3.3f, 12, 0.4f}, {13000, 0.85f, 3.5f, 12, 0.5f},
+    {7000, 1.0f, 2.6f, 8, 0.0f},   {11000, 0.88f, 3.3f, 12, 0.4f}, {13000, 0.85f, 3.5f, 12, 0.5f},
 };
 const Row12 kMB12Daily0 = {4000, 1.0f, 2.5f, 8, 0.0f};
 const Row12 kMB12Daily9 = {18000, 0.8f, 4.0f, 12, 0.6f};
 
 // Mini-boss 13: Health_first, HesoSpeed, HealthOfBullet, _BulletSpeed, _BulletNum,
 // _AccelerationSpeed.
+// Row 3 is normal's on a late campaign level, where the boss closes level 54: a slower beat
+// and fewer, slower lock-on bullets (the ship died to them at the side walls there).
 using Row13 = ::MiniBoss13::Info_Dificulty_Boss;
 const Row13 kMB13[] = {
     {5000, 1.0f, 150, 3.0f, 4, 0.0f},   {6500, 0.97f, 200, 3.2f, 5, 0.1f},
-    {8000, 0.94f, 250, 3.4f, 5, 0.2f},  {9500, 0.91f, 300, 3.6f, 6, 0.3f},
+    {8000, 0.94f, 250, 3.4f, 5, 0.2f},  {9500, 1.0f, 300, 3.2f, 5, 0.1f},
     {11000, 0.88f, 350, 3.8f, 6, 0.4f}, {13000, 0.85f, 400, 4.0f, 7, 0.5f},
 };
 const Row13 kMB13Daily0 = {4000, 1.0f, 100, 3.0f, 4, 0.0f};

@@ -38,10 +38,12 @@ const LevelBossScene::Tables kLV4 = {
     }},
 };
 
-// Three fans of nine, eight aimed singles, an aimed burst of eight.
+// Three fans of nine, eight aimed singles, an aimed burst of eight. Normal waits longer between
+// attacks and fires slower (faster bullets with the same waits still lost): pushed low by the
+// fans, the pilot died to the bullets in a bottom corner in every game of a whole run.
 const LevelBossScene::Tables kLV8 = {
     {{
-        {3500, 3.0f, 0.50f, 1.0f, 1.5f, 4.0f, 0.35f, 2.0f, 2.5f, 5.0f, 0.15f, 3.0f, 3.5f},
+        {2500, 2.5f, 0.60f, 2.2f, 2.7f, 3.2f, 0.45f, 3.0f, 3.5f, 3.6f, 0.20f, 4.0f, 4.5f},
         {5500, 3.5f, 0.45f, 0.8f, 1.2f, 4.5f, 0.30f, 1.8f, 2.2f, 5.5f, 0.13f, 2.8f, 3.2f},
         {8000, 4.0f, 0.40f, 0.6f, 1.0f, 5.0f, 0.25f, 1.6f, 2.0f, 6.0f, 0.12f, 2.5f, 3.0f},
     }},

@@ -25,9 +25,10 @@ using Waits = std::array<std::array<float, 2>, 5>;
 
 ThongtinBossNhieudan Make(const Entry& e) { return {e.mau, std::vector<Cum>(e.steps.begin(), e.steps.end())}; }
 
-// Rings, singles, fans, aimed triples, spread triples.
+// Rings, singles, fans, aimed triples, spread triples. Normal waits longer between attacks and
+// fires slower, as the level-20 boss does: its bullets took the ship in a bottom corner.
 const std::array<Entry, 3> kLV16 = {{
-    {6000, {{{2.6f, 0.0f, 1.0f, 1.4f}, {4.5f, 0.12f, 1.2f, 1.6f}, {3.2f, 0.40f, 1.4f, 1.8f}, {4.8f, 0.25f, 1.4f, 1.8f}, {4.5f, 0.30f, 2.2f, 2.6f}}}},
+    {5000, {{{2.1f, 0.0f, 2.0f, 2.4f}, {3.6f, 0.12f, 2.2f, 2.6f}, {2.6f, 0.40f, 2.4f, 2.8f}, {3.8f, 0.25f, 2.4f, 2.8f}, {3.6f, 0.30f, 3.2f, 3.6f}}}},
     {9000, {{{2.9f, 0.0f, 0.9f, 1.2f}, {4.9f, 0.11f, 1.1f, 1.4f}, {3.5f, 0.36f, 1.2f, 1.6f}, {5.2f, 0.22f, 1.2f, 1.6f}, {4.9f, 0.27f, 2.0f, 2.4f}}}},
     {13000, {{{3.2f, 0.0f, 0.8f, 1.0f}, {5.3f, 0.10f, 1.0f, 1.2f}, {3.8f, 0.32f, 1.0f, 1.4f}, {5.6f, 0.20f, 1.0f, 1.4f}, {5.3f, 0.24f, 1.8f, 2.2f}}}},
 }};
@@ -47,9 +48,11 @@ Waits LV16Waits(int i) {
     return w;
 }
 
-// Turning rings, singles, accelerating fans, the sweep, the offset pairs.
+// Turning rings, singles, accelerating fans, the sweep, the offset pairs. Normal waits longer
+// between attacks and fires slower: its bullets ended a whole run's level 20 in all three games,
+// the ship low on the screen.
 const std::array<Entry, 3> kLV20 = {{
-    {7500, {{{3.0f, 0.15f, 1.0f, 1.4f}, {4.5f, 0.12f, 1.6f, 2.0f}, {2.6f, 0.18f, 1.6f, 2.0f}, {3.6f, 0.05f, 1.2f, 1.6f}, {4.2f, 0.35f, 2.6f, 3.0f}}}},
+    {6000, {{{2.4f, 0.15f, 2.0f, 2.4f}, {3.6f, 0.12f, 2.6f, 3.0f}, {2.2f, 0.18f, 2.6f, 3.0f}, {2.9f, 0.05f, 2.2f, 2.6f}, {3.4f, 0.35f, 3.6f, 4.0f}}}},
     {11000, {{{3.3f, 0.13f, 0.9f, 1.2f}, {4.9f, 0.11f, 1.4f, 1.8f}, {2.9f, 0.16f, 1.4f, 1.8f}, {3.9f, 0.045f, 1.1f, 1.4f}, {4.6f, 0.32f, 2.4f, 2.8f}}}},
     {15500, {{{3.6f, 0.12f, 0.8f, 1.0f}, {5.3f, 0.10f, 1.2f, 1.6f}, {3.2f, 0.15f, 1.2f, 1.6f}, {4.2f, 0.04f, 1.0f, 1.2f}, {5.0f, 0.30f, 2.2f, 2.6f}}}},
 }};

@@ -34,6 +34,18 @@ public:
     void OnDestroy() override { Note("destroy"); }
 };
 
+// On activation moves one sibling away and destroys another, as pool hooks may.
+class Rearranges : public Behaviour<Rearranges> {
+public:
+    Ref<Transform> move, to;
+    Ref<GameObject> kill;
+    void OnActivate() override {
+        if (g_journal) g_journal->push_back(gameObject().name() + ".activate");
+        if (move) move->SetParent(to.get());
+        if (kill) Destroy(kill.get());
+    }
+};
+
 int Count(const std::vector<std::string>& j, const std::string& what) {
     return static_cast<int>(std::count(j.begin(), j.end(), what));
 }
@@ -98,6 +110,44 @@ TEST(ObjectLifecycle, ActivationReachesChildrenButChildsOwnFlagHolds) {
     j.clear();
     b.SetActive(true);
     EXPECT_EQ(j, (std::vector<std::string>{"b.activate"}));
+}
+
+TEST(ObjectLifecycle, ActivationOfManyChildrenWalksThoseStillThereInOrder) {
+    // More children than are copied in place, each with enough of its own that the nested
+    // walks move the kept stack under the outer one.
+    TestWorld tw;
+    Journal j;
+    GameObject& parent = tw.Create("parent");
+    GameObject& elsewhere = tw.Create("elsewhere");
+    elsewhere.SetActive(false);
+    constexpr int kGrandchildren = 300;
+    std::vector<GameObject*> kids;
+    for (int i = 0; i < 12; ++i) {
+        GameObject& kid = tw.Create("c" + std::to_string(i), &parent.transform());
+        for (int g = 0; g < kGrandchildren; ++g)
+            tw.Create("c" + std::to_string(i) + "g" + std::to_string(g), &kid.transform()).AddComponent<Recorder>();
+        kids.push_back(&kid);
+    }
+    auto& r = kids[3]->AddComponent<Rearranges>();
+    r.move = &kids[7]->transform();
+    r.to = &elsewhere.transform();
+    r.kill = kids[9];
+    parent.SetActive(false);
+    j.clear();
+
+    parent.SetActive(true);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 12; ++i) {
+        if (i == 3) expected.push_back("c3.activate");
+        if (i == 7 || i == 9) continue;  // moved away, destroyed before the walk reached it
+        for (int g = 0; g < kGrandchildren; ++g)
+            expected.push_back("c" + std::to_string(i) + "g" + std::to_string(g) + ".activate");
+    }
+    std::vector<std::string> activations;
+    for (const std::string& e : j)
+        if (e.ends_with(".activate")) activations.push_back(e);
+    EXPECT_EQ(activations, expected);
+    EXPECT_EQ(parent.transform().childCount(), 10);
 }
 
 TEST(ObjectLifecycle, DisabledComponentIsCreatedButNotActivatedOrFramed) {

@@ -113,6 +113,44 @@ TEST(KeyValueStore, ValuesComeBackFromTheFileExactly) {
     EXPECT_EQ(CommittedValue(path, "after"), "2");
 }
 
+TEST(KeyValueStore, KeysWrittenIntoReservedRoomAreStoredAsAnyOther) {
+    TempFolder dir;
+    const std::string path = dir.File("progress.db");
+    const std::string longKey(80, 'k');
+    {
+        TestWorld tw;
+        KeyValueStore& store = tw->Module<KeyValueStore>();
+        ASSERT_TRUE(store.Open(path));
+        Store::SetInt("gold", 5);
+        store.Reserve(4);
+        // The room made shows no key of its own.
+        EXPECT_EQ(store.keyCount(), 1u);
+        EXPECT_FALSE(Store::HasKey("0"));
+        EXPECT_FALSE(Store::HasKey(""));
+        // More new keys than were reserved, one longer than a reserved key's room, one
+        // deleted and written again.
+        Store::SetInt("Q120", 3);
+        Store::SetString(longKey, "long");
+        Store::SetFloat("t", 0.5f);
+        Store::DeleteKey("t");
+        Store::Save();
+        Store::SetFloat("t", 1.5f);
+        for (int i = 0; i < 6; ++i) Store::SetInt("k" + std::to_string(i), i);
+        EXPECT_EQ(store.keyCount(), 10u);
+        EXPECT_EQ(Store::GetInt("gold"), 5);
+        EXPECT_EQ(Store::GetInt("Q120"), 3);
+        EXPECT_EQ(Store::GetString(longKey), "long");
+        EXPECT_EQ(Store::GetInt("k5"), 5);
+    }
+    TestWorld tw;
+    ASSERT_TRUE(tw->Module<KeyValueStore>().Open(path));
+    EXPECT_EQ(tw->Module<KeyValueStore>().keyCount(), 10u);
+    EXPECT_EQ(Store::GetInt("Q120"), 3);
+    EXPECT_EQ(Store::GetString(longKey), "long");
+    EXPECT_EQ(Store::GetFloat("t"), 1.5f);
+    EXPECT_EQ(Store::GetInt("k0"), 0);
+}
+
 TEST(KeyValueStore, CommitsAtTheEndOfAFrameAtMostOnceASecond) {
     TempFolder dir;
     const std::string path = dir.File("progress.db");
