@@ -328,6 +328,9 @@ void Done_DestroyByContact::DieAsEnemy() {
     }
     if (isTrung) {
         hatching_ = true;
+        // A formation may still fly a cracking egg: a wave's release parks it above the screen,
+        // a dive carries it below; its chick must come out where the ship could hit the egg.
+        hatchAt_ = transform().position();
         if (Mycollider2D) Mycollider2D->SetEnabled(false);
         // The egg cracks on its look's "dies" event; without a look it hatches next frame.
         // The listener only raises a flag, and goes with the look when the egg is recycled.
@@ -365,10 +368,9 @@ Routine Done_DestroyByContact::Nogacon() {
                      "it hatches after ", kHatchWait, " s");
     if (Mycollider2D) Mycollider2D->SetEnabled(true);
     if (gaconPrefab) {
-        // Taken at the egg's place in the world, then put in its group: a group waits far
-        // from the origin, so the egg's world position as a place in the group would leave
-        // the chick out of sight.
-        auto* chick = ObjectPool::Spawn(gaconPrefab.get(), transform().position(), Quaternion::identity());
+        // Taken where the egg was hit, then put in its group: a group waits far from the
+        // origin, so that place taken as a place in the group would leave the chick out of sight.
+        auto* chick = ObjectPool::Spawn(gaconPrefab.get(), hatchAt_, Quaternion::identity());
         if (chick) {
             chick->transform().SetParent(transform().parent(), true);
             if (isnhim && !isPaticalOnEnemy) chick->CaidatBantoa(true, soluonggai);

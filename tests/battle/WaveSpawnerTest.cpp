@@ -164,6 +164,34 @@ TEST(WaveSpawner, EggWaveHatchesChicksWithTheRestOfTheHealth) {
     EXPECT_NEAR(hatched->transform().position().y, 2.0f, 1e-4f);
 }
 
+// An egg shot in view and then flown off while it cracks, parked above the screen by its
+// release or carried down by a dive: the chick comes out where the egg was hit, within the
+// ship's reach. Out of view it would stand there for good once the dives stop.
+TEST(WaveSpawner, AnEggMovedWhileItCracksHatchesWhereItWasHit) {
+    for (const Vector3 away : {Vector3(2.0f, 6.6f, 0.0f), Vector3(0.5f, -8.0f, 0.0f)}) {
+        WaveFixture f;
+        f.StartFight();
+        f.Level(1);
+        EnemyLevel1_2& s = f.Spawner(0);
+        s.k = {1};
+        s.istrung = true;
+        s.health = 30;
+        s.HealthOfEgg = 10;
+        f.Place(0);
+        f.c->groupenemy[0]->transform().SetPosition(Vector3(0.0f, 8.0f, 0.0f));
+        Done_DestroyByContact& egg = f.Member(0, 0);
+        egg.transform().SetPosition(Vector3(0.0f, 0.5f, 0.0f));
+        egg.Vacham(10.0f);
+        egg.transform().SetPosition(away);
+        f.w.StepSeconds(0.5);
+        ASSERT_EQ(f.Members(0), 1) << away.y;
+        const Done_DestroyByContact& chick = f.Member(0, 0);
+        EXPECT_FALSE(chick.isTrung) << away.y;
+        EXPECT_NEAR(chick.transform().position().x, 0.0f, 1e-4f) << away.y;
+        EXPECT_NEAR(chick.transform().position().y, 0.5f, 1e-4f) << away.y;
+    }
+}
+
 TEST(WaveSpawner, HandsEachFireKindToTheFireComponentOrStoresItForTheChick) {
     struct Case {
         bool egg;
