@@ -1,6 +1,7 @@
 #include "battle/Done_DestroyByContact.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "battle/Done_GameController.h"
@@ -21,6 +22,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -39,6 +41,15 @@ bool IsIgnoredTag(const GameObject& o) {
         if (o.CompareTag(tag)) return true;
     const std::string& tag = o.tag();
     return tag.size() == 5 && tag.starts_with("type") && tag[4] >= '0' && tag[4] <= '6';
+}
+
+// Whether the main camera sees the point; with no camera, nothing is known to be in view.
+bool InView(const Vector3& at) {
+    const Camera* camera = Camera::main();
+    if (!camera) return false;
+    const Vector3 centre = camera->transform().position();
+    const float halfHeight = camera->orthographicSize;
+    return std::fabs(at.x - centre.x) <= halfHeight * camera->aspect() && std::fabs(at.y - centre.y) <= halfHeight;
 }
 
 }  // namespace
@@ -329,7 +340,7 @@ void Done_DestroyByContact::DieAsEnemy() {
     if (isTrung) {
         hatching_ = true;
         // A formation may still fly a cracking egg: a wave's release parks it above the screen,
-        // a dive carries it below; its chick must come out where the ship could hit the egg.
+        // a dive carries it below; its chick must then come out where the egg was hit.
         hatchAt_ = transform().position();
         if (Mycollider2D) Mycollider2D->SetEnabled(false);
         // The egg cracks on its look's "dies" event; without a look it hatches next frame.
@@ -368,9 +379,13 @@ Routine Done_DestroyByContact::Nogacon() {
                      "it hatches after ", kHatchWait, " s");
     if (Mycollider2D) Mycollider2D->SetEnabled(true);
     if (gaconPrefab) {
-        // Taken where the egg was hit, then put in its group: a group waits far from the
-        // origin, so that place taken as a place in the group would leave the chick out of sight.
-        auto* chick = ObjectPool::Spawn(gaconPrefab.get(), hatchAt_, Quaternion::identity());
+        // Where the egg is, or where it was hit if it has since left the view (an egg shot as it
+        // comes in from the top edge flies on into view). Taken in the world, then put in its
+        // group: a group waits far from the origin, so that place taken as a place in the group
+        // would leave the chick out of sight.
+        const Vector3 now = transform().position();
+        const Vector3 at = !InView(now) && InView(hatchAt_) ? hatchAt_ : now;
+        auto* chick = ObjectPool::Spawn(gaconPrefab.get(), at, Quaternion::identity());
         if (chick) {
             chick->transform().SetParent(transform().parent(), true);
             if (isnhim && !isPaticalOnEnemy) chick->CaidatBantoa(true, soluonggai);

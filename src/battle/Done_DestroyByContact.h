@@ -178,6 +178,6 @@ private:
     bool hatching_ = false;
     // Its death look has reached the "dies" event (or it has none).
     bool hatchSignalled_ = false;
-    // Where it was hit: its chick comes out there, whatever moves the egg while it cracks.
+    // Where it was hit: its chick comes out there if a move while it cracks takes the egg out of view.
     platform::Vector3 hatchAt_;
 };

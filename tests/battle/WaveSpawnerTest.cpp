@@ -10,6 +10,7 @@
 #include "common/EnemyVolleys.h"
 #include "platform/bullets/BaseShot.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/store/Store.h"
 #include "screens/FormParameterCampaign.h"
 
@@ -164,12 +165,24 @@ TEST(WaveSpawner, EggWaveHatchesChicksWithTheRestOfTheHealth) {
     EXPECT_NEAR(hatched->transform().position().y, 2.0f, 1e-4f);
 }
 
-// An egg shot in view and then flown off while it cracks, parked above the screen by its
-// release or carried down by a dive: the chick comes out where the egg was hit, within the
-// ship's reach. Out of view it would stand there for good once the dives stop.
-TEST(WaveSpawner, AnEggMovedWhileItCracksHatchesWhereItWasHit) {
-    for (const Vector3 away : {Vector3(2.0f, 6.6f, 0.0f), Vector3(0.5f, -8.0f, 0.0f)}) {
+// An egg flown on while it cracks. Parked above the screen by its release or carried down by
+// a dive, it hatches where it was hit, within the ship's reach: out of view its chick would
+// stand there for good once the dives stop. Shot as it comes in from the top edge, it hatches
+// where it has flown to, in view.
+TEST(WaveSpawner, AnEggMovedWhileItCracksHatchesInView) {
+    struct Case {
+        Vector3 hit, away, chick;
+    };
+    const Case cases[] = {
+        {Vector3(0.0f, 0.5f, 0.0f), Vector3(2.0f, 6.6f, 0.0f), Vector3(0.0f, 0.5f, 0.0f)},
+        {Vector3(0.0f, 0.5f, 0.0f), Vector3(0.5f, -8.0f, 0.0f), Vector3(0.0f, 0.5f, 0.0f)},
+        {Vector3(1.0f, 5.8f, 0.0f), Vector3(1.0f, 4.0f, 0.0f), Vector3(1.0f, 4.0f, 0.0f)},
+    };
+    for (const Case& k : cases) {
         WaveFixture f;
+        GameObject& eye = f.w.world().CreateObject("camera");
+        eye.transform().SetPosition(Vector3(0.0f, 0.0f, -10.0f));
+        eye.AddComponent<Camera>();
         f.StartFight();
         f.Level(1);
         EnemyLevel1_2& s = f.Spawner(0);
@@ -180,15 +193,15 @@ TEST(WaveSpawner, AnEggMovedWhileItCracksHatchesWhereItWasHit) {
         f.Place(0);
         f.c->groupenemy[0]->transform().SetPosition(Vector3(0.0f, 8.0f, 0.0f));
         Done_DestroyByContact& egg = f.Member(0, 0);
-        egg.transform().SetPosition(Vector3(0.0f, 0.5f, 0.0f));
+        egg.transform().SetPosition(k.hit);
         egg.Vacham(10.0f);
-        egg.transform().SetPosition(away);
+        egg.transform().SetPosition(k.away);
         f.w.StepSeconds(0.5);
-        ASSERT_EQ(f.Members(0), 1) << away.y;
+        ASSERT_EQ(f.Members(0), 1) << k.away.y;
         const Done_DestroyByContact& chick = f.Member(0, 0);
-        EXPECT_FALSE(chick.isTrung) << away.y;
-        EXPECT_NEAR(chick.transform().position().x, 0.0f, 1e-4f) << away.y;
-        EXPECT_NEAR(chick.transform().position().y, 0.5f, 1e-4f) << away.y;
+        EXPECT_FALSE(chick.isTrung) << k.away.y;
+        EXPECT_NEAR(chick.transform().position().x, k.chick.x, 1e-4f) << k.away.y;
+        EXPECT_NEAR(chick.transform().position().y, k.chick.y, 1e-4f) << k.away.y;
     }
 }
 
