@@ -59,8 +59,22 @@ void DrawList::Unregister(Drawable& d) {
 
 void DrawList::Add(DrawItem item) {
     DrawItem& slot = NewItem();
-    uint64_t seq = slot.seq;
+    const uint64_t seq = slot.seq;
+    // The slot keeps the room of its run list and sprite name where it has enough: taking
+    // the item's whole would leave it with none for the item filled there next.
+    std::vector<TextRun> runs = std::move(slot.runs);
+    std::string sprite = std::move(slot.sprite);
+    if (runs.capacity() >= item.runs.size()) {
+        runs.clear();
+        for (TextRun& r : item.runs) runs.push_back(std::move(r));
+    } else {
+        runs = std::move(item.runs);
+    }
+    if (sprite.capacity() >= item.sprite.size()) sprite.assign(item.sprite);
+    else sprite = std::move(item.sprite);
     slot = std::move(item);
+    slot.runs = std::move(runs);
+    slot.sprite = std::move(sprite);
     slot.seq = seq;
 }
 
@@ -103,8 +117,19 @@ std::vector<Vector2> DrawList::SparePoints(size_t atLeast) {
     return points;
 }
 
-std::string DrawList::SpareText() {
+std::string DrawList::SpareText(size_t atLeast) {
     if (spareTexts_.empty()) return {};
+    // Looked for among the newest only: most spares have room, and a long text that none
+    // has room for should not walk them all every frame.
+    constexpr size_t kLooked = 64;
+    const size_t last = spareTexts_.size() - 1;
+    for (size_t i = last, looked = 0; looked < kLooked; --i, ++looked) {
+        if (spareTexts_[i].capacity() >= atLeast) {
+            if (i != last) std::swap(spareTexts_[i], spareTexts_[last]);
+            break;
+        }
+        if (i == 0) break;
+    }
     std::string text = std::move(spareTexts_.back());
     spareTexts_.pop_back();
     text.clear();

@@ -31,8 +31,10 @@ public:
     // of many sprites allocates nothing once the list has grown.
     DrawItem& NewItem();
     // An empty text with the buffer of a text run of an earlier frame, for items filled in
-    // place, so that a frame of texts allocates nothing either.
-    std::string SpareText();
+    // place, so that a frame of texts allocates nothing either. One with room for `atLeast`
+    // characters when one of the newest has it: a label longer than the text whose buffer it
+    // met would otherwise grow it.
+    std::string SpareText(size_t atLeast = 0);
     // The same for the points of lines and trails: slots move as objects come and go, so a
     // trail seldom meets the slot whose buffer it filled last frame. One with room for
     // `atLeast` points when there is one, so that a long trail does not take a short one's.

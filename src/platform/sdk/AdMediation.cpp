@@ -1,5 +1,7 @@
 #include "platform/sdk/AdMediation.h"
 
+#include <string_view>
+
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Screen.h"
@@ -237,8 +239,10 @@ void AdMediation::EmitDrawItems(DrawList& list) {
     place(text);
     text.kind = DrawKind::Text;
     text.color = Color::black();
-    std::string label = list.SpareText();
-    label.append("Ad - ").append(ScriptFor(bannerUnit_).network);
+    constexpr std::string_view kPrefix = "Ad - ";
+    const std::string& network = ScriptFor(bannerUnit_).network;
+    std::string label = list.SpareText(kPrefix.size() + network.size());
+    label.append(kPrefix).append(network);
     text.runs.push_back({std::move(label), Color::black()});
     text.fontSize = 44.0f;
 }
