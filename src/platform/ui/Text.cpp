@@ -1,6 +1,8 @@
 #include "platform/ui/Text.h"
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/DrawList.h"
@@ -79,29 +81,19 @@ void Text::SetResizeTextMaxSize(int size) {
 
 void Text::Parse() {
     if (parsed_) return;
-    if (richText_) {
+    // Without a '<' the markup has nothing to take out: one span of the text's own colour.
+    tagged_ = richText_ && text_.find('<') != std::string::npos;
+    if (tagged_) {
         RichText::Parse(text_, spans_);
-    } else {
-        // One span, refilled in place so that its text keeps its room.
-        spans_.resize(text_.empty() ? 0 : 1);
-        if (!text_.empty()) {
-            spans_[0].text.assign(text_);
-            spans_[0].color.reset();
-        }
+        plain_.clear();
+        for (const auto& s : spans_) plain_ += s.text;
     }
-    plain_.clear();
-    for (const auto& s : spans_) plain_ += s.text;
     parsed_ = true;
-}
-
-const std::vector<RichSpan>& Text::spans() {
-    Parse();
-    return spans_;
 }
 
 const std::string& Text::plainText() {
     Parse();
-    return plain_;
+    return tagged_ ? plain_ : text_;
 }
 
 FontKey Text::Key() {
@@ -138,17 +130,20 @@ void Text::WrapOffsets(float size, float width) {
     wrapWidth_ = width;
     breaks_.clear();
     if (horizontalOverflow_ != HorizontalWrapMode::Wrap || width <= 0.0f) return;
-    TextLayout::BreakLines(plain_, Key(), size, width, lines_);
-    for (size_t i = 1; i < lines_.size(); ++i) {
-        const size_t begin = lines_[i].begin;
+    // The lines are read here only: one list for every label, kept for the thread.
+    thread_local std::vector<TextLine> lines;
+    const std::string& plain = plainText();
+    TextLayout::BreakLines(plain, Key(), size, width, lines);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const size_t begin = lines[i].begin;
         // A line that starts after a '\n' of the text itself needs no break of its own.
-        if (begin > 0 && plain_[begin - 1] != '\n') breaks_.push_back(begin);
+        if (begin > 0 && plain[begin - 1] != '\n') breaks_.push_back(begin);
     }
 }
 
 void Text::Emit(DrawList& list, const UiDrawContext& context) {
-    Parse();
-    if (plain_.empty() || FinalColor(color(), context).a <= 0.0f) return;
+    const std::string& plain = plainText();
+    if (plain.empty() || FinalColor(color(), context).a <= 0.0f) return;
     const Transform& t = transform();
     Rect r = rectTransform().rect();
     Vector3 scale = t.lossyScale();
@@ -165,24 +160,30 @@ void Text::Emit(DrawList& list, const UiDrawContext& context) {
     item.color = FinalColor(color(), context);
     const int size = shownFontSize();
     WrapOffsets(static_cast<float>(size), r.width);
-    item.runs.reserve(spans_.size());
     size_t at = 0;  // offset of the span in the plain text
     auto nextBreak = breaks_.begin();
-    for (const auto& s : spans_) {
+    auto emitRun = [&](std::string_view span, const std::optional<Color>& tag) {
         // A tag sets the colour; the text's own alpha and fades still apply to it.
-        Color c = s.color ? FinalColor(s.color->WithAlpha(s.color->a * color().a), context) : item.color;
-        std::string text = list.SpareText();
-        text.reserve(s.text.size() + 2);
-        for (size_t i = 0; i < s.text.size(); ++i, ++at) {
+        Color c = tag ? FinalColor(tag->WithAlpha(tag->a * color().a), context) : item.color;
+        const size_t room = span.size() + static_cast<size_t>(breaks_.end() - nextBreak);
+        std::string text = list.SpareText(room);
+        text.reserve(room);
+        for (size_t i = 0; i < span.size(); ++i, ++at) {
             if (nextBreak != breaks_.end() && at == *nextBreak) {
                 // The blanks a line ends with take no room, so they go with the break.
                 while (!text.empty() && text.back() == ' ') text.pop_back();
                 text += '\n';
                 ++nextBreak;
             }
-            text += s.text[i];
+            text += span[i];
         }
         item.runs.push_back({std::move(text), c});
+    };
+    if (tagged_) {
+        item.runs.reserve(spans_.size());
+        for (const auto& s : spans_) emitRun(s.text, s.color);
+    } else {
+        emitRun(text_, std::nullopt);
     }
     item.fontSize = static_cast<float>(size) * std::fabs(scale.y);
     item.align = alignment_;

@@ -56,8 +56,7 @@ public:
 
     // The size the text shows at: the best-fit size when that is on, else fontSize.
     int shownFontSize();
-    // The text split by its colour tags, and the text without them.
-    const std::vector<RichSpan>& spans();
+    // The text without its colour tags.
     const std::string& plainText();
     // The size the text takes unwrapped, and its height wrapped to the rectangle's width.
     float preferredWidth();
@@ -89,15 +88,16 @@ private:
     int minSize_ = 10;
     int maxSize_ = 40;
 
-    // Kept until the text changes.
+    // Kept until the text changes. A text with no tags (most labels) is its own one span and
+    // plain text, so a label first shown in battle takes no room for them.
     bool parsed_ = false;
-    std::vector<RichSpan> spans_;
-    std::string plain_;
+    bool tagged_ = false;
+    std::vector<RichSpan> spans_;  // when tagged
+    std::string plain_;            // when tagged
     // Kept until the text, its face or its box changes.
     bool fitValid_ = false;
     Vector2 fitBox_;
     int fitSize_ = 0;
-    std::vector<TextLine> lines_;
     // The breaks of the last wrap, kept while the text, its face, its size and its width stay.
     bool wrapValid_ = false;
     float wrapSize_ = 0.0f;
