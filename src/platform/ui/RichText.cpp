@@ -102,22 +102,30 @@ std::optional<Color> RichText::ParseColor(std::string_view v) {
 }
 
 void RichText::Parse(std::string_view text, std::vector<RichSpan>& out) {
-    out.clear();
-    std::vector<Color> colors;
-    std::vector<std::string_view> styles;
-    std::string current;
+    // Kept for the thread, and the spans refilled in place: a label is parsed again whenever
+    // its text changes, which in battle is every few frames.
+    thread_local std::vector<Color> colors;
+    thread_local std::vector<std::string_view> styles;
+    colors.clear();
+    styles.clear();
+    size_t used = 0;
 
-    auto flush = [&] {
-        if (current.empty()) return;
+    // Text goes onto the last span while the colour is the same, else starts the next one.
+    auto append = [&](std::string_view piece) {
+        if (piece.empty()) return;
         std::optional<Color> c;
         if (!colors.empty()) c = colors.back();
-        if (!out.empty() && out.back().color.has_value() == c.has_value() &&
-            (!c || *out.back().color == *c)) {
-            out.back().text += current;
-        } else {
-            out.push_back({std::move(current), c});
+        if (used > 0) {
+            RichSpan& last = out[used - 1];
+            if (last.color.has_value() == c.has_value() && (!c || *last.color == *c)) {
+                last.text.append(piece);
+                return;
+            }
         }
-        current.clear();
+        if (used == out.size()) out.emplace_back();
+        RichSpan& span = out[used++];
+        span.text.assign(piece);
+        span.color = c;
     };
 
     size_t i = 0;
@@ -125,7 +133,7 @@ void RichText::Parse(std::string_view text, std::vector<RichSpan>& out) {
         if (text[i] != '<') {
             size_t next = text.find('<', i);
             if (next == std::string_view::npos) next = text.size();
-            current.append(text.substr(i, next - i));
+            append(text.substr(i, next - i));
             i = next;
             continue;
         }
@@ -133,16 +141,11 @@ void RichText::Parse(std::string_view text, std::vector<RichSpan>& out) {
         bool taken = true;
         switch (tag.kind) {
             case TagKind::ColorOpen:
-                flush();
                 colors.push_back(tag.color);
                 break;
             case TagKind::ColorClose:
-                if (colors.empty()) {
-                    taken = false;
-                } else {
-                    flush();
-                    colors.pop_back();
-                }
+                if (colors.empty()) taken = false;
+                else colors.pop_back();
                 break;
             case TagKind::Style:
                 styles.push_back(tag.name);
@@ -158,11 +161,11 @@ void RichText::Parse(std::string_view text, std::vector<RichSpan>& out) {
         if (taken) {
             i += tag.length;
         } else {
-            current += '<';
+            append(text.substr(i, 1));
             ++i;
         }
     }
-    flush();
+    out.resize(used);
 }
 
 std::string RichText::Strip(std::string_view text) {

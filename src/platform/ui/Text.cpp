@@ -81,8 +81,10 @@ void Text::SetResizeTextMaxSize(int size) {
 
 void Text::Parse() {
     if (parsed_) return;
-    // Without a '<' the markup has nothing to take out: one span of the text's own colour.
-    tagged_ = richText_ && text_.find('<') != std::string::npos;
+    // A tag is a '<' with a '>' after it; without one the markup has nothing to take out,
+    // and the text is one span of its own colour (a "<" back arrow among them).
+    const size_t open = richText_ ? text_.find('<') : std::string::npos;
+    tagged_ = open != std::string::npos && text_.find('>', open) != std::string::npos;
     if (tagged_) {
         RichText::Parse(text_, spans_);
         plain_.clear();
