@@ -139,9 +139,10 @@ void PatternBullet::OnFrame() {
 
 void PatternBullet::EmitDrawItems(DrawList& list) {
     if (sprite.empty()) return;
-    DrawItem item;
+    // Filled in place: the slot's name keeps its room, so a long sprite name takes no block.
+    DrawItem& item = list.NewItem();
     item.space = DrawSpace::World;
-    item.sprite = sprite;
+    item.sprite.assign(sprite);
     item.color = color;
     item.sortingLayer = sortingLayer;
     item.order = sortingOrder;
@@ -150,7 +151,6 @@ void PatternBullet::EmitDrawItems(DrawList& list) {
     item.size = Vector2(size.x * std::fabs(s.x), size.y * std::fabs(s.y));
     item.rotation = motion_.angle;
     item.source = Ref<GameObject>(&gameObject());
-    list.Add(std::move(item));
 }
 
 }  // namespace platform
