@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/TestWorld.h"
 #include "common/UiDriver.h"
 #include "platform/render/DrawList.h"
@@ -58,9 +60,16 @@ TEST(TextTest, RichTextEdgeCases) {
 
     // What is not a well-formed tag stays as written; an open colour runs to the end.
     EXPECT_EQ(RichText::Strip("3 < 4 </color> <color=red"), "3 < 4 </color> <color=red");
+    // Parsed into the spans of the text before: none of theirs is left over.
     RichText::Parse("<color=lime>go", spans);
     ASSERT_EQ(spans.size(), 1u);
+    EXPECT_EQ(spans[0].text, "go");
     EXPECT_EQ(*spans[0].color, Hex(0, 255, 0));
+    RichText::Parse("x<color=red>y</color>", spans);
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[0].text, "x");
+    EXPECT_FALSE(spans[0].color);
+    EXPECT_EQ(spans[1].text, "y");
 
     // An unknown colour keeps its tag, and then the closing tag has nothing to close.
     EXPECT_EQ(RichText::Strip("<color=#XYZ>bad</color>"), "<color=#XYZ>bad</color>");
@@ -136,6 +145,22 @@ TEST(TextTest, WrappedTextIsDrawnWithTheMeasuredBreaks) {
     item = ui.FindText("Join");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "Join our community\nnow");
+
+    // A text without tags, and one whose '<' opens no tag, is one run, wrapped the same way.
+    label.SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+    for (const char* text : {"Join our community\nnow", "Join <our community\nnow"}) {
+        label.SetText(text);
+        item = ui.FindText("Join");
+        ASSERT_NE(item, nullptr) << text;
+        ASSERT_EQ(item->runs.size(), 1u) << text;
+        EXPECT_EQ(item->runs[0].color, item->color) << text;
+        const std::string shown = item->text();
+        EXPECT_GE(std::count(shown.begin(), shown.end(), '\n'), 2) << text;
+        if (text[5] != '<') {
+            EXPECT_EQ(shown, "Join our\ncommunity\nnow");
+        }
+        EXPECT_EQ(label.plainText(), text);
+    }
 }
 
 TEST(TextTest, MissingFontFallsBackAndSaysSoOnce) {
