@@ -98,6 +98,7 @@ void MakeBossesRoom(const std::vector<GameObject*>& bosses, std::vector<GameObje
     std::vector<BaseBoss*> fighters;
     std::vector<Done_DestroyByContact*> healths;
     std::vector<Graphic*> graphics;
+    std::vector<SkeletonComponent*> figures;
     for (GameObject* prefab : bosses) {
         ObjectPool::GetPooled(prefab, copies);
         ObjectPool::GetSpawned(prefab, copies, true);
@@ -108,6 +109,11 @@ void MakeBossesRoom(const std::vector<GameObject*>& bosses, std::vector<GameObje
             fighters.clear();
             copy->GetComponentsInChildren<BaseBoss>(fighters, true);
             for (BaseBoss* boss : fighters) boss->MakeRoom();
+            // Its figures (its own, its parts') are built at its first activation; their looks
+            // are built now and taken then.
+            figures.clear();
+            copy->GetComponentsInChildren<SkeletonComponent>(figures, true);
+            for (SkeletonComponent* figure : figures) figure->Prepare(figure->skeletonData);
             // Its health bar is first shown in battle; its graphics' elements are made now.
             healths.clear();
             copy->GetComponentsInChildren<Done_DestroyByContact>(healths, true);
