@@ -12,7 +12,7 @@
 #include "battle/taothienthach.h"
 #include "bosses/Controler_heart_image.h"
 #include "bosses/Infomation_of_boss.h"
-#include "bosses/PatternBoss.h"
+#include "bosses/BaseBoss.h"
 #include "enemies/Enemyshoot1.h"
 #include "enemies/FindAndFly2.h"
 #include "enemies/LV1_W1_ALL.h"
@@ -95,9 +95,10 @@ private:
 // A boss copy is made at its first activation, in battle; its room is made with the level.
 void MakeBossesRoom(const std::vector<GameObject*>& bosses, std::vector<GameObject*>& copies) {
     std::vector<Infomation_of_boss*> carried;
-    std::vector<PatternBoss*> patterns;
+    std::vector<BaseBoss*> fighters;
     std::vector<Done_DestroyByContact*> healths;
     std::vector<Graphic*> graphics;
+    std::vector<SkeletonComponent*> figures;
     for (GameObject* prefab : bosses) {
         ObjectPool::GetPooled(prefab, copies);
         ObjectPool::GetSpawned(prefab, copies, true);
@@ -105,9 +106,14 @@ void MakeBossesRoom(const std::vector<GameObject*>& bosses, std::vector<GameObje
             carried.clear();
             copy->GetComponentsInChildren<Infomation_of_boss>(carried, true);
             for (Infomation_of_boss* info : carried) info->MakeRoom(Done_GameController::Current);
-            patterns.clear();
-            copy->GetComponentsInChildren<PatternBoss>(patterns, true);
-            for (PatternBoss* boss : patterns) boss->MakeRoom();
+            fighters.clear();
+            copy->GetComponentsInChildren<BaseBoss>(fighters, true);
+            for (BaseBoss* boss : fighters) boss->MakeRoom();
+            // Its figures (its own, its parts') are built at its first activation; their looks
+            // are built now and taken then.
+            figures.clear();
+            copy->GetComponentsInChildren<SkeletonComponent>(figures, true);
+            for (SkeletonComponent* figure : figures) figure->Prepare(figure->skeletonData);
             // Its health bar is first shown in battle; its graphics' elements are made now.
             healths.clear();
             copy->GetComponentsInChildren<Done_DestroyByContact>(healths, true);

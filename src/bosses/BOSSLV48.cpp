@@ -8,9 +8,14 @@ using namespace platform;
 
 float BOSSLV48::PauseFactor(int k) { return k == 1 ? 0.8f : k == 2 ? 0.7f : 1.0f; }
 
+void BOSSLV48::MakeRoom() {
+    BaseBoss::MakeRoom();
+    if (ShotController* c = ShotGroups::Group(gameObject(), 0)) pace_.Reserve(c->shotList.size(), 0);
+}
+
 void BOSSLV48::OnCreate() {
     BaseBoss::OnCreate();
-    pace_ = ShotGroups{};
+    pace_.Reset();  // keeps the room made with the level
     if (ShotController* c = ShotGroups::Group(gameObject(), 0)) pace_.SaveDelays(*c);
     else WarnOnce("shot group 0", "is missing; the boss fires nothing");
 }

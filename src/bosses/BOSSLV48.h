@@ -14,6 +14,7 @@ public:
     static float PauseFactor(int k);
 
     void OnCreate() override;
+    void MakeRoom() override;
     void OnActivate() override;
 
 private:

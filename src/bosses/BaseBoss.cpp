@@ -117,6 +117,11 @@ void BaseBoss::Settemplate() {
     });
 }
 
+void BaseBoss::MakeRoom() {
+    // Read only once a fight has saved it; the copy here only gives it room.
+    cache = thongtin;
+}
+
 Routine BaseBoss::setfireRate() {
     SetColliderEnabled(false);
     co_await NextFrame();

@@ -66,6 +66,9 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
     void OnFrame() override;
+    // Room for what its first fight takes (the lists it saves), made by the level's build: a
+    // boss copy is otherwise made at its first activation, in battle. Saves nothing.
+    virtual void MakeRoom();
 
 protected:
     // Whether the 2-s intro hands the table's health over; a boss that hands over its own

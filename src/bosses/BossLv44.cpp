@@ -5,9 +5,14 @@
 
 using namespace platform;
 
+void BossLv44::MakeRoom() {
+    BaseBoss::MakeRoom();
+    if (ShotController* c = ShotGroups::Group(gameObject(), 0)) pace_.Reserve(c->shotList.size(), 0);
+}
+
 void BossLv44::OnCreate() {
     BaseBoss::OnCreate();
-    pace_ = ShotGroups{};
+    pace_.Reset();  // keeps the room made with the level
     if (ShotController* c = ShotGroups::Group(gameObject(), 0)) pace_.SaveDelays(*c);
     else WarnOnce("shot group 0", "is missing; the boss fires nothing");
 }

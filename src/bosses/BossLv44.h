@@ -10,6 +10,7 @@ public:
     static constexpr float kStartSeconds = 4.0f;
 
     void OnCreate() override;
+    void MakeRoom() override;
     void OnActivate() override;
 
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 // The daily-challenge tables: ten entries of which the first and the last carry the design and
@@ -22,10 +23,14 @@ public:
     template <class Row, class Fn>
     static bool Apply(std::vector<Row>& table, Fn rampEntry) {
         if (static_cast<int>(table.size()) != kEntries) return false;
+        // Copied into kept rows: a row's lists keep their room from one boss to the next, and
+        // a boss is made at its first activation, in battle.
+        thread_local Row first;
+        thread_local Row last;
         for (int i = 0; i < kEntries; ++i) {
-            const Row first = table.front();
-            const Row last = table.back();
-            rampEntry(table[static_cast<size_t>(i)], first, last, i);
+            first = table.front();
+            last = table.back();
+            rampEntry(table[static_cast<size_t>(i)], std::as_const(first), std::as_const(last), i);
         }
         return true;
     }

@@ -49,6 +49,11 @@ void LV24_W10_BOSS::Set() {
     });
 }
 
+void LV24_W10_BOSS::MakeRoom() {
+    BaseBoss::MakeRoom();
+    cache2 = lV24BOSSes;  // read only once a fight has saved it
+}
+
 void LV24_W10_BOSS::OnCreate() {
     Set();
     BaseBoss::OnCreate();

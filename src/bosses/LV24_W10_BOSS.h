@@ -25,6 +25,7 @@ public:
     platform::Ref<platform::ShotController> shotCtrl;
 
     void OnCreate() override;
+    void MakeRoom() override;
     void OnActivate() override;
     void OnDeactivate() override;
     void VisitRefs(platform::RefVisitor& visitor) override;

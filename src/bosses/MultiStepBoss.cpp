@@ -27,6 +27,11 @@ const Cum* MultiStepBoss::Step(int k) {
     return &e->cum[static_cast<size_t>(k)];
 }
 
+void MultiStepBoss::MakeRoom() {
+    BaseBoss::MakeRoom();
+    cache2 = thongtinBossNhieudans;  // read only once a fight has saved it
+}
+
 void MultiStepBoss::OnCreate() {
     BaseBoss::OnCreate();
     RampDaily();

@@ -33,6 +33,7 @@ public:
     const Cum* Step(int k);
 
     void OnCreate() override;
+    void MakeRoom() override;
     void OnActivate() override;
     void OnDeactivate() override;
     void OnFrame() override;

@@ -24,6 +24,7 @@ void PatternBoss::Settemplate() {
 }
 
 void PatternBoss::MakeRoom() {
+    BaseBoss::MakeRoom();
     const Member& m = member();
     pace_.Reserve(m.scaledEntries >= 0 ? static_cast<size_t>(m.scaledEntries) : kPaceDelays, m.shots.size());
 }

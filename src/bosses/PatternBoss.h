@@ -59,9 +59,8 @@ public:
 
     const Member& member() const;
 
-    // Room for the daily pace its making saves, made by the level's build: a boss copy is
-    // otherwise made at its first activation, in battle.
-    void MakeRoom();
+    // And room for the daily pace its making saves.
+    void MakeRoom() override;
     void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;

@@ -12,7 +12,10 @@ Type34::Type34()
                 Vector3(-2.25f, -2.7f, 90), Vector3(2.25f, -2.7f, 90), Vector3(2.25f, -1.8f, 90),
                 Vector3(0, -1.8f, 90)} {}
 
+void Type34::MakeRoom() { mirrored_.reserve(waypoints.size()); }
+
 void Type34::OnCreate() {
+    MakeRoom();
     tile = Done_GameController::heSoTiLeManHinh;
     if (Done_GameController* c = Done_GameController::Current) group = c->groupenemy[0];
     for (Vector3& p : waypoints) p = p * tile;
@@ -58,9 +61,9 @@ void Type34::Nhom1(const PairFlight::SubGroup& five, float hoanhdo) {
 }
 
 void Type34::Nhom2(const PairFlight::SubGroup& five, float hoanhdo) {
-    std::vector<Vector3> mirrored = FormationMoves::Mirrored(waypoints);
-    mirrored.back().x = hoanhdo;
-    Fly(five, mirrored, hoanhdo);
+    FormationMoves::ScaledInto(waypoints, 1.0f, true, mirrored_);
+    mirrored_.back().x = hoanhdo;
+    Fly(five, mirrored_, hoanhdo);
 }
 
 void Type34::Fly(const PairFlight::SubGroup& five, const std::vector<Vector3>& path, float hoanhdo) {

@@ -26,8 +26,10 @@ public:
     // The zig-zag, times the screen factor once at creation; its last x is the column of the
     // sub-group that flies it next.
     std::vector<platform::Vector3> waypoints;
+    std::vector<platform::Vector3> mirrored_;  // the same mirrored, for the sub-group flying it next
 
     Type34();
+    void MakeRoom() override;
     void OnCreate() override;
     void OnActivate() override;
 

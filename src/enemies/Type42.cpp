@@ -89,8 +89,13 @@ void Type42::IdleGroup1() {
 }
 
 void Type42::MoveGroup1_Step1() {
-    const auto left = FormationMoves::Scaled(line1, tile);
-    const auto right = FormationMoves::Scaled(line2, tile);
+    // On the stack, as the flights copy them.
+    std::array<Vector3, line1.size()> left;
+    std::array<Vector3, line1.size()> right;  // line2 is as long
+    for (size_t i = 0; i < line1.size(); ++i) {
+        left[i] = line1[i] * tile;
+        right[i] = line2[i] * tile;
+    }
     TimeRun = 5;
     FormationMoves::PathSpec spec;
     spec.duration = static_cast<float>(TimeRun);

@@ -13,7 +13,10 @@ const std::array<Vector3, 15> Type5::kPath = {{
     {-2.0f, -2.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {-0.5f, 2.3f, 0.0f}, {-4.5f, 3.5f, 0.0f},
 }};
 
+void Type5::MakeRoom() { path_.reserve(kPath.size()); }
+
 void Type5::OnCreate() {
+    MakeRoom();
     tile = Done_GameController::heSoTiLeManHinh;
     if (Done_GameController* c = Done_GameController::Current) group1 = c->groupenemy[0];
     LV1_W1_ALL::OnCreate();
@@ -24,7 +27,7 @@ void Type5::OnActivate() {
     if (!moves.Spawner()) return;
     timerun = 8.0f;
     g = moves.count(0);
-    const auto path = FormationMoves::Scaled(kPath, tile);
+    const std::span<const Vector3> path = FormationMoves::ScaledInto(kPath, tile, false, path_);
     FormationMoves::PathSpec spec;
     spec.duration = timerun;
     spec.ease = Ease::Linear;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "enemies/NumberedKind.h"
 #include "platform/core/GameObject.h"
@@ -18,6 +19,10 @@ public:
     platform::Ref<platform::GameObject> group1;
     float tile = 1.0f;
 
+    void MakeRoom() override;
     void OnCreate() override;
     void OnActivate() override;
+
+private:
+    std::vector<platform::Vector3> path_;  // the loop at this activation's screen factor
 };

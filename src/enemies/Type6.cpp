@@ -31,7 +31,13 @@ void Loop(std::array<Ref<Transform>, Type6::kTable>& members, int count, const s
 
 }  // namespace
 
+void Type6::MakeRoom() {
+    waypoints.reserve(kPath.size());
+    waypoints2.reserve(kPath.size());
+}
+
 void Type6::OnCreate() {
+    MakeRoom();
     // No base creation step: the kind only needs its two groups, which the member lookup
     // finds through the base's group list.
     tile = Done_GameController::heSoTiLeManHinh;
@@ -51,8 +57,8 @@ void Type6::OnActivate() {
     hazards2 = {};
     for (int i = 0; i < std::min(k1, kTable); ++i) hazards[i] = moves.member(0, i);
     for (int i = 0; i < std::min(k2, kTable); ++i) hazards2[i] = moves.member(1, i);
-    waypoints = FormationMoves::Scaled(kPath, tile);
-    waypoints2 = FormationMoves::Mirrored(kPath, tile);
+    FormationMoves::ScaledInto(kPath, tile, false, waypoints);
+    FormationMoves::ScaledInto(kPath, tile, true, waypoints2);
     StartRoutine(Bay1());
     Bay2();
 }

@@ -22,11 +22,12 @@ public:
     std::array<platform::Ref<platform::Transform>, kTable> hazards;
     std::array<platform::Ref<platform::Transform>, kTable> hazards2;
     std::array<platform::Ref<platform::GameObject>, 2> group;
-    std::vector<platform::Vector3> waypoints;   // group 0's path, scaled fresh each activation
+    std::vector<platform::Vector3> waypoints;   // group 0's path, scaled anew each activation
     std::vector<platform::Vector3> waypoints2;  // the same mirrored, for group 1
     float tile = 1.0f;
     float TIME = 0.0f;
 
+    void MakeRoom() override;
     void OnCreate() override;
     void OnActivate() override;
 

@@ -14,7 +14,10 @@ const std::array<Vector3, 15> Type7::kPath = {{
     {0.0f, -1.5f, 0.0f}, {3.5f, -2.0f, 0.0f}, {3.5f, -4.0f, 0.0f}, {0.0f, -3.5f, 0.0f}, {-3.5f, -4.0f, 0.0f},
 }};
 
+void Type7::MakeRoom() { path_.reserve(kPath.size()); }
+
 void Type7::OnCreate() {
+    MakeRoom();
     // No base creation step; the member lookup finds group 0 through the base's group list.
     if (Done_GameController* c = Done_GameController::Current) group1 = eachGroup[0] = c->groupenemy[0];
 }
@@ -25,8 +28,9 @@ void Type7::OnActivate() {
     if (!spawner) return;
     TIME = spawner->TIME;
     timerun = TIME + 10.0f;
-    // The screen factor of this activation, on a fresh copy of the table.
-    const auto path = FormationMoves::Scaled(kPath, Done_GameController::heSoTiLeManHinh);
+    // The screen factor of this activation, on a kept copy of the table.
+    const std::span<const Vector3> path =
+        FormationMoves::ScaledInto(kPath, Done_GameController::heSoTiLeManHinh, false, path_);
     FormationMoves::PathSpec spec;
     spec.duration = timerun;
     spec.ease = Ease::Linear;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "enemies/NumberedKind.h"
 #include "platform/core/GameObject.h"
@@ -19,6 +20,10 @@ public:
     platform::Ref<platform::GameObject> group1;
     float TIME = 0.0f;
 
+    void MakeRoom() override;
     void OnCreate() override;
     void OnActivate() override;
+
+private:
+    std::vector<platform::Vector3> path_;  // the zig-zag at this activation's screen factor
 };

@@ -45,12 +45,10 @@ Routine RandomSkeleton::RunAnim() {
 }
 
 void RandomSkeleton::Listen() {
-    Ref<RandomSkeleton> self(this);
+    // Owned by this component: dropped unheard once it is destroyed. A plain pointer keeps the
+    // listener in place, without a block of its own.
     skeletonGraphic->state().AddEventListener(
-        [self](TrackEntry& entry, const SkeletonEvent& e) {
-            if (self) self->HandleEvent2(entry, e);
-        },
-        this);
+        [this](TrackEntry& entry, const SkeletonEvent& e) { HandleEvent2(entry, e); }, this);
 }
 
 void RandomSkeleton::HandleEvent2(TrackEntry& /*entry*/, const SkeletonEvent& e) {

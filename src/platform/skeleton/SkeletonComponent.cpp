@@ -84,8 +84,10 @@ void SkeletonComponent::Initialize(bool overwrite) {
     }
     skeleton_->flipX = initialFlipX;
     if (!initialSkinName.empty()) skeleton_->SetSkin(initialSkinName);
-    if (freshState || (sameData && !(state_ && state_.use_count() == 1 && state_->Reset())))
+    if (freshState)
         ReplaceState(std::make_shared<AnimationState>(skeletonData));
+    else if (sameData && !(state_ && state_.use_count() == 1 && state_->Reset()))
+        ReplaceBusyState();  // re-initialised from inside its own update (a listener)
     valid_ = true;
     if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
 }
@@ -101,6 +103,18 @@ void SkeletonComponent::Prepare(const std::shared_ptr<const SkeletonData>& data)
     Look look{std::make_unique<Skeleton>(data), std::make_shared<AnimationState>(data)};
     look.state->Reserve(kLookTracks, kLookListeners);
     kept_.push_back(std::move(look));
+}
+
+void SkeletonComponent::ReplaceBusyState() {
+    // The state being updated stays with the update; it is the next spare, free again once
+    // the update lets it go. Made for the skeleton's data, as the new one is.
+    std::shared_ptr<AnimationState> replaced = state_;
+    if (spare_ && spareData_ == skeletonData.get() && spare_.use_count() == 1 && spare_->Reset())
+        ReplaceState(std::move(spare_));
+    else
+        ReplaceState(std::make_shared<AnimationState>(skeletonData));
+    spare_ = std::move(replaced);
+    spareData_ = skeletonData.get();
 }
 
 bool SkeletonComponent::SwitchToKept(const SkeletonData* data) {

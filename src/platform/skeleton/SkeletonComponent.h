@@ -71,6 +71,9 @@ private:
     bool SwitchToKept(const SkeletonData* data);
     void KeepCurrent();
     static void Retire(AnimationState& state);
+    // A new state in place of the one being updated: the spare, once it is free, else one
+    // built; the replaced state becomes the spare.
+    void ReplaceBusyState();
 
     struct Look {
         std::unique_ptr<Skeleton> skeleton;
@@ -80,6 +83,8 @@ private:
     std::unique_ptr<Skeleton> skeleton_;
     std::shared_ptr<AnimationState> state_;
     std::vector<Look> kept_;
+    std::shared_ptr<AnimationState> spare_;
+    const SkeletonData* spareData_ = nullptr;
     bool keeping_ = false;
     bool valid_ = false;
     bool registered_ = false;

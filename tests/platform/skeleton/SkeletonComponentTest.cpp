@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,33 @@ TEST(SkeletonGraphic, ReinitialisingDropsEarlierListenersAndRestarts) {
     w.Step(40);
     EXPECT_EQ(early, 0);
     EXPECT_EQ(late, 1) << "the restarted attack tells its event at 0.5 s once";
+}
+
+TEST(SkeletonGraphic, ReinitialisingFromItsOwnEventsGivesAFreshStateEachTime) {
+    // A chain of animations stepped on their events, as the home menu's creature does: each
+    // re-initialisation happens inside the update of the state it replaces.
+    TestWorld w;
+    auto& g = w.Create("creature").AddComponent<SkeletonGraphic>();
+    g.skeletonData = Fighter();
+    g.startingAnimation = "attack";
+    g.Initialize(true);
+    int told = 0;
+    std::function<void()> listen = [&] {
+        g.state().AddEventListener([&](TrackEntry&, const SkeletonEvent&) {
+            ++told;
+            g.state().timeScale = 3.0f;
+            g.Initialize(true);
+            EXPECT_EQ(g.state().listenerCount(), 0u) << "step " << told << ": no listener of an earlier state";
+            EXPECT_FLOAT_EQ(g.state().timeScale, 1.0f);
+            EXPECT_FALSE(g.state().disposed());
+            EXPECT_EQ(g.AnimationName(), "attack");
+            if (told < 4) listen();
+        });
+    };
+    listen();
+    w.Step(400);
+    EXPECT_EQ(told, 4) << "each step's event told once, by its own state only";
+    EXPECT_EQ(g.state().listenerCount(), 0u);
 }
 
 TEST(SkeletonGraphic, ReinitialisingWithTheSameDataResetsPoseSkinFlipAndTint) {
