@@ -185,12 +185,13 @@ void SkeletonComponent::OnFrame() {
 void SkeletonComponent::EmitDrawItems(DrawList& list) {
     if (!valid_) return;
     const Pose pose = PoseFor(state_->GetCurrent(0));
-    DrawItem item;
+    // Filled in place: the slot's name keeps its room, so a long sprite name takes no block.
+    DrawItem& item = list.NewItem();
     item.kind = DrawKind::Sprite;
     item.space = drawSpace();
     item.sortingLayer = sortingLayer;
     item.order = sortingOrder;
-    item.sprite = skeletonData->sprite.empty() ? skeletonData->name : skeletonData->sprite;
+    item.sprite.assign(skeletonData->sprite.empty() ? skeletonData->name : skeletonData->sprite);
     item.center = drawCenter();
     Vector2 size = drawSize();
     item.size = Vector2(size.x * pose.scale.x, size.y * pose.scale.y);
@@ -198,7 +199,6 @@ void SkeletonComponent::EmitDrawItems(DrawList& list) {
     item.flipX = skeleton_->flipX;
     item.color = skeleton_->color * skeleton_->skinTint() * pose.tint;
     item.source = Ref<GameObject>(&gameObject());
-    list.Add(std::move(item));
 }
 
 }  // namespace platform
