@@ -16,6 +16,25 @@ constexpr size_t kStockedPoints = 256;
 constexpr size_t kStockedTexts = 512;
 constexpr size_t kStockedTextRoom = 63;
 constexpr size_t kStockedPointRoom = 128;
+
+// The newest of the last `looked` spares with room for `atLeast`, else the newest, which
+// grows once; taken off the list, emptied.
+template <class Buffer>
+Buffer TakeSpare(std::vector<Buffer>& spares, size_t atLeast, size_t looked) {
+    if (spares.empty()) return {};
+    const size_t first = spares.size() > looked ? spares.size() - looked : 0;
+    for (size_t i = spares.size(); i-- > first;) {
+        if (spares[i].capacity() >= atLeast) {
+            if (i != spares.size() - 1) std::swap(spares[i], spares.back());
+            break;
+        }
+    }
+    Buffer taken = std::move(spares.back());
+    spares.pop_back();
+    taken.clear();
+    return taken;
+}
+
 }  // namespace
 
 void DrawList::Reserve(size_t drawables) {
@@ -101,39 +120,14 @@ DrawItem& DrawList::NewItem() {
 }
 
 std::vector<Vector2> DrawList::SparePoints(size_t atLeast) {
-    if (sparePoints_.empty()) return {};
-    // The newest spare with room enough, else the newest, which grows once.
-    size_t pick = sparePoints_.size() - 1;
-    for (size_t i = sparePoints_.size(); i-- > 0;) {
-        if (sparePoints_[i].capacity() >= atLeast) {
-            pick = i;
-            break;
-        }
-    }
-    if (pick != sparePoints_.size() - 1) std::swap(sparePoints_[pick], sparePoints_.back());
-    std::vector<Vector2> points = std::move(sparePoints_.back());
-    sparePoints_.pop_back();
-    points.clear();
-    return points;
+    return TakeSpare(sparePoints_, atLeast, sparePoints_.size());
 }
 
 std::string DrawList::SpareText(size_t atLeast) {
-    if (spareTexts_.empty()) return {};
     // Looked for among the newest only: most spares have room, and a long text that none
     // has room for should not walk them all every frame.
     constexpr size_t kLooked = 64;
-    const size_t last = spareTexts_.size() - 1;
-    for (size_t i = last, looked = 0; looked < kLooked; --i, ++looked) {
-        if (spareTexts_[i].capacity() >= atLeast) {
-            if (i != last) std::swap(spareTexts_[i], spareTexts_[last]);
-            break;
-        }
-        if (i == 0) break;
-    }
-    std::string text = std::move(spareTexts_.back());
-    spareTexts_.pop_back();
-    text.clear();
-    return text;
+    return TakeSpare(spareTexts_, atLeast, kLooked);
 }
 
 void DrawList::Draw() {
