@@ -1,5 +1,6 @@
 #include "enemies/FormationMoves.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -62,12 +63,17 @@ std::vector<Vector3> FormationMoves::Scaled(std::span<const Vector3> table, floa
 
 std::span<const Vector3> FormationMoves::ScaledInto(std::span<const Vector3> table, float f, bool mirrored,
                                                     std::vector<Vector3>& out) {
-    out.assign(table.begin(), table.end());
-    for (Vector3& p : out) {
-        p = p * f;
-        if (mirrored) p.x = -p.x;
+    out.resize(table.size());
+    return ScaledInto(table, f, mirrored, std::span<Vector3>(out));
+}
+
+std::span<const Vector3> FormationMoves::ScaledInto(std::span<const Vector3> table, float f, bool mirrored,
+                                                    std::span<Vector3> out) {
+    for (size_t i = 0; i < table.size() && i < out.size(); ++i) {
+        out[i] = table[i] * f;
+        if (mirrored) out[i].x = -out[i].x;
     }
-    return out;
+    return out.first(std::min(table.size(), out.size()));
 }
 
 std::vector<Vector3> FormationMoves::Mirrored(std::span<const Vector3> table, float f) {

@@ -75,6 +75,9 @@ public:
     // The same into a kept list, for flights started all through a battle.
     static std::span<const platform::Vector3> ScaledInto(std::span<const platform::Vector3> table, float f,
                                                          bool mirrored, std::vector<platform::Vector3>& out);
+    // And into room the caller holds (a path on the stack), as long as the table.
+    static std::span<const platform::Vector3> ScaledInto(std::span<const platform::Vector3> table, float f,
+                                                         bool mirrored, std::span<platform::Vector3> out);
 
     // Moves and paths on a member or a group.
     static platform::Tween Move(platform::Transform& t, const platform::Vector3& to, const MoveSpec& spec);

@@ -38,11 +38,8 @@ void Type12::Move1() {
     // The table at the screen factor, and mirrored; on the stack, as the flights copy them.
     std::array<Vector3, kPath.size()> right;
     std::array<Vector3, kPath.size()> left;
-    for (size_t i = 0; i < kPath.size(); ++i) {
-        right[i] = kPath[i] * tile;
-        left[i] = right[i];
-        left[i].x = -left[i].x;
-    }
+    FormationMoves::ScaledInto(kPath, tile, false, right);
+    FormationMoves::ScaledInto(kPath, tile, true, left);
     FormationMoves::PathSpec spec;
     spec.duration = timeRun1;
     spec.curve = PathType::Linear;

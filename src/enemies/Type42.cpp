@@ -92,10 +92,8 @@ void Type42::MoveGroup1_Step1() {
     // On the stack, as the flights copy them.
     std::array<Vector3, line1.size()> left;
     std::array<Vector3, line1.size()> right;  // line2 is as long
-    for (size_t i = 0; i < line1.size(); ++i) {
-        left[i] = line1[i] * tile;
-        right[i] = line2[i] * tile;
-    }
+    FormationMoves::ScaledInto(line1, tile, false, left);
+    FormationMoves::ScaledInto(line2, tile, false, right);
     TimeRun = 5;
     FormationMoves::PathSpec spec;
     spec.duration = static_cast<float>(TimeRun);
