@@ -211,7 +211,7 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
         Transform& container = *level.GetChild(w);
         for (int i = 0; i < container.childCount(); ++i) {
             GameObject& part = container.GetChild(i)->gameObject();
-            if (LV1_W1_ALL* formation = part.GetComponent<LV1_W1_ALL>()) formation->MakeRoom();
+            if (LV1_W1_ALL* formation = part.GetComponent<LV1_W1_ALL>()) formation->PrepareRoom();
             if (EnemyLevel1_2* s = part.GetComponent<EnemyLevel1_2>()) {
                 s->ReserveForStart();
                 int placed = 0;

@@ -12,6 +12,8 @@
 namespace platform {
 
 namespace {
+constexpr size_t kShakeLists = 4;
+constexpr size_t kShakePoints = 128;
 
 // Live runners by serial, so that a handle kept past its world's end finds nothing.
 std::vector<TweenRunner*>& Registry() {
@@ -56,6 +58,8 @@ void TweenRunner::Reserve(size_t records, size_t pathPoints, int resolution) {
         r->pathPoints.reserve(pathPoints + 1);
         r->path.Reserve(pathPoints + 1, resolution);
     }
+    // A boss's fall shakes the camera a second at 100 steps.
+    TweenRecord::KeepShakeRoom(kShakeLists, kShakePoints);
 }
 
 Tween TweenRunner::Create(TweenKind kind, TweenRecord*& record) {
