@@ -108,6 +108,8 @@ struct TweenRecord {
 
     // Callbacks.
     std::function<void()> onPlay, onStart, onStepComplete, onComplete, onKill;
+    // onComplete runs only while this object lives (empty: always).
+    std::shared_ptr<ObjectHandle> completeGuard;
 
     bool endless() const { return loops < 0; }
     bool targetLost() const { return hasTarget && !target; }

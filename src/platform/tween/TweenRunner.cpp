@@ -410,6 +410,7 @@ void TweenRunner::Drop(TweenRecord& r) {
 bool TweenRunner::Fire(TweenRecord& r, std::function<void()> TweenRecord::*slot) {
     std::function<void()>& fn = r.*slot;
     if (!fn) return r.alive;
+    if (slot == &TweenRecord::onComplete && r.completeGuard && !r.completeGuard->target) return r.alive;
     const uint32_t generation = r.generation;
     // Moved out while it runs, so that a callback may replace itself safely.
     std::function<void()> call = std::move(fn);
