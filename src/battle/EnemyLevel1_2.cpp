@@ -49,6 +49,8 @@ constexpr size_t kStockedBlocks = 256;
 constexpr size_t kBattleColliders = 2048;
 constexpr size_t kBattleSwarm = 6144;
 constexpr size_t kEffectRoom = 256;
+// Drops, boss shots and aimed bullets sit under the enemy-bullet containers while they fly.
+constexpr size_t kFlyingRoom = 256;
 // Explosions still playing from earlier kills when a wave's enemies all go at once.
 constexpr int kExplosionsPlaying = 30;
 // Routines alive at once (shot controllers, waves, homing shots) and drawables registered.
@@ -209,7 +211,7 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
         Transform& container = *level.GetChild(w);
         for (int i = 0; i < container.childCount(); ++i) {
             GameObject& part = container.GetChild(i)->gameObject();
-            if (LV1_W1_ALL* formation = part.GetComponent<LV1_W1_ALL>()) formation->MakeRoom();
+            if (LV1_W1_ALL* formation = part.GetComponent<LV1_W1_ALL>()) formation->PrepareRoom();
             if (EnemyLevel1_2* s = part.GetComponent<EnemyLevel1_2>()) {
                 s->ReserveForStart();
                 int placed = 0;
@@ -237,9 +239,17 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
     if (Done_GameController* c = Done_GameController::Current) {
         if (mostPlaced > 0)
             for (const Ref<GameObject>& group : c->groupenemy)
-                if (group) group->transform().ReserveChildren(static_cast<size_t>(mostPlaced) + group->transform().childCount());
+                // Twice: an egg's chick comes out beside it.
+                if (group) group->transform().ReserveChildren(2 * static_cast<size_t>(mostPlaced) + group->transform().childCount());
         // The ship's hit effects are placed under one container while they play.
         if (c->ParentOfEffect) c->ParentOfEffect->ReserveChildren(c->ParentOfEffect->childCount() + kEffectRoom);
+        // On top of the room pattern controllers ask for their warmed bullets.
+        auto flying = [](Transform* t) {
+            if (t) t->ReserveChildren(t->children().capacity() + kFlyingRoom);
+        };
+        flying(c->ParentOfBuletEnemy.get());
+        if (c->ParentOfPatternBullets && c->ParentOfPatternBullets->childCount() > 0)
+            flying(c->ParentOfPatternBullets->GetChild(0));
     }
     blasts.Stock();
     std::vector<GameObject*> copies;

@@ -25,9 +25,7 @@ void BOSS::OnActivate() {
     if (auto* collider = boss->GetComponent<Collider2D>()) collider->SetEnabled(false);
     t.SetPosition(Vector3(0.0f, 7.0f, 0.0f));
     const float half = timerun1 / 2.0f;
-    Tweens::Move(t, Vector3(0.0f, y, 0.0f), half).SetEase(Ease::Linear).OnComplete([self = Ref<BOSS>(this)] {
-        if (self) self->Complete();
-    });
+    Tweens::Move(t, Vector3(0.0f, y, 0.0f), half).SetEase(Ease::Linear).OnComplete(*this, [this] { Complete(); });
     Tweens::Move(t, Vector3(-2.0f, y, 0.0f), half).SetEase(Ease::Linear).SetDelay(half);
     Boss = Tweens::MoveX(t, t.position().x + 2.0f, timerun1)
                .SetEase(Ease::Linear)

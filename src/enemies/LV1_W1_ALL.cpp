@@ -14,6 +14,8 @@ using namespace platform;
 namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+// Members of the first group an arrow picks from.
+constexpr size_t kArrowRoom = 64;
 
 // Moves children of `from` from position `keep` on, in order, to the end of `to`.
 void MoveTail(Transform* from, int keep, Transform* to) {
@@ -154,10 +156,17 @@ std::vector<Vector3> LV1_W1_ALL::Way2(int Sort, const std::vector<Vector3>& inpu
     return Ways;
 }
 
+void LV1_W1_ALL::PrepareRoom() {
+    SttEnemy.reserve(kArrowRoom);
+    MakeRoom();
+}
+
 void LV1_W1_ALL::RandomDS(std::vector<int>& ListRD, int First) {
     const int n = static_cast<int>(ListRD.size());
-    std::vector<int> left;
-    left.reserve(n);
+    // Kept for the thread: a draw in battle takes no new room.
+    static thread_local std::vector<int> left;
+    left.clear();
+    left.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) left.push_back(i);
     for (int i = 0; i < n; ++i) {
         const int pick = Random::Range(0, static_cast<int>(left.size()));

@@ -71,6 +71,8 @@ public:
     // Room for the kind's flights, made by the level's build: a kind is otherwise made at its
     // first activation, in battle.
     virtual void MakeRoom() {}
+    // The kind's room and the arrow's shuffled order, made with the level.
+    void PrepareRoom();
     void OnActivate() override;
     void OnFrame() override;
     void OnDeactivate() override;

@@ -24,6 +24,8 @@ void Type16::OnCreate() {
     LV1_W1_ALL::OnCreate();
 }
 
+void Type16::MakeRoom() { path_.reserve(kPath.size() + 1); }
+
 void Type16::OnActivate() {
     FormationMoves moves(*this);
     if (EnemyLevel1_2* spawner = moves.Spawner()) {

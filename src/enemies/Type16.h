@@ -29,6 +29,7 @@ public:
     float TIME = 0.0f;
 
     void OnCreate() override;
+    void MakeRoom() override;
     void OnActivate() override;
 
 private:

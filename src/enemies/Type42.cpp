@@ -28,20 +28,18 @@ const std::array<Vector3, 11> Type42::vitri3 = {{{0, 2.1f, 0},
                                                  {0, -0.7f, 0},
                                                  {0.7f, -0.7f, 0}}};
 
-namespace {
-
 // A move begun while an earlier move of the same member still runs: the later one writes last
-// and, once done, ends the earlier one and leaves the member in its cell.
-void MoveOver(Transform& m, Tween earlier, const Vector3& cell, float seconds, float delay) {
+// and, once done, ends the earlier one and leaves the member in its cell. What the end needs is
+// kept here, so that the callback holds only the kind and the slot, without the heap.
+void Type42::MoveOver(size_t slot, Transform& m, Tween earlier, const Vector3& cell, float seconds, float delay) {
     Tween into = FormationMoves::Move(m, cell, {seconds, delay, {}, FormationMoves::Space::World});
-    Ref<Transform> who = &m;
-    into.OnComplete([earlier, who, cell]() mutable {
-        earlier.Kill();
-        if (who) FormationMoves::Park(*who, cell);
+    overs_[slot] = Over{earlier, &m, cell};
+    into.OnComplete(*this, [this, slot] {
+        Over& o = overs_[slot];
+        o.earlier.Kill();
+        if (o.who) FormationMoves::Park(*o.who, o.cell);
     });
 }
-
-}  // namespace
 
 void Type42::OnCreate() {
     tile = Done_GameController::heSoTiLeManHinh;
@@ -143,6 +141,6 @@ Routine Type42::MoveGroup4() {
     for (size_t j = 0; j < enemyGroup4.size(); ++j)
         if (enemyGroup4[j]) {
             const Vector3 cell((0.7f * static_cast<float>(j) - 1.4f) * tile, 2.8f * tile, 0.0f);
-            MoveOver(*enemyGroup4[j], drops[j], cell, 1.0f, static_cast<float>(std::abs(static_cast<int>(j) - 2)) * 0.15f);
+            MoveOver(j, *enemyGroup4[j], drops[j], cell, 1.0f, static_cast<float>(std::abs(static_cast<int>(j) - 2)) * 0.15f);
         }
 }

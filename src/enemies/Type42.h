@@ -8,6 +8,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Vector3.h"
+#include "platform/tween/Tween.h"
 
 // Formation kind 42: six members each of groups 0 and 1 loop down on mirrored paths into two
 // blocks at the sides, eleven of group 2 fall to the centre and burst into a cross, and five
@@ -40,4 +41,13 @@ private:
     void MoveGroup1_Step2();
     platform::Routine MoveGroup3();
     platform::Routine MoveGroup4();
+    void MoveOver(size_t slot, platform::Transform& m, platform::Tween earlier, const platform::Vector3& cell,
+                  float seconds, float delay);
+
+    struct Over {
+        platform::Tween earlier;
+        platform::Ref<platform::Transform> who;
+        platform::Vector3 cell;
+    };
+    std::array<Over, 5> overs_;  // group 3's drops, one a member
 };

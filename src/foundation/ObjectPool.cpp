@@ -95,6 +95,8 @@ ObjectPool::IdleList& ObjectPool::Fill(IdleList& list) {
     spawnedObjects.reserve(spawnedObjects.size() + static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         GameObject& copy = World::Current().Clone(*prefab, &home, nullptr, nullptr);
+        // A template given room for children it takes on in battle passes it to its copies.
+        copy.transform().ReserveChildren(prefab->transform().children().capacity());
         list.idle.PushBack(&copy);
         SpawnedCopy& entry = spawnedObjects[KeyOf(&copy)];
         entry.copy = Ref<GameObject>(&copy);

@@ -152,6 +152,8 @@ void HazardScene::Build(World& world, Transform& box, Done_GameController& c, Ga
     obstacles.MyType = Records(kMyType);
     obstacles.TypeMove = Records(kTypeMove);
     row.AddComponent<Infomation_Indifferent>();
+    // A row takes its pieces as children when it starts falling.
+    row.transform().ReserveChildren(obstacles.MyType.size() + obstacles.TypeMove.size());
     Pool(row, kRows);
 
     // Each enemy wave's title warns and, before the listed formations, starts a row.

@@ -96,6 +96,12 @@ void ShotController::WarmPool(Transform& holder) {
         if (const BaseShot* shot = entry.shotObj.get()) count += std::max(shot->bulletNum, 0);
     }
     pool_.Warm(*this, *tmpl, holder, count);
+    // The warmed bullets move under the bullet parent at their first shot; it takes room for
+    // them now, on top of what other controllers' bullets asked of it.
+    int moving = count;
+    if (loop && count > 0) moving += count;
+    if (Transform* parent = bulletParent.get(); parent && parent != &holder && moving > 0)
+        parent->ReserveChildren(parent->children().capacity() + static_cast<size_t>(moving));
     // A looping list starts its next pass while the last one flies: those come from the reserve,
     // which holds as many again for every such controller.
     if (loop && count > 0) {

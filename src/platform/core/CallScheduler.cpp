@@ -6,6 +6,10 @@
 
 namespace platform {
 
+namespace {
+constexpr size_t kCallRoom = 128;
+}  // namespace
+
 void CallScheduler::Add(Component& owner, std::string name, float delay, float period,
                         bool repeating, std::function<void()> fn) {
     calls_.push_back(Call{&owner, std::move(name), clock_.time() + std::max(delay, 0.0f), period,
@@ -37,6 +41,9 @@ bool CallScheduler::IsAnyPending(const Component& owner) const {
 }
 
 void CallScheduler::FireDue() {
+    // Room made on the first frame, so that a battle's calls (a volley's, a shake's) take none.
+    if (calls_.capacity() == 0) calls_.reserve(kCallRoom);
+    if (due_.capacity() == 0) due_.reserve(kCallRoom);
     const double now = clock_.time() + 1e-9;
     const uint64_t frame = clock_.frameCount();
     // A kept buffer, unless a callback fires calls of its own from inside this walk.

@@ -9,6 +9,10 @@
 
 namespace platform {
 
+namespace {
+constexpr size_t kStartRoom = 512;
+}  // namespace
+
 World* World::current_ = nullptr;
 
 World::World(WorldOptions options)
@@ -19,6 +23,8 @@ World::World(WorldOptions options)
     previous_ = current_;
     current_ = this;
     previousSink_ = Log::SetSink(&log_);
+    // A wave's enemies all come on in one frame, each with its components to start.
+    pendingStarts_.reserve(kStartRoom);
 }
 
 World::~World() {
@@ -292,8 +298,12 @@ void World::FreeDestroyed() {
 
 void World::RunFirstFrames() {
     if (pendingStarts_.empty()) return;
+    // Two buffers take turns, so that starts which start more find room kept from before.
+    static thread_local std::vector<Ref<Component>> spare;
     std::vector<Ref<Component>> pending;
     pending.swap(pendingStarts_);
+    pendingStarts_.swap(spare);
+    if (pendingStarts_.capacity() < kStartRoom) pendingStarts_.reserve(kStartRoom);
     for (auto& r : pending) {
         Component* c = r.get();
         if (!c) continue;
@@ -307,6 +317,7 @@ void World::RunFirstFrames() {
     // The buffer goes back for the next frame's starts, unless these started more.
     pending.clear();
     if (pendingStarts_.empty()) pendingStarts_.swap(pending);
+    spare.swap(pending);  // both empty: the other buffer waits for the next turn
 }
 
 void World::RunList(std::vector<RunEntry>& list, void (Component::*hook)()) {

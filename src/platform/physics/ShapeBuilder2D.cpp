@@ -12,6 +12,7 @@ namespace {
 // Box2D merges points closer than this; a shape needs three that stay apart.
 constexpr float kWeldDistance = 0.5f * b2_linearSlop;
 constexpr float kMinArea = 1e-6f;
+constexpr size_t kOwnerRoom = 64;
 
 float Cross(const b2Vec2& o, const b2Vec2& a, const b2Vec2& b) {
     return b2Cross(a - o, b - o);
@@ -30,6 +31,9 @@ bool InsideTriangle(const b2Vec2& p, const b2Vec2& a, const b2Vec2& b, const b2V
 }  // namespace
 
 void ShapeBuilder2D::Begin(const std::string& owner, Vector2 origin, Vector2 axisX, Vector2 axisY) {
+    // Room for a long name at the first build (at load), so a collider built in battle copies
+    // its owner's name into it.
+    if (owner_.capacity() < kOwnerRoom) owner_.reserve(kOwnerRoom);
     owner_ = owner;
     origin_ = origin;
     axisX_ = axisX;

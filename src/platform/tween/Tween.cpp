@@ -98,6 +98,14 @@ Tween& Tween::OnComplete(std::function<void()> fn) {
     return *this;
 }
 
+Tween& Tween::OnComplete(const Object& guard, std::function<void()> fn) {
+    if (TweenRecord* r = record()) {
+        r->onComplete = std::move(fn);
+        r->completeGuard = guard.handle();
+    }
+    return *this;
+}
+
 Tween& Tween::OnKill(std::function<void()> fn) {
     if (TweenRecord* r = record()) r->onKill = std::move(fn);
     return *this;

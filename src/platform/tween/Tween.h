@@ -47,6 +47,9 @@ public:
     // At the end of each lap.
     Tween& OnStepComplete(std::function<void()> fn);
     Tween& OnComplete(std::function<void()> fn);
+    // Runs only while `guard` lives, so the callback can hold a plain pointer to it: small
+    // enough to be stored without the heap, where a weak handle is not.
+    Tween& OnComplete(const Object& guard, std::function<void()> fn);
     // When it is killed, after completing or not; not when its target is destroyed.
     Tween& OnKill(std::function<void()> fn);
 

@@ -9,6 +9,9 @@ namespace platform {
 
 namespace {
 
+// Shake offset lists made with room ahead of the battle (KeepShakeRoom).
+thread_local std::vector<std::vector<Vector3>> spareShakes;
+
 Vector3 Snap(Vector3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
 
 float ShortestTurn(float degrees) {
@@ -19,6 +22,14 @@ float ShortestTurn(float degrees) {
 }
 
 }  // namespace
+
+void TweenRecord::KeepShakeRoom(size_t lists, size_t points) {
+    spareShakes.reserve(lists);
+    while (spareShakes.size() < lists) {
+        spareShakes.emplace_back();
+        spareShakes.back().reserve(points);
+    }
+}
 
 void TweenRecord::Startup(RandomSource& random) {
     Transform* t = transform;
@@ -64,6 +75,12 @@ void TweenRecord::Startup(RandomSource& random) {
         start = t->localPosition();
         // Offsets to visit in turn, each roughly opposite the last, ending back at the start.
         const int steps = std::max(2, static_cast<int>(static_cast<float>(shakeVibrato) * duration));
+        // A record's first shake takes a list kept with room, if one is long enough.
+        if (shakeOffsets.capacity() < static_cast<size_t>(steps) && !spareShakes.empty() &&
+            spareShakes.back().capacity() >= static_cast<size_t>(steps)) {
+            shakeOffsets.swap(spareShakes.back());
+            spareShakes.pop_back();
+        }
         shakeOffsets.clear();
         shakeOffsets.reserve(static_cast<size_t>(steps));  // at once, and kept with the record
         float angle = random.RangeFloat(0.0f, 360.0f);

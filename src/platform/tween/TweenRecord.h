@@ -108,6 +108,8 @@ struct TweenRecord {
 
     // Callbacks.
     std::function<void()> onPlay, onStart, onStepComplete, onComplete, onKill;
+    // onComplete runs only while this object lives (empty: always).
+    std::shared_ptr<ObjectHandle> completeGuard;
 
     bool endless() const { return loops < 0; }
     bool targetLost() const { return hasTarget && !target; }
@@ -116,6 +118,9 @@ struct TweenRecord {
 
     // Reads the start value from the target; runs once, when the delay is over.
     void Startup(RandomSource& random);
+    // Keeps `lists` shake offset lists with room for `points` each for the thread, so that
+    // a record shaking for the first time (a boss's fall) takes one of them.
+    static void KeepShakeRoom(size_t lists, size_t points);
     // Writes the value at ease share `e` of a lap; `laps` are the laps added by incremental loops.
     void Apply(float e, int laps);
     // Back to a blank record, keeping the memory of its lists.

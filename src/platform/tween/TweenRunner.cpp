@@ -12,6 +12,8 @@
 namespace platform {
 
 namespace {
+constexpr size_t kShakeLists = 4;
+constexpr size_t kShakePoints = 128;
 
 // Live runners by serial, so that a handle kept past its world's end finds nothing.
 std::vector<TweenRunner*>& Registry() {
@@ -56,6 +58,8 @@ void TweenRunner::Reserve(size_t records, size_t pathPoints, int resolution) {
         r->pathPoints.reserve(pathPoints + 1);
         r->path.Reserve(pathPoints + 1, resolution);
     }
+    // A boss's fall shakes the camera a second at 100 steps.
+    TweenRecord::KeepShakeRoom(kShakeLists, kShakePoints);
 }
 
 Tween TweenRunner::Create(TweenKind kind, TweenRecord*& record) {
@@ -406,6 +410,7 @@ void TweenRunner::Drop(TweenRecord& r) {
 bool TweenRunner::Fire(TweenRecord& r, std::function<void()> TweenRecord::*slot) {
     std::function<void()>& fn = r.*slot;
     if (!fn) return r.alive;
+    if (slot == &TweenRecord::onComplete && r.completeGuard && !r.completeGuard->target) return r.alive;
     const uint32_t generation = r.generation;
     // Moved out while it runs, so that a callback may replace itself safely.
     std::function<void()> call = std::move(fn);

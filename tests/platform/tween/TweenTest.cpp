@@ -291,6 +291,29 @@ TEST(Tween, DestroyedTargetEndsItsTweensQuietly) {
     EXPECT_FALSE(called);
 }
 
+TEST(Tween, GuardedCompletionRunsOnlyWhileItsGuardLives) {
+    TestWorld tw;
+    Transform& kept = Place(tw);
+    Transform& lost = Place(tw);
+    GameObject& keptGuard = tw.Create("kept guard");
+    GameObject& lostGuard = tw.Create("lost guard");
+    int keptCalls = 0, lostCalls = 0;
+    Tweens::Move(kept, {2, 0, 0}, 0.5f).OnComplete(keptGuard, [&] { ++keptCalls; });
+    Tween lostMove = Tweens::Move(lost, {3, 0, 0}, 0.5f).OnComplete(lostGuard, [&] { ++lostCalls; });
+    tw.Step(10);
+    Destroy(&lostGuard);
+    EXPECT_TRUE(lostMove.IsActive());  // the guard ends the callback, not the move
+    tw.Step(30);
+    EXPECT_EQ(keptCalls, 1);
+    EXPECT_EQ(lostCalls, 0);
+    EXPECT_EQ(lost.position(), Vector3(3, 0, 0));
+    // A record used again after a guarded tween carries no guard over.
+    int plainCalls = 0;
+    for (int i = 0; i < 2; ++i) Tweens::Move(lost, {0, 0, 0}, 0.25f).OnComplete([&] { ++plainCalls; });
+    tw.Step(20);
+    EXPECT_EQ(plainCalls, 2);
+}
+
 TEST(Tween, AwaitingRoutineResumesOnCompletionAndOnKill) {
     TestWorld tw;
     Transform& t = Place(tw);
