@@ -263,7 +263,7 @@ DIVES_FROM = 30      # dives at the ship from this level on (levels 3 to 11 keep
 DIVES_UNTIL = 30
 DIVE_CHANCE = 0.1    # ... this often
 EGGS_AS_DRAWN_FROM = 41  # egg waves from this level on keep the options and fire they draw ...
-EGGS_UNTIL = 49      # ... and there are none after this level (their chicks ended 50 and the last ones)
+EGGS_UNTIL = 60      # ... up to this level (the last: a chick comes out in view, where its egg is)
 ELECTRIC_UNTIL = 52  # no electric waves after this level (their shots ended the last ones)
 # From this level on a level keeps at most this many waves: as drawn, the last levels' grids of 40
 # enemies, their health rising with every wave, outlasted the player's hangar. Every wave is still
