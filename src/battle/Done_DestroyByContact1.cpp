@@ -24,7 +24,22 @@ void Play(const Ref<AudioSource>& sound) {
     if (sound) sound->Play();
 }
 
+// The list of the ship's circles; its room is kept (the shield goes on and off through a
+// battle).
+std::vector<CircleCollider2D*>& CircleRoom() {
+    static thread_local std::vector<CircleCollider2D*> spare;
+    return spare;
+}
+
 }  // namespace
+
+void Done_DestroyByContact1::OnCreate() {
+    // The shield first changes in battle: the list takes its room with the ship.
+    std::vector<CircleCollider2D*>& circles = CircleRoom();
+    circles.clear();
+    gameObject().GetComponentsInChildren(circles, true);
+    circles.clear();
+}
 
 bool Done_DestroyByContact1::Take(GameObject& pickup) {
     auto* present = pickup.GetComponent<all_controler_ofPresent>();
@@ -68,9 +83,8 @@ void Done_DestroyByContact1::OnTriggerEnter(Collider2D& other) {
 }
 
 void Done_DestroyByContact1::SetShipCircles(bool on) {
-    // The list's room is kept (the shield goes on and off through a battle); taken out while
-    // in use, so that a call from a collider's hook gets a list of its own.
-    static thread_local std::vector<CircleCollider2D*> spare;
+    // Taken out while in use, so that a call from a collider's hook gets a list of its own.
+    std::vector<CircleCollider2D*>& spare = CircleRoom();
     std::vector<CircleCollider2D*> circles = std::move(spare);
     circles.clear();
     gameObject().GetComponentsInChildren(circles, true);

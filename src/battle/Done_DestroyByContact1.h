@@ -30,6 +30,7 @@ public:
     platform::Ref<Control_VipSystem> VipSystem;
     platform::Ref<SystemEffectVip> EffectSystem;
 
+    void OnCreate() override;
     void OnTriggerEnter(platform::Collider2D& other) override;
 
     void vodich();

@@ -45,6 +45,9 @@ constexpr int kBattlePathResolution = 10;
 constexpr size_t kBattleAnimations = 256;
 constexpr size_t kStockedBlockBytes = 1024;
 constexpr size_t kStockedBlocks = 256;
+// A few of the larger classes too: a routine holding a formation's columns (kind 44) is larger.
+constexpr size_t kStockedLargeBlockBytes = 2048;
+constexpr size_t kStockedLargeBlocks = 8;
 // Colliders and swarm bullets on stage at once (a boss's pattern swarm runs to about 5,400).
 constexpr size_t kBattleColliders = 2048;
 constexpr size_t kBattleSwarm = 6144;
@@ -186,6 +189,9 @@ void EnemyLevel1_2::PrepareLevel(Transform& level) {
     AnimationState::StockEntries(kBattleAnimations);
     for (size_t bytes = BlockRecycler::kStep; bytes <= kStockedBlockBytes; bytes += BlockRecycler::kStep)
         BlockRecycler::Stock(bytes, kStockedBlocks);
+    for (size_t bytes = kStockedBlockBytes + BlockRecycler::kStep; bytes <= kStockedLargeBlockBytes;
+         bytes += BlockRecycler::kStep)
+        BlockRecycler::Stock(bytes, kStockedLargeBlocks);
     World& world = level.gameObject().world();
     world.Module<PhysicsWorld2D>().Reserve(kBattleColliders, kBattleSwarm);
     world.routines().Reserve(kBattleRoutines);

@@ -25,13 +25,29 @@ public:
         if (static_cast<int>(table.size()) != kEntries) return false;
         // Copied into kept rows: a row's lists keep their room from one boss to the next, and
         // a boss is made at its first activation, in battle.
-        thread_local Row first;
-        thread_local Row last;
+        auto& [first, last] = Kept<Row>();
         for (int i = 0; i < kEntries; ++i) {
             first = table.front();
             last = table.back();
             rampEntry(table[static_cast<size_t>(i)], std::as_const(first), std::as_const(last), i);
         }
         return true;
+    }
+
+    // Gives the kept rows the room of a table's first and last entries, with the level.
+    template <class Row>
+    static void MakeRoom(const std::vector<Row>& table) {
+        if (static_cast<int>(table.size()) != kEntries) return;
+        auto& [first, last] = Kept<Row>();
+        first = table.front();
+        last = table.back();
+    }
+
+private:
+    // One pair of rows for each kind of row, whichever boss ramps it.
+    template <class Row>
+    static std::pair<Row, Row>& Kept() {
+        thread_local std::pair<Row, Row> rows;
+        return rows;
     }
 };

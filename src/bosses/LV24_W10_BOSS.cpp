@@ -1,5 +1,7 @@
 #include "bosses/LV24_W10_BOSS.h"
 
+#include <algorithm>
+
 #include "battle/Done_DestroyByContact.h"
 #include "bosses/BossTable.h"
 #include "bosses/DailyRamp.h"
@@ -52,6 +54,10 @@ void LV24_W10_BOSS::Set() {
 void LV24_W10_BOSS::MakeRoom() {
     BaseBoss::MakeRoom();
     cache2 = lV24BOSSes;  // read only once a fight has saved it
+    // The fight takes the tier list in place of its own, and saves it after.
+    const size_t room = std::max(lV24BOSSes.size(), templateBossDailyChallenger2.size());
+    lV24BOSSes.reserve(room);
+    cache2.reserve(room);
 }
 
 void LV24_W10_BOSS::OnCreate() {

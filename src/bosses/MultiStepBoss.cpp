@@ -4,6 +4,7 @@
 #include "bosses/BossShot.h"
 #include "bosses/BossTable.h"
 #include "bosses/Cum.h"
+#include "bosses/DailyRamp.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 
@@ -30,6 +31,7 @@ const Cum* MultiStepBoss::Step(int k) {
 void MultiStepBoss::MakeRoom() {
     BaseBoss::MakeRoom();
     cache2 = thongtinBossNhieudans;  // read only once a fight has saved it
+    DailyRamp::MakeRoom(templateBossDailyChallenger2);
 }
 
 void MultiStepBoss::OnCreate() {

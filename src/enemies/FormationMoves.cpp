@@ -184,6 +184,8 @@ std::vector<FormationMoves::Settle>& FormationMoves::Settles() {
     return table;
 }
 
+void FormationMoves::MakeRoom() { Settles(); }
+
 uint32_t FormationMoves::TakeSettle() {
     std::vector<Settle>& table = Settles();
     static size_t next = 0;

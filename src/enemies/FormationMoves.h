@@ -78,6 +78,9 @@ public:
     // And into room the caller holds (a path on the stack), as long as the table.
     static std::span<const platform::Vector3> ScaledInto(std::span<const platform::Vector3> table, float f,
                                                          bool mirrored, std::span<platform::Vector3> out);
+    // The table of flights that settle into their cells, made with the level: its first
+    // flight is otherwise in battle.
+    static void MakeRoom();
 
     // Moves and paths on a member or a group.
     static platform::Tween Move(platform::Transform& t, const platform::Vector3& to, const MoveSpec& spec);

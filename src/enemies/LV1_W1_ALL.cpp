@@ -5,6 +5,7 @@
 
 #include "battle/Done_DestroyByContact.h"
 #include "battle/Done_GameController.h"
+#include "enemies/FormationMoves.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
@@ -156,15 +157,24 @@ std::vector<Vector3> LV1_W1_ALL::Way2(int Sort, const std::vector<Vector3>& inpu
     return Ways;
 }
 
+namespace {
+// The shuffle's draw list, kept for the thread: a draw in battle takes no new room.
+std::vector<int>& ShuffleRoom() {
+    static thread_local std::vector<int> left;
+    return left;
+}
+}  // namespace
+
 void LV1_W1_ALL::PrepareRoom() {
     SttEnemy.reserve(kArrowRoom);
+    ShuffleRoom().reserve(kArrowRoom);
+    FormationMoves::MakeRoom();
     MakeRoom();
 }
 
 void LV1_W1_ALL::RandomDS(std::vector<int>& ListRD, int First) {
     const int n = static_cast<int>(ListRD.size());
-    // Kept for the thread: a draw in battle takes no new room.
-    static thread_local std::vector<int> left;
+    std::vector<int>& left = ShuffleRoom();
     left.clear();
     left.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) left.push_back(i);

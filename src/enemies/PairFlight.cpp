@@ -4,6 +4,18 @@
 
 using namespace platform;
 
+namespace {
+// Kept lists: the paths copy their points.
+std::vector<Vector3> scaled, flipped;
+}  // namespace
+
+void PairFlight::MakeRoom(std::initializer_list<std::span<const Vector3>> tables) {
+    for (std::span<const Vector3> table : tables) {
+        scaled.reserve(table.size());
+        flipped.reserve(table.size());
+    }
+}
+
 void PairFlight::Split(const FormationMoves& moves, int n, std::span<Ref<Transform>> all, std::span<SubGroup> subs) {
     for (int i = 0; i < n && i < static_cast<int>(all.size()); ++i) {
         all[i] = moves.member(0, i);
@@ -29,8 +41,6 @@ void PairFlight::Fly(const SubGroup& a, const SubGroup& b, const Leg& leg, float
         const float step = leg.memberStep * static_cast<float>(i);
         spec.delay = step;
         const float y = (leg.top + leg.rowStep * static_cast<float>(i)) * f;
-        // Kept lists: the paths copy their points.
-        static std::vector<Vector3> scaled, flipped;
         const std::span<const Vector3> path = FormationMoves::ScaledInto(leg.points, f, false, scaled);
         if (Transform* m = a[i].get()) {
             FormationMoves::Park(*m, path.front());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -42,4 +43,6 @@ public:
     static void Fly(const SubGroup& a, const SubGroup& b, const Leg& leg, float f, float T);
     // A fresh copy of the table, every coordinate times f.
     static std::vector<platform::Vector3> Copy(std::span<const platform::Vector3> table, float f);
+    // Room in the kept lists the flights scale their tables into, made with the level.
+    static void MakeRoom(std::initializer_list<std::span<const platform::Vector3>> tables);
 };

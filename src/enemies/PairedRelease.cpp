@@ -6,6 +6,16 @@
 
 using namespace platform;
 
+namespace {
+// A fresh scaled copy each time, so a reused formation flies the same figure; the path
+// copies it, so one kept list serves every flight.
+std::vector<Vector3> scratch;
+}  // namespace
+
+void PairedRelease::MakeRoom(std::span<const PairedRelease> pairs) {
+    for (const PairedRelease& pair : pairs) scratch.reserve(pair.path.size());
+}
+
 void PairedRelease::Fly(std::span<const Ref<Transform>> a, std::span<const Ref<Transform>> b, float T,
                         float f) const {
     const int n = static_cast<int>(rows.size());
@@ -17,9 +27,6 @@ void PairedRelease::Fly(std::span<const Ref<Transform>> a, std::span<const Ref<T
 
 void PairedRelease::FlyOne(Transform& m, int i, bool sideB, float T, float f) const {
     if (i < 0 || i >= static_cast<int>(rows.size()) || path.empty()) return;
-    // A fresh scaled copy each time, so a reused formation flies the same figure; the path
-    // copies it, so one kept list serves every flight.
-    static std::vector<Vector3> scratch;
     const std::span<const Vector3> points = FormationMoves::ScaledInto(path, f, sideB, scratch);
     FormationMoves::Park(m, points.front());
     FormationMoves::PathSpec spec;

@@ -25,4 +25,6 @@ struct PairedRelease {
              std::span<const platform::Ref<platform::Transform>> b, float T, float f) const;
     // One member: parked on the path's first point, then flown (mirrored for side B).
     void FlyOne(platform::Transform& m, int i, bool sideB, float T, float f) const;
+    // Room in the kept list the flights scale their paths into, made with the level.
+    static void MakeRoom(std::span<const PairedRelease> pairs);
 };

@@ -30,6 +30,8 @@ PairFlight::Leg Leg(std::span<const V> points, float d, float x) {
 
 }  // namespace
 
+void Type29::MakeRoom() { PairFlight::MakeRoom({kP1, kP2, kP3, kP4}); }
+
 void Type29::OnCreate() {
     tile = Done_GameController::heSoTiLeManHinh;
     if (Done_GameController* c = Done_GameController::Current) group = c->groupenemy[0];

@@ -25,6 +25,8 @@ public:
 
     void OnCreate() override;
     void OnActivate() override;
+    // Room in the pair flights' kept lists, made with the level.
+    void MakeRoom() override;
 
 private:
     void Tachnhom();

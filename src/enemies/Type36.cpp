@@ -34,6 +34,7 @@ PairFlight::Leg Leg(std::span<const V> points, float d, float x, float top, floa
 void Type36::MakeRoom() {
     path_.reserve(kFirstLeg);
     mirrored_.reserve(kFirstLeg);
+    PairFlight::MakeRoom({kP2, kP3, kP4});
 }
 
 void Type36::OnCreate() {

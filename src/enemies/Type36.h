@@ -25,7 +25,7 @@ public:
 
     void OnCreate() override;
     void OnActivate() override;
-    // The first leg's kept point lists, made with the level.
+    // The first leg's kept point lists and room in the pair flights', made with the level.
     void MakeRoom() override;
 
 private:

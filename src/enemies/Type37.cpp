@@ -32,6 +32,8 @@ PairFlight::Leg Leg(std::span<const V> points, float d, float x, float secondsA,
 
 }  // namespace
 
+void Type37::MakeRoom() { PairFlight::MakeRoom({kP1, kP2, kP3}); }
+
 void Type37::OnCreate() {
     if (Done_GameController* c = Done_GameController::Current) group = c->groupenemy[0];
     LV1_W1_ALL::OnCreate();

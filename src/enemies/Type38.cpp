@@ -35,6 +35,8 @@ PairFlight::Leg Leg(std::span<const V> points, float d, float e, float seconds, 
 
 }  // namespace
 
+void Type38::MakeRoom() { PairFlight::MakeRoom({kP1, kP2, kP3, kP4}); }
+
 void Type38::OnCreate() {
     if (Done_GameController* c = Done_GameController::Current) group = c->groupenemy[0];
     LV1_W1_ALL::OnCreate();

@@ -28,6 +28,8 @@ const std::array<PairedRelease, 3> Type43::kPairs = {{
     {kPath3, 2.0f, 0.1f, 2.0f, 1.0f, 1.0f, -1.35f, kRows3, true},
 }};
 
+void Type43::MakeRoom() { PairedRelease::MakeRoom(kPairs); }
+
 void Type43::OnCreate() {
     if (Done_GameController* c = Done_GameController::Current) group = c->groupenemy[0];
     LV1_W1_ALL::OnCreate();

@@ -32,6 +32,8 @@ const std::array<PairedRelease, 4> Type45::kPairs = {{
     {kPath4, 3.0f, 0.1f, 3.0f, 1.0f, 1.0f, 0.35f, kRows4, true},
 }};
 
+void Type45::MakeRoom() { PairedRelease::MakeRoom(kPairs); }
+
 void Type45::OnCreate() {
     if (Done_GameController* controller = Done_GameController::Current) group = controller->groupenemy[0];
     LV1_W1_ALL::OnCreate();

@@ -30,6 +30,8 @@ const std::array<PairedRelease, 4> Type46::kPairs = {{
     {kPath4, 3.0f, 0.1f, 3.0f, 1.0f, 1.0f, -1.75f, kRows4, true},
 }};
 
+void Type46::MakeRoom() { PairedRelease::MakeRoom(kPairs); }
+
 void Type46::OnCreate() {
     if (Done_GameController* controller = Done_GameController::Current) group = controller->groupenemy[0];
     LV1_W1_ALL::OnCreate();

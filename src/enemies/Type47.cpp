@@ -29,6 +29,8 @@ const std::array<PairedRelease, 4> Type47::kPairs = {{
     {kPath4, 4.0f, 0.1f, 4.0f, 1.5f, 1.5f, 1.75f, kRows4, true},
 }};
 
+void Type47::MakeRoom() { PairedRelease::MakeRoom(kPairs); }
+
 void Type47::OnCreate() {
     if (Done_GameController* controller = Done_GameController::Current) group = controller->groupenemy[0];
     tile = Done_GameController::heSoTiLeManHinh;

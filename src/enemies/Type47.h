@@ -34,6 +34,8 @@ public:
 
     void OnCreate() override;
     void OnActivate() override;
+    // Room in the paired releases' kept list, made with the level.
+    void MakeRoom() override;
 
 private:
     void Tachnhom();

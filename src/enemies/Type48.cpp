@@ -29,6 +29,8 @@ const std::array<PairedRelease, 4> Type48::kPairs = {{
     {kPath4, 1.0f, 0.1f, 1.0f, 1.5f, 1.5f, -0.35f, kRows4, true},
 }};
 
+void Type48::MakeRoom() { PairedRelease::MakeRoom(kPairs); }
+
 void Type48::OnCreate() {
     tile = Done_GameController::heSoTiLeManHinh;
     if (Done_GameController* controller = Done_GameController::Current) group = controller->groupenemy[0];

@@ -32,6 +32,8 @@ const std::array<PairedRelease, 4> Type50::kPairs = {{
     {kPath4, 4.0f, 0.1f, 4.0f, 1.5f, 1.5f, 0.0f, kRows4, true},
 }};
 
+void Type50::MakeRoom() { PairedRelease::MakeRoom(kPairs); }
+
 void Type50::OnCreate() {
     tile = Done_GameController::heSoTiLeManHinh;
     if (Done_GameController* controller = Done_GameController::Current) group = controller->groupenemy[0];

@@ -91,7 +91,8 @@ ObjectPool::IdleList& ObjectPool::Fill(IdleList& list) {
     const bool wasActive = prefab->activeSelf();
     prefab->SetActive(false);
     Transform& home = transform();
-    list.idle.Grow(list.idle.count + static_cast<size_t>(count));
+    // Room for every copy, also those out now, so that the last one back takes none.
+    list.Made(static_cast<size_t>(count));
     spawnedObjects.reserve(spawnedObjects.size() + static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         GameObject& copy = World::Current().Clone(*prefab, &home, nullptr, nullptr);
@@ -171,6 +172,7 @@ GameObject* ObjectPool::SpawnCore(GameObject* prefab, Transform* parent, const V
         if (!resetScaleAndStayInactive) copy->SetActive(true);
     } else {
         copy = &World::Current().Clone(*prefab, parent, nullptr, nullptr);
+        pooled->second.Made(1);
         place(*copy);
         if (!resetScaleAndStayInactive) copy->SetActive(true);
     }

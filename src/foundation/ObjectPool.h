@@ -154,6 +154,11 @@ private:
         platform::Ref<platform::GameObject> prefab;
         IdleQueue idle;
         int toMake = 0;  // first copies not made yet
+        size_t made = 0;  // copies made of the template; the ring has room for all of them
+        void Made(size_t n) {
+            made += n;
+            if (made > idle.ring.size()) idle.Grow(std::max(made, 2 * idle.ring.size()));
+        }
     };
     // Every copy the pool ever handed out; the entry stays while the copy is idle, so taking
     // it again allocates nothing.

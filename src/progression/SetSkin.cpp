@@ -14,6 +14,10 @@ void SetSkin::OnCreate() {
     myrender = GetComponent<SpriteRenderer>();
     trail_ = GetComponent<TrailRenderer>();
     if (!myimage) myimage = GetComponent<Image>();
+    LookUpPictures();
+}
+
+void SetSkin::LookUpPictures() {
     if (!anhmacdinh.empty()) default_ = Sprite::Named(anhmacdinh);
     if (!anhskin.empty()) skin_ = Sprite::Named(anhskin);
 }

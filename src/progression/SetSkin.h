@@ -50,6 +50,9 @@ public:
 
     // The skin is worn, or tried on a test flight.
     bool SkinActive() const;
+    // Looks both pictures up (done again when the part is made). A template does it at load,
+    // so that its copies' first showing in battle finds the pictures' sizes known.
+    void LookUpPictures();
 
 private:
     void Picture(bool active);

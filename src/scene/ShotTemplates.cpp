@@ -65,6 +65,7 @@ GameObject& PlayerShot(World& world, Transform& box, const ShotLook& look, GameO
     skin.isdan = true;
     skin.anhmacdinh = look.sprite;
     skin.anhskin = look.skinSprite.empty() ? look.sprite : look.skinSprite;
+    skin.LookUpPictures();
 
     o.AddComponent<damecuadan>();
     return o;

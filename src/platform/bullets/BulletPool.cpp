@@ -78,8 +78,9 @@ void BulletPool::UseReserve(BulletReserve& reserve, const GameObject& bulletTemp
     reserve_ = &reserve;
     reserveTemplate_ = Ref<GameObject>(const_cast<GameObject*>(&bulletTemplate));
     own_ = idle_.size();
-    // Room for its own pass and one borrowed, so that holding more in flight adds nothing.
-    live_.reserve(2 * own_);
+    // Room for its own pass and three borrowed, so that holding more in flight adds nothing
+    // (the level-24 boss's spiral has up to three passes in flight at once).
+    live_.reserve(4 * own_);
     idle_.reserve(own_);
 }
 

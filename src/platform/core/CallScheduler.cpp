@@ -41,9 +41,10 @@ bool CallScheduler::IsAnyPending(const Component& owner) const {
 }
 
 void CallScheduler::FireDue() {
-    // Room made on the first frame, so that a battle's calls (a volley's, a shake's) take none.
-    if (calls_.capacity() == 0) calls_.reserve(kCallRoom);
-    if (due_.capacity() == 0) due_.reserve(kCallRoom);
+    // Room made on the first frame, so that a battle's calls (a volley's, a shake's) take none;
+    // calls made at load may have given the list some room of its own already.
+    if (calls_.capacity() < kCallRoom) calls_.reserve(kCallRoom);
+    if (due_.capacity() < kCallRoom) due_.reserve(kCallRoom);
     const double now = clock_.time() + 1e-9;
     const uint64_t frame = clock_.frameCount();
     // A kept buffer, unless a callback fires calls of its own from inside this walk.
