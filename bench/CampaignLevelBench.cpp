@@ -1,5 +1,6 @@
-// Each campaign level that ends with a big boss, played headless from its start to its
-// victory, undrawn as a headless run is. Reports the ratio of game time to wall time (the
+// Every campaign level with its boss (a big one every fourth level, a mini-boss on the others),
+// played headless from its start to its victory, undrawn as a headless run is: allocations
+// hid in the meteor showers of levels a sample of the boss levels never played. Reports the ratio of game time to wall time (the
 // budget is at least 100 times real time) and the heap allocations of its frames once the
 // first second is past (budget none).
 // With VEXORA_TRACE_ALLOCATIONS set, the call stacks of those allocations go to stderr.
@@ -59,6 +60,6 @@ void BM_CampaignLevelWithBoss(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         steadyFrames ? static_cast<double>(allocations) / static_cast<double>(steadyFrames) : 0.0;
 }
-BENCHMARK(BM_CampaignLevelWithBoss)->DenseRange(4, 60, 4)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_CampaignLevelWithBoss)->DenseRange(1, 60, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
