@@ -1,8 +1,8 @@
 // Every campaign level with its boss (a big one every fourth level, a mini-boss on the others),
-// played headless from its start to its victory, undrawn as a headless run is: allocations
-// hid in the meteor showers of levels a sample of the boss levels never played. Reports the ratio of game time to wall time (the
-// budget is at least 100 times real time) and the heap allocations of its frames once the
-// first second is past (budget none).
+// played headless from its start to its victory, undrawn as a headless run is; a sample of the
+// boss levels alone hid the meteor showers' allocations. Reports the ratio of game time to wall
+// time (the budget is at least 100 times real time) and the heap allocations of its frames once
+// the first second is past (budget none).
 // With VEXORA_TRACE_ALLOCATIONS set, the call stacks of those allocations go to stderr.
 #include <benchmark/benchmark.h>
 
